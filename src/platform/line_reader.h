@@ -1,0 +1,43 @@
+#pragma once
+// Text files as the game writes them: 8-bit bytes, no conversion. A line ends
+// at LF; a CR right before the LF belongs to the line end; a last line without
+// a line end is still a line.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Reads the whole file; throws FileError "cannot open <what> '<path>': ...".
+std::string readFileBytes(const std::filesystem::path& path, std::string_view what);
+
+class LineReader {
+public:
+  explicit LineReader(std::string bytes) : data_(std::move(bytes)) {}
+  static LineReader open(const std::filesystem::path& path, std::string_view what) {
+    return LineReader(readFileBytes(path, what));
+  }
+
+  // The next whole line without its line end; false at the end of the file.
+  bool next(std::string_view& line);
+  bool atEnd() const { return pos_ >= data_.size(); }
+
+private:
+  std::string data_;
+  std::size_t pos_ = 0;
+};
+
+// A bounded read: the game's reader keeps at most `limit` characters of a line.
+inline std::string_view cutLine(std::string_view line, std::size_t limit) {
+  return line.substr(0, limit);
+}
+
+// Every line written ends with CR LF.
+inline void appendLine(std::string& out, std::string_view line) {
+  out.append(line);
+  out.append("\r\n");
+}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/path_resolve.h"
+
+#include "platform/install_folder.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (foldAscii(a[i]) != foldAscii(b[i])) return false;
+  return true;
+}
+
+namespace {
+
+bool existsNoFollow(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+// The entry of `folder` that matches `component` without regard to case; of
+// several, the smallest name, so the choice does not depend on listing order.
+std::optional<std::string> findIgnoringCase(const std::filesystem::path& folder, const std::string& component) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : folder, ec);
+  if (ec) return std::nullopt;
+  std::optional<std::string> best;
+  for (const auto& entry : it) {
+    std::string name = entry.path().filename().string();
+    if (equalsIgnoringAsciiCase(name, component) && (!best || name < *best)) best = name;
+  }
+  return best;
+}
+
+std::vector<std::string> splitComponents(std::string_view name) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : name) {
+    if (c == '/' || c == '\\') {
+      if (!current.empty()) parts.push_back(std::move(current));
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) parts.push_back(std::move(current));
+  return parts;
+}
+
+}  // namespace
+
+std::filesystem::path resolveInFolder(const std::filesystem::path& folder, std::string_view name) {
+  std::filesystem::path base = folder;
+  bool hasDrive = name.size() >= 2 && name[1] == ':' &&
+                  ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+  if (hasDrive) name.remove_prefix(2);
+  if (hasDrive || (!name.empty() && (name[0] == '\\' || name[0] == '/'))) base = driveRoot(folder);
+
+  std::vector<std::string> parts = splitComponents(name);
+  std::filesystem::path exact = base;
+  for (const auto& part : parts) exact /= part;
+  if (existsNoFollow(exact)) return exact;
+
+  std::filesystem::path resolved = base;
+  bool matching = true;
+  for (const auto& part : parts) {
+    if (matching && part != "." && part != ".." && !existsNoFollow(resolved / part)) {
+      std::optional<std::string> found = findIgnoringCase(resolved, part);
+      if (found) {
+        resolved /= *found;
+        continue;
+      }
+      matching = false;  // nothing below a missing folder can be found either
+    }
+    resolved /= part;
+  }
+  return resolved;
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#include "scenario/field_reader.h"
+
+namespace scenario {
+
+std::int32_t readNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::uint32_t value = 0;  // unsigned arithmetic wraps without undefined behaviour
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
+  if (negative) value = 0u - value;
+  return static_cast<std::int32_t>(value);
+}
+
+std::string_view FieldCursor::nextField() {
+  if (pos_ >= line_.size()) return {};
+  std::size_t end = line_.find(' ', pos_ + 1);
+  if (end == std::string_view::npos) end = line_.size();
+  std::string_view field = line_.substr(pos_, end - pos_);
+  pos_ = end + 1;
+  return field;
+}
+
+std::int32_t FieldCursor::nextNumber(std::size_t maxChars) { return readNumber(nextField().substr(0, maxChars)); }
+
+std::string_view FieldCursor::rest() const {
+  if (pos_ >= line_.size()) return {};
+  return line_.substr(pos_);
+}
+
+}  // namespace scenario

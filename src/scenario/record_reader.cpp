@@ -1,0 +1,99 @@
+#include "scenario/record_reader.h"
+
+#include "scenario/field_reader.h"
+#include "platform/line_reader.h"
+
+namespace scenario {
+
+namespace {
+
+// The record code is the one or two characters the section test looked at;
+// the character after it is the separator, whatever it is.
+FieldCursor afterCode(std::string_view line, std::size_t codeLength) { return FieldCursor(line, codeLength + 1); }
+
+// The fields a kind 1 line and a member line share, from the unit identifier on.
+void readUnitFields(FieldCursor& fields, UnitRecord& unit) {
+  unit.unitId = fields.nextField();
+  unit.value1 = fields.nextNumber(9);
+  unit.value2 = fields.nextNumber(9);
+  unit.strength = fields.nextNumber(9);
+  unit.fatigue = fields.nextNumber(5);
+  unit.remainder = fields.rest();
+}
+
+bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+}  // namespace
+
+UnitRecord parseUnitLine(std::string_view line) {
+  FieldCursor fields = afterCode(platform::cutLine(line, recordLineLimit), 1);
+  UnitRecord unit;
+  unit.xCoord = fields.nextField();
+  unit.yCoord = fields.nextField();
+  readUnitFields(fields, unit);
+  return unit;
+}
+
+UnitRecord parseMemberLine(std::string_view line) {
+  line = platform::cutLine(line, recordLineLimit);
+  while (!line.empty() && isTrimmed(line.front())) line.remove_prefix(1);
+  while (!line.empty() && isTrimmed(line.back())) line.remove_suffix(1);
+  FieldCursor fields(line);
+  UnitRecord unit;
+  unit.xCoord = " ";
+  unit.yCoord = " ";
+  readUnitFields(fields, unit);
+  return unit;
+}
+
+ReinfGroup parseGroupLine(std::string_view line) {
+  FieldCursor fields = afterCode(platform::cutLine(line, recordLineLimit), 1);
+  ReinfGroup group;
+  group.year = fields.nextNumber(9);
+  for (std::int32_t* field : {&group.month, &group.day, &group.hour, &group.chance, &group.protection,
+                              &group.groupValue7, &group.groupValue8, &group.x, &group.y, &group.memberCount})
+    *field = fields.nextNumber(8);
+  return group;
+}
+
+ReleaseRecord parseReleaseLine(std::string_view line) {
+  FieldCursor fields = afterCode(platform::cutLine(line, recordLineLimit), 1);
+  ReleaseRecord release;
+  release.year = fields.nextNumber();
+  release.month = fields.nextNumber();
+  release.day = fields.nextNumber();
+  release.hour = fields.nextNumber();
+  release.chance = fields.nextNumber();
+  release.unitId = fields.rest();
+  return release;
+}
+
+AirChange parseAirChangeLine(std::string_view line) {
+  FieldCursor fields = afterCode(platform::cutLine(line, airChangeLineLimit), 2);
+  AirChange change;
+  change.unitCount = fields.nextNumber();
+  // The count never makes the editor invent identifiers: only the fields that
+  // stand on the line are read, at most as many as the count says.
+  for (std::int32_t i = 0; i < change.unitCount && !fields.atEnd(); ++i) {
+    AirChangeUnit unit;
+    unit.unitId = fields.nextField();
+    change.members.push_back(std::move(unit));
+  }
+  change.year = fields.nextNumber();
+  change.month = fields.nextNumber();
+  change.day = fields.nextNumber();
+  change.hour = fields.nextNumber();
+  change.changeType = fields.nextNumber();
+  return change;
+}
+
+AiOrder parseAiOrderLine(std::string_view line) {
+  FieldCursor fields = afterCode(platform::cutLine(line, recordLineLimit), 2);
+  AiOrder order;
+  order.unitId = fields.nextField();
+  order.xCoord = fields.nextField();
+  order.yCoord = fields.nextField();
+  return order;
+}
+
+}  // namespace scenario

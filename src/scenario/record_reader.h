@@ -1,0 +1,21 @@
+#pragma once
+// One record line of each kind into its record. Each function takes the line
+// as it stands in the file and applies the bounded read of its kind itself.
+
+#include "scenario/scenario_records.h"
+
+#include <string_view>
+
+namespace scenario {
+
+inline constexpr std::size_t recordLineLimit = 98;      // kinds 1, 2, 3, 18 and member lines
+inline constexpr std::size_t airChangeLineLimit = 298;  // kind 14
+
+UnitRecord parseUnitLine(std::string_view line);    // kind 1
+UnitRecord parseMemberLine(std::string_view line);  // a group member line (no code)
+ReinfGroup parseGroupLine(std::string_view line);   // kind 2
+ReleaseRecord parseReleaseLine(std::string_view line);  // kind 3
+AirChange parseAirChangeLine(std::string_view line);    // kind 14
+AiOrder parseAiOrderLine(std::string_view line);        // kind 18
+
+}  // namespace scenario

@@ -1,0 +1,105 @@
+#include "scenario/scenario_io.h"
+
+#include "platform/line_reader.h"
+#include "scenario/record_reader.h"
+
+namespace scenario {
+
+namespace {
+
+// Lines with one line of look-ahead: the line that ends a section is the
+// first line the next section examines.
+class SectionLines {
+public:
+  explicit SectionLines(std::string bytes) : reader_(std::move(bytes)) { advance(); }
+  bool more() const { return hasLine_; }
+  std::string_view current() const { return line_; }
+  bool startsWith(std::string_view code) const { return hasLine_ && line_.substr(0, code.size()) == code; }
+  void advance() { hasLine_ = reader_.next(line_); }
+  std::string take() {
+    std::string line(line_);
+    advance();
+    return line;
+  }
+
+private:
+  platform::LineReader reader_;
+  std::string_view line_;
+  bool hasLine_ = false;
+};
+
+constexpr std::size_t headerLineCount = 13;
+
+}  // namespace
+
+ScenarioFile parseScenario(std::string bytes) {
+  ScenarioFile result;
+  Scenario& s = result.scenario;
+  auto& [header, pass2, pass3, pass4] = result.workingLines;
+  SectionLines lines(std::move(bytes));
+
+  // Header lines and the two file names are kept whole: they are not
+  // interpreted, and cutting them would lose text on every save.
+  for (std::size_t n = 1; n <= headerLineCount && lines.more(); ++n) {
+    if (n == 2) s.title = std::string(lines.current());
+    header.push_back(lines.take());
+  }
+  if (lines.more()) s.oobFileName = lines.take();
+  s.oobPath = s.oobFileName;
+  if (lines.more()) s.pdtFileName = lines.take();
+
+  while (lines.startsWith("1")) {
+    s.units.push_back(parseUnitLine(lines.current()));
+    ++s.onMapUnitCount;
+    lines.advance();
+  }
+  s.firstGroupMember = s.units.size();
+
+  while (lines.startsWith("2")) {
+    ReinfGroup group = parseGroupLine(lines.current());
+    lines.advance();
+    group.firstMember = s.units.size();
+    std::size_t groupIndex = s.groups.size();
+    // Exactly memberCount lines follow, whatever they hold; a file that ends
+    // early keeps the members that are there.
+    for (std::int32_t m = 0; m < group.memberCount && lines.more(); ++m) {
+      UnitRecord member = parseMemberLine(lines.current());
+      member.group = groupIndex;
+      s.units.push_back(std::move(member));
+      ++group.membersRead;
+      lines.advance();
+    }
+    s.groups.push_back(group);
+    ++s.groupCount;
+  }
+
+  while (lines.startsWith("3")) {
+    s.releases.push_back(parseReleaseLine(lines.current()));
+    lines.advance();
+  }
+  while (lines.more() && !lines.startsWith("14")) pass2.push_back(lines.take());
+  while (lines.startsWith("14")) {
+    s.airChanges.push_back(parseAirChangeLine(lines.current()));
+    lines.advance();
+  }
+  while (lines.more() && !lines.startsWith("18")) pass3.push_back(lines.take());
+  while (lines.startsWith("18")) {
+    s.aiOrders.push_back(parseAiOrderLine(lines.current()));
+    s.aiOrdersPresent = true;
+    lines.advance();
+  }
+  while (lines.more()) pass4.push_back(lines.take());
+  return result;
+}
+
+ScenarioFile readScenarioFile(const std::filesystem::path& file) {
+  return parseScenario(platform::readFileBytes(file, "scenario file"));
+}
+
+Scenario openScenarioFile(const std::filesystem::path& file, const std::filesystem::path& workFolder) {
+  ScenarioFile read = readScenarioFile(file);
+  createWorkingFiles(workFolder, read.workingLines);
+  return std::move(read.scenario);
+}
+
+}  // namespace scenario

@@ -1,0 +1,127 @@
+#pragma once
+// The records of an open scenario and its program-wide values. Lists keep
+// file order.
+
+#include "scenario/bounded_text.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scenario {
+
+inline constexpr std::array<std::string_view, 12> monthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// An on-map unit (kind 1) or a reinforcement group member.
+struct UnitRecord {
+  BoundedText<3> xCoord;  // a single blank for a group member
+  BoundedText<3> yCoord;
+  BoundedText<6> unitId;
+  BoundedText<59> unitName;
+  BoundedText<19> nationality;
+  BoundedText<39> hqName;
+  BoundedText<299> commandChain;
+  BoundedText<48> remainder;
+  BoundedText<22> unitType;
+  std::int32_t value1 = 0;
+  std::int32_t value2 = 0;
+  std::int32_t strength = 0;
+  std::int32_t fatigue = 0;
+  std::int32_t origStrength = 0;
+  std::int32_t row = 0;               // row in the on-map units table, 0 while it has none
+  std::optional<std::size_t> group;   // index into Scenario::groups for a group member
+
+  bool isGroupMember() const { return group.has_value(); }
+};
+
+// A reinforcement group (kind 2). Its members stand together in the unit list.
+struct ReinfGroup {
+  std::int32_t year = 0;
+  std::int32_t month = 0;
+  std::int32_t day = 0;
+  std::int32_t hour = 0;
+  std::int32_t chance = 0;
+  std::int32_t protection = 0;
+  std::int32_t groupValue7 = 0;
+  std::int32_t groupValue8 = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t memberCount = 0;  // as read; fewer members exist when the file ended early
+  std::size_t firstMember = 0;   // index of its first member in Scenario::units
+  std::size_t membersRead = 0;   // member lines actually read
+};
+
+// A release of a held unit (kind 3).
+struct ReleaseRecord {
+  std::int32_t year = 0;
+  std::int32_t month = 0;
+  std::int32_t day = 0;
+  std::int32_t hour = 0;
+  std::int32_t chance = 0;  // negative when marked "Rls All On Spot"
+  std::int32_t row = 0;
+  BoundedText<6> unitId;
+  BoundedText<59> unitName;
+  BoundedText<19> nationality;
+  BoundedText<300> commandChain;
+};
+
+inline constexpr std::string_view deletedMark = "Deleted";
+
+struct AirChangeUnit {
+  BoundedText<6> unitId;
+  BoundedText<59> unitName;
+  BoundedText<19> nationality;
+  BoundedText<299> commandChain;
+  BoundedText<19> unitType;
+  BoundedText<8> mark;  // empty, or "Deleted"
+
+  bool isDeleted() const { return mark == deletedMark; }
+};
+
+// A change of air availability (kind 14).
+struct AirChange {
+  std::int32_t unitCount = 0;  // as read, then lowered and raised by deletions
+  std::int32_t year = 0;
+  std::int32_t month = 0;
+  std::int32_t day = 0;
+  std::int32_t hour = 0;
+  std::int32_t changeType = 0;  // 1 adds the units, any other value removes them
+  std::vector<AirChangeUnit> members;
+};
+
+// An order for the computer player (kind 18).
+struct AiOrder {
+  BoundedText<3> xCoord;
+  BoundedText<3> yCoord;
+  BoundedText<6> unitId;
+  BoundedText<59> unitName;
+  BoundedText<19> nationality;
+  BoundedText<300> commandChain;
+  std::int32_t row = 0;  // row in the AI orders table, 0 while it has none
+};
+
+// Everything read from one scenario file, with the program-wide values that
+// come from it.
+struct Scenario {
+  std::string title;        // header line 2
+  std::string oobFileName;  // header line 14
+  std::string pdtFileName;  // header line 15
+  std::string oobPath;      // the name the order of battle is read by
+  std::vector<UnitRecord> units;  // on-map units, then every group's members
+  std::size_t firstGroupMember = 0;
+  std::vector<ReinfGroup> groups;
+  std::vector<ReleaseRecord> releases;
+  std::vector<AirChange> airChanges;
+  std::vector<AiOrder> aiOrders;
+  std::int32_t onMapUnitCount = 0;
+  std::int32_t groupCount = 0;
+  bool aiOrdersPresent = false;
+};
+
+}  // namespace scenario
