@@ -1,0 +1,40 @@
+#pragma once
+// One piece of an order-of-battle line, split into its tokens. Tokens are the
+// runs between single blanks, so two blanks in a row delimit an empty token.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace oob {
+
+inline constexpr std::size_t oobTokenLength = 58;
+
+// Cuts leading and trailing characters of code 32 and below.
+std::string_view trimOobPiece(std::string_view piece);
+
+class OobLine {
+public:
+  explicit OobLine(std::string_view text);
+
+  std::string_view text() const { return text_; }
+  // Token n (1-based), cut to 58 characters; empty when the line has fewer.
+  std::string_view token(std::size_t n) const;
+  // The text after the blank that follows token n, to the line end.
+  std::string_view afterToken(std::size_t n) const;
+  // From the blank after token n up to, not including, the first comma after
+  // it (the line end when there is none); empty when token n is the last.
+  std::string_view nameAfterToken(std::size_t n) const;
+  // After the comma that ends that name and the one character following it.
+  std::string_view typeAfterToken(std::size_t n) const;
+
+private:
+  static constexpr std::size_t maxBlanks = 22;  // enough for token 20 and the blank after it
+  std::size_t blankPosition(std::size_t n) const { return n <= blankCount_ ? blanks_[n - 1] : std::string_view::npos; }
+
+  std::string_view text_;
+  std::array<std::size_t, maxBlanks> blanks_{};
+  std::size_t blankCount_ = 0;
+};
+
+}  // namespace oob

@@ -1,0 +1,233 @@
+#include "oob/oob_pass.h"
+
+#include "oob/oob_line.h"
+#include "platform/line_reader.h"
+#include "platform/path_resolve.h"
+#include "scenario/field_reader.h"
+
+#include <array>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace oob {
+
+namespace {
+
+using scenario::Scenario;
+using scenario::UnitRecord;
+
+constexpr std::size_t formationNameLength = 23;
+constexpr std::size_t orderNameLength = 58;
+constexpr std::size_t unitTypeLength = 19;
+constexpr std::size_t nationLength = 19;
+
+std::string foldedCopy(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) c = platform::foldAscii(c);
+  return folded;
+}
+
+// Where each unit ID is found first, built once per pass: the same answers
+// as searching every list from its first record, in time linear in the file.
+struct RecordIndex {
+  std::unordered_map<std::string_view, std::size_t> units, aiOrders, releases;
+  // Per ID, the first member with that ID in each air change that has one.
+  std::unordered_map<std::string_view, std::vector<std::pair<std::size_t, std::size_t>>> airUnits;
+
+  explicit RecordIndex(const Scenario& s) {
+    for (std::size_t i = 0; i < s.units.size(); ++i) units.try_emplace(s.units[i].unitId.view(), i);
+    for (std::size_t i = 0; i < s.aiOrders.size(); ++i) aiOrders.try_emplace(s.aiOrders[i].unitId.view(), i);
+    for (std::size_t i = 0; i < s.releases.size(); ++i) releases.try_emplace(s.releases[i].unitId.view(), i);
+    for (std::size_t c = 0; c < s.airChanges.size(); ++c) {
+      const auto& members = s.airChanges[c].members;
+      for (std::size_t m = 0; m < members.size(); ++m) {
+        auto& hits = airUnits[members[m].unitId.view()];
+        if (hits.empty() || hits.back().first != c) hits.emplace_back(c, m);
+      }
+    }
+  }
+
+  template <typename Map>
+  static const typename Map::mapped_type* find(const Map& map, std::string_view id) {
+    auto it = map.find(id);
+    return it == map.end() ? nullptr : &it->second;
+  }
+};
+
+class Pass {
+public:
+  Pass(Scenario& s, const std::vector<std::string>& nationList, const PassOptions& options, OobSink& sink)
+      : scenario_(s), options_(options), sink_(sink), index_(s) {
+    for (const auto& name : nationList) foldedNations_.push_back(foldedCopy(name));
+    nations_.insert(foldedNations_.begin(), foldedNations_.end());
+    formations_.push_back({baseFormationName, false});
+    nationStack_.push_back(baseNation);
+    currentNation_ = baseNation;
+  }
+
+  void run(std::string bytes) {
+    platform::LineReader reader(std::move(bytes));
+    std::string_view line;
+    for (int skipped = 0; skipped < 2 && reader.next(line); ++skipped) {
+    }
+    std::size_t pieces = 0;
+    while (reader.next(line)) {
+      // A long line is read in pieces of 144 characters, each handled as a line.
+      std::size_t at = 0;
+      do {
+        handle(OobLine(trimOobPiece(line.substr(at, oobPieceLength))));
+        ++pieces;
+        at += oobPieceLength;
+      } while (at < line.size());
+    }
+    if (options_.mode == PassMode::Open) sink_.linesRead(pieces);
+  }
+
+private:
+  bool open() const { return options_.mode == PassMode::Open; }
+  int depth() const { return static_cast<int>(formations_.size()) - 1; }
+
+  bool isNation(std::string_view token) const {
+    std::array<char, oobTokenLength> folded{};
+    for (std::size_t i = 0; i < token.size(); ++i) folded[i] = platform::foldAscii(token[i]);
+    return nations_.count(std::string_view(folded.data(), token.size())) != 0;
+  }
+
+  void handle(const OobLine& line) {
+    std::size_t shift = 0;
+    std::string_view first = line.token(1);
+    if (isNation(first)) {
+      currentNation_ = std::string(first.substr(0, nationLength));
+      shift = 1;
+    }
+    std::string_view code = line.token(1 + shift);
+    bool isBegin = code == "Begin", isEnd = code == "End";
+    if (!isBegin && !isEnd && code.find('.') == std::string_view::npos) {
+      nationStack_.push_back(currentNation_);
+      formations_.push_back({std::string(line.afterToken(2 + shift).substr(0, formationNameLength)), false});
+      chainValid_ = false;
+    }
+    if (isEnd) {
+      if (formations_.size() > 1) {
+        formations_.pop_back();
+        nationStack_.pop_back();
+        chainValid_ = false;
+      }
+      currentNation_ = nationStack_.back();
+      return;
+    }
+    if (isBegin) return;
+
+    // A line without a unit ID names no record in any list.
+    std::string_view id = line.token(2 + shift);
+    if (!id.empty()) {
+      const std::size_t* unitIndex = RecordIndex::find(index_.units, id);
+      UnitRecord* unit = unitIndex ? &scenario_.units[*unitIndex] : nullptr;
+      if (unit) nameUnit(*unit, line, shift);
+      if (open()) nameOtherRecords(id, unit, line, shift);
+    }
+    currentNation_ = nationStack_.back();
+  }
+
+  void nameUnit(UnitRecord& unit, const OobLine& line, std::size_t shift) {
+    sink_.listOpenFormations(formations_);
+    if (open()) {
+      unit.origStrength = scenario::readNumber(line.token(5 + shift));
+      unit.nationality = currentNation_;
+      unit.hqName = innermostName();
+      unit.commandChain = chain();
+    }
+    sink_.showChainOfCommand(unit.commandChain);
+    if (open()) unit.unitName = unitNameOf(line, shift);
+    if (unit.strength > 0) {
+      const scenario::ReinfGroup* group = unit.group ? &scenario_.groups[*unit.group] : nullptr;
+      sink_.writeUnitLine(unit, group, depth());
+    }
+    if (open()) {
+      unit.unitType = line.typeAfterToken(19 + shift).substr(0, unitTypeLength);
+      if (options_.sortByOob && !unit.isGroupMember() && !unit.unitId.empty()) sink_.addOnMapRow(unit);
+    }
+  }
+
+  void nameOtherRecords(std::string_view id, const UnitRecord* unit, const OobLine& line, std::size_t shift) {
+    std::string_view orderName = unit ? unit->unitName.view() : line.afterToken(2 + shift).substr(0, orderNameLength);
+    if (auto* i = RecordIndex::find(index_.aiOrders, id)) {
+      auto& order = scenario_.aiOrders[*i];
+      order.nationality = currentNation_;
+      order.unitName = orderName;
+      order.commandChain = chain();
+    }
+    if (auto* i = RecordIndex::find(index_.releases, id)) {
+      auto& release = scenario_.releases[*i];
+      release.nationality = currentNation_;
+      release.unitName = orderName;
+      release.commandChain = chain();
+    }
+    if (auto* hits = RecordIndex::find(index_.airUnits, id)) {
+      std::string_view airName = unit ? unit->unitName.view() : airUnitNameOf(line, shift);
+      for (auto [c, m] : *hits) {
+        auto& air = scenario_.airChanges[c].members[m];
+        air.nationality = currentNation_;
+        air.unitName = airName;
+        air.unitType = line.typeAfterToken(19 + shift).substr(0, unitTypeLength);
+        air.commandChain = chain();
+      }
+    }
+  }
+
+  static std::string_view unitNameOf(const OobLine& line, std::size_t shift) {
+    return line.nameAfterToken(19 + shift).substr(0, orderNameLength);
+  }
+  static std::string_view airUnitNameOf(const OobLine& line, std::size_t shift) {
+    std::string_view name = line.nameAfterToken(19 + shift);
+    if (!name.empty()) name.remove_prefix(1);  // without the blank that leads it
+    return name.substr(0, orderNameLength);
+  }
+
+  // Blank formations (the base, those opened by empty lines) never appear in
+  // a chain of command.
+  const std::string& chain() {
+    if (chainValid_) return chain_;
+    chain_.clear();
+    for (std::size_t i = formations_.size(); i-- > 1;) {
+      if (formations_[i].isBlank()) continue;
+      if (!chain_.empty()) chain_ += ", ";
+      chain_ += formations_[i].name;
+    }
+    if (chain_.empty()) chain_ = baseFormationName;
+    chainValid_ = true;
+    return chain_;
+  }
+
+  std::string_view innermostName() {
+    for (std::size_t i = formations_.size(); i-- > 1;)
+      if (!formations_[i].isBlank()) return formations_[i].name;
+    return baseFormationName;
+  }
+
+  Scenario& scenario_;
+  const PassOptions& options_;
+  OobSink& sink_;
+  RecordIndex index_;
+  std::vector<std::string> foldedNations_;
+  std::unordered_set<std::string_view> nations_;  // folded to one case
+  std::vector<Formation> formations_;
+  std::vector<std::string> nationStack_;
+  std::string currentNation_;
+  std::string chain_;
+  bool chainValid_ = false;
+};
+
+}  // namespace
+
+void ReadOrderOfBattle(std::string bytes, Scenario& scenario, const std::vector<std::string>& nationList,
+                       const PassOptions& options, OobSink& sink) {
+  Pass(scenario, nationList, options, sink).run(std::move(bytes));
+}
+
+void ReadOrderOfBattle(const std::filesystem::path& file, Scenario& scenario,
+                       const std::vector<std::string>& nationList, const PassOptions& options, OobSink& sink) {
+  ReadOrderOfBattle(platform::readFileBytes(file, "order-of-battle file"), scenario, nationList, options, sink);
+}
+
+}  // namespace oob

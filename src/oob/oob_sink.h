@@ -1,0 +1,42 @@
+#pragma once
+// What the order-of-battle pass hands to others while it reads: the printable
+// order of battle, the on-map units table, the chain-of-command label and the
+// hidden line count. Every request has a default that ignores it.
+
+#include "scenario/scenario_records.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace oob {
+
+// One open formation of the pass. Entry 0 is the base.
+struct Formation {
+  std::string name;     // at most 23 characters; empty or blank-led for the base and empty lines
+  bool listed = false;  // its header has been written to the printable order of battle
+
+  bool isBlank() const { return name.empty() || name.front() == ' '; }
+};
+
+class OobSink {
+public:
+  virtual ~OobSink() = default;
+
+  // Before each matched unit: list the open formations not yet listed.
+  // `open` runs from the base (index 0) to the innermost formation.
+  virtual void listOpenFormations(std::vector<Formation>& open) { (void)open; }
+  // A matched unit whose strength is above 0; `group` is a member's group.
+  virtual void writeUnitLine(const scenario::UnitRecord& unit, const scenario::ReinfGroup* group, int depth) {
+    (void)unit, (void)group, (void)depth;
+  }
+  // Open mode, Sort by OOB: an on-map unit named by the line just read.
+  virtual void addOnMapRow(scenario::UnitRecord& unit) { (void)unit; }
+  // The chain-of-command label now shows this text.
+  virtual void showChainOfCommand(std::string_view chain) { (void)chain; }
+  // Open mode, after the pass: the lines read after the two skipped ones.
+  virtual void linesRead(std::size_t count) { (void)count; }
+};
+
+}  // namespace oob
