@@ -1,0 +1,62 @@
+#include "tables/ai_order_grid.h"
+
+#include "tables/grid_layout.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tables {
+
+namespace {
+
+constexpr std::array<int, 6> widths{61, 108, 230, 108, 109, 0};
+constexpr std::array<std::string_view, 5> headers{"UnitID", "Nationality", "Unit Name", "X Coord", "Y Coord"};
+constexpr GridLayout layout{3, widths, headers};
+
+}  // namespace
+
+void layoutAIOrderGrid(StringGrid& grid) { applyLayout(grid, layout); }
+
+void fillAIOrderGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
+  resetTable(grid, layout, AIOrderGridCol::y);
+  for (scenario::AiOrder& order : scenario.aiOrders) order.row = 0;
+  int row = 1;
+  for (const std::string& nation : nationList) {
+    for (scenario::AiOrder& order : scenario.aiOrders) {
+      if (order.nationality.empty() || order.nationality != std::string_view(nation)) continue;
+      grid.setRowCells(row, {order.unitId.str(), order.nationality.str(), order.unitName.str(), order.xCoord.str(),
+                             order.yCoord.str(), order.commandChain.str()});
+      order.row = row;
+      ++row;
+      grid.setRowCount(row);
+    }
+  }
+}
+
+bool AIOrderGridSelectCell(const StringGrid& grid, int, int row, std::string& parentHQs) {
+  parentHQs = grid.cell(AIOrderGridCol::commandChain, row);
+  return true;
+}
+
+bool AIOrderGridEnter(StringGrid& grid) {
+  if (grid.col() == AIOrderGridCol::x) return false;
+  grid.setCol(AIOrderGridCol::x);
+  return true;
+}
+
+bool aiOrderGridEditable(const StringGrid&, int col, int row) {
+  return row >= StringGrid::fixedRows && (col == AIOrderGridCol::x || col == AIOrderGridCol::y);
+}
+
+int aiOrderSavedRows(const StringGrid& grid, const scenario::Scenario& scenario) {
+  const bool anyRow = std::any_of(scenario.aiOrders.begin(), scenario.aiOrders.end(),
+                                  [](const scenario::AiOrder& order) { return order.row != 0; });
+  return anyRow ? grid.rowCount() - 1 : 0;
+}
+
+AiOrderTexts aiOrderRowTexts(const StringGrid& grid, int row) {
+  return {grid.cell(AIOrderGridCol::unitId, row), grid.cell(AIOrderGridCol::x, row),
+          grid.cell(AIOrderGridCol::y, row)};
+}
+
+}  // namespace tables

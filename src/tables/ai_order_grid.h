@@ -1,0 +1,49 @@
+#pragma once
+// AIOrderGrid, the AI orders table: the orders grouped by nation, with the
+// target coordinates editable in place.
+
+#include "scenario/scenario_records.h"
+#include "tables/string_grid.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tables {
+
+struct AIOrderGridCol {
+  static constexpr int unitId = 0;
+  static constexpr int nationality = 1;
+  static constexpr int unitName = 2;
+  static constexpr int x = 3;
+  static constexpr int y = 4;
+  static constexpr int commandChain = 5;  // width 0
+  static constexpr int count = 6;
+};
+
+void layoutAIOrderGrid(StringGrid& grid);
+
+// Nation by nation in list order, the orders of exactly that nationality in
+// list order; an order without a listed nation gets no row (`row` 0).
+void fillAIOrderGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList);
+
+// Sets ParentHQs to the row's chain of command; every reachable cell may become current.
+bool AIOrderGridSelectCell(const StringGrid& grid, int col, int row, std::string& parentHQs);
+
+// Focus entering the grid makes "X Coord" current; true when the column moved.
+bool AIOrderGridEnter(StringGrid& grid);
+
+bool aiOrderGridEditable(const StringGrid& grid, int col, int row);
+
+struct AiOrderTexts {
+  std::string_view unitId;
+  std::string_view x;
+  std::string_view y;
+};
+
+// How many table rows saving writes, from row 1: none while no order has a
+// row, so the blank row of an empty table is never saved.
+int aiOrderSavedRows(const StringGrid& grid, const scenario::Scenario& scenario);
+AiOrderTexts aiOrderRowTexts(const StringGrid& grid, int row);
+
+}  // namespace tables

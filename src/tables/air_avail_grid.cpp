@@ -1,0 +1,134 @@
+#include "tables/air_avail_grid.h"
+
+#include "scenario/field_reader.h"
+#include "tables/cell_text.h"
+#include "tables/grid_layout.h"
+
+#include <array>
+#include <string_view>
+
+namespace tables {
+
+namespace {
+
+constexpr std::array<int, 6> widths{64, 65, 216, 111, 0, 99};
+constexpr std::array<std::string_view, 6> headers{"UnitID", "Nationality", "Unit Name", "Unit Type", "",
+                                                  "Air Unit Status"};
+constexpr GridLayout layout{5, widths, headers};
+constexpr int upDownMax = 100;
+
+void showChange(const scenario::AirChange& change, AirBoxes& boxes) {
+  boxes.airUnitNumb = std::to_string(change.unitCount);
+  boxes.airDayEdit.show(std::to_string(change.day));
+  boxes.airMonthEdit.show(std::to_string(change.month));
+  boxes.airYearEdit.show(std::to_string(change.year));
+  boxes.airTimeEdit.show(hourText(change.hour));
+  boxes.airType = change.changeType == 1 ? "Add" : "Remove";
+}
+
+// Only typed boxes are stored, so a value the boxes show differently from the
+// file (an hour of 100 or more) is not changed by stepping past it.
+void storeBoxes(const AirBoxes& boxes, scenario::AirChange& change) {
+  if (boxes.airDayEdit.edited) change.day = scenario::readNumber(boxes.airDayEdit.text);
+  if (boxes.airMonthEdit.edited) change.month = scenario::readNumber(boxes.airMonthEdit.text);
+  if (boxes.airYearEdit.edited) change.year = scenario::readNumber(boxes.airYearEdit.text);
+  if (boxes.airTimeEdit.edited) change.hour = scenario::readNumber(std::string_view(boxes.airTimeEdit.text).substr(0, 2));
+}
+
+void addMemberRow(StringGrid& grid, const scenario::AirChangeUnit& member, int row) {
+  grid.setRowCells(row, {member.unitId.str(), member.nationality.str(), member.unitName.str(), member.unitType.str(),
+                         member.commandChain.str(), member.mark.str()});
+  grid.setRowCount(row + 1);
+}
+
+void resetRows(StringGrid& grid, AirBoxes& boxes) {
+  grid.setRowCount(StringGrid::minRowCount);
+  grid.clearCells(1, 0, AirAvailGridCol::status);
+  boxes.rowMembers.clear();
+}
+
+}  // namespace
+
+void layoutAirAvailGrid(StringGrid& grid) { applyLayout(grid, layout); }
+
+void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
+                      AirBoxes& boxes) {
+  resetTable(grid, layout, AirAvailGridCol::status);
+  boxes.rowMembers.clear();
+  if (scenario.airChanges.empty()) {
+    boxes.currentAirChange.reset();
+    boxes.deleteAirEnabled = false;
+    return;
+  }
+  boxes.currentAirChange = 0;
+  const scenario::AirChange& first = scenario.airChanges.front();
+  showChange(first, boxes);
+  boxes.deleteAirEnabled = true;
+  for (const std::string& nation : nationList) {
+    for (std::size_t i = 0; i < first.members.size(); ++i) {
+      if (first.members[i].nationality != std::string_view(nation)) continue;
+      boxes.rowMembers.push_back(i);
+      addMemberRow(grid, first.members[i], static_cast<int>(boxes.rowMembers.size()));
+    }
+  }
+}
+
+bool stepUpDown1(AirBoxes& boxes, UpDownButton button) {
+  const int moved = boxes.upDownPosition + (button == UpDownButton::next ? 1 : -1);
+  if (moved < 0 || moved > upDownMax) return false;
+  boxes.upDownPosition = moved;
+  return true;
+}
+
+void UpDown1Click(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button) {
+  resetRows(grid, boxes);
+  if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return;
+  std::size_t current = *boxes.currentAirChange;
+  storeBoxes(boxes, scenario.airChanges[current]);
+  // A change that lists no unit stops the way up: neither it nor any change after it can be reached.
+  if (button == UpDownButton::next) {
+    if (current + 1 < scenario.airChanges.size() && scenario.airChanges[current + 1].unitCount != 0) ++current;
+  } else if (current > 0) {
+    --current;
+  }
+  boxes.currentAirChange = current;
+  const scenario::AirChange& change = scenario.airChanges[current];
+  showChange(change, boxes);
+  for (std::size_t i = 0; i < change.members.size(); ++i) {
+    boxes.rowMembers.push_back(i);
+    addMemberRow(grid, change.members[i], static_cast<int>(i) + 1);
+  }
+  boxes.deleteAirEnabled = change.unitCount != 1;
+}
+
+void DeleteAirClick(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes) {
+  if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return;
+  if (boxes.rowMembers.empty()) return;  // the table's one row is blank
+  scenario::AirChange& change = scenario.airChanges[*boxes.currentAirChange];
+  const int row = grid.row();
+  const bool deleted = grid.cell(AirAvailGridCol::status, row) == scenario::deletedMark;
+  if (!deleted && change.unitCount > 1) {
+    grid.setCell(AirAvailGridCol::status, row, scenario::deletedMark);
+    --change.unitCount;
+  } else if (deleted) {
+    grid.setCell(AirAvailGridCol::status, row, "");
+    ++change.unitCount;
+  } else {
+    return;  // the last unit of a change cannot be taken out
+  }
+  boxes.airUnitNumb = std::to_string(change.unitCount);
+  for (std::size_t r = 0; r < boxes.rowMembers.size(); ++r) {
+    const std::size_t member = boxes.rowMembers[r];
+    if (member < change.members.size())
+      change.members[member].mark = grid.cell(AirAvailGridCol::status, static_cast<int>(r) + 1);
+  }
+}
+
+bool AirAvailGridSelectCell(const StringGrid& grid, int, int row, std::string& parentHQs) {
+  parentHQs = grid.cell(AirAvailGridCol::commandChain, row);
+  return true;
+}
+
+bool airAvailGridEditable(const StringGrid&, int, int) { return false; }
+
+}  // namespace tables

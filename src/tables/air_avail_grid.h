@@ -1,0 +1,54 @@
+#pragma once
+// AirAvailGrid and the air availability tab: one change at a time, its date
+// boxes, the stepper through the changes and "Delete Air Unit".
+
+#include "scenario/scenario_records.h"
+#include "tables/string_grid.h"
+#include "tables/table_state.h"
+
+#include <string>
+#include <vector>
+
+namespace tables {
+
+struct AirAvailGridCol {
+  static constexpr int unitId = 0;
+  static constexpr int nationality = 1;
+  static constexpr int unitName = 2;
+  static constexpr int unitType = 3;
+  static constexpr int commandChain = 4;  // width 0
+  static constexpr int status = 5;        // "Air Unit Status": the member's mark
+  static constexpr int count = 6;
+};
+
+enum class UpDownButton { next, previous };
+
+void layoutAirAvailGrid(StringGrid& grid);
+
+// Shows the first change, if any, with DeleteAir enabled, and lists its
+// members grouped by nation in list order; a member of no listed nation is
+// left out until the stepper lists the change again.
+void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
+                      AirBoxes& boxes);
+
+// UpDown1 reports a click only when its position moves within 0 to 100.
+// True when it does; the caller then runs UpDown1Click.
+bool stepUpDown1(AirBoxes& boxes, UpDownButton button);
+
+// Stores the typed boxes into the current change, moves to the next change
+// (unless it lists no unit) or the previous one, shows it and lists all its
+// members in file order.
+void UpDown1Click(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button);
+
+// Marks the current row's member "Deleted" (never the last unit left) or
+// unmarks it, keeping unitCount equal to the members not marked.
+void DeleteAirClick(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes);
+
+// Sets ParentHQs to the row's chain of command; the selection is never refused.
+bool AirAvailGridSelectCell(const StringGrid& grid, int col, int row, std::string& parentHQs);
+
+// No cell takes typing: the status changes only through DeleteAirClick, so a
+// saved record always lists as many units as its count says.
+bool airAvailGridEditable(const StringGrid& grid, int col, int row);
+
+}  // namespace tables

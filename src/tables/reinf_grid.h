@@ -1,0 +1,66 @@
+#pragma once
+// ReinfGrid, the reinforcements table: one row per group member in file
+// order, with the arrival data of the current row's group in the boxes above.
+
+#include "scenario/record_writer.h"
+#include "scenario/scenario_records.h"
+#include "tables/string_grid.h"
+#include "tables/table_state.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tables {
+
+struct ReinfGridCol {
+  static constexpr int groupNumber = 0;  // "Reinf #", 1-based
+  static constexpr int nationality = 1;
+  static constexpr int unitId = 2;
+  static constexpr int unitName = 3;
+  static constexpr int hq = 4;
+  static constexpr int unitType = 5;
+  static constexpr int origStrength = 6;
+  static constexpr int strength = 7;
+  static constexpr int fatigue = 8;
+  static constexpr int commandChain = 9;  // width 0
+  static constexpr int value1 = 10;       // 10 to 12 lie beyond the displayed columns
+  static constexpr int value2 = 11;
+  static constexpr int remainder = 12;
+  static constexpr int count = 13;
+};
+
+// Positions of the boxes' masks: chance 0 to 999, protection 0 to 99, X and Y 0 to 9999.
+inline constexpr std::size_t chanceDigits = 3;
+inline constexpr std::size_t protectDigits = 2;
+inline constexpr std::size_t coordDigits = 4;
+
+// Whether a box's mask of `digits` positions can show `text` as it is (digits
+// only, no sign). A text it cannot hold is shown unmasked, as it stands.
+bool fitsMask(std::string_view text, std::size_t digits);
+
+void layoutReinfGrid(StringGrid& grid);
+
+// Sets ReinfCount and the rows, one per member in list order, and leaves no
+// current group: the boxes keep their texts until the first selection.
+void fillReinfGrid(StringGrid& grid, scenario::Scenario& scenario, ReinfBoxes& boxes);
+
+// Selecting (col, row): only strength and fatigue may become current. On a
+// member row it also fills the panel and ParentHQs, stores the boxes the user
+// typed into the group shown so far, and shows the row's group.
+bool ReinfGridSelectCell(const StringGrid& grid, int col, int row, scenario::Scenario& scenario, UnitPanelState& panel,
+                         std::string& parentHQs, ReinfBoxes& boxes);
+
+// Focus entering the grid makes column 7 current; true when the column moved.
+bool ReinfGridEnter(StringGrid& grid);
+
+// Red frame: current strength below the original, or any fatigue.
+bool reinfGridFrame(const StringGrid& grid, int col, int row);
+bool reinfGridEditable(const StringGrid& grid, int col, int row);
+
+// The table row of the group member at `unitIndex` in Scenario::units.
+int reinfMemberRow(const scenario::Scenario& scenario, std::size_t unitIndex);
+// The texts of a member line, read from its row (x and y are not used by member lines).
+scenario::UnitLineTexts reinfMemberTexts(const StringGrid& grid, int row);
+
+}  // namespace tables

@@ -1,0 +1,70 @@
+#pragma once
+// The state outside the grids that the table handlers read and change: label
+// and box texts, enabled flags and the records the boxes show. The editor owns
+// one of each and hands them to the handlers.
+
+#include "scenario/bounded_text.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tables {
+
+// An edit box's text, and whether the user has typed into it since the
+// program last filled it. Only typed boxes are stored back into a record, so
+// a value the box cannot show faithfully survives a selection untouched.
+struct EditBox {
+  std::string text;
+  bool edited = false;
+
+  void show(std::string value) {
+    text = std::move(value);
+    edited = false;
+  }
+  void userEdit(std::string value) {
+    text = std::move(value);
+    edited = true;
+  }
+};
+
+// The unit entry panel (UnitNameEdit, UnitTypeLookup) and what the on-map
+// units table remembers of the last selection.
+struct UnitPanelState {
+  std::string unitNameEdit;
+  std::string unitTypeText;                  // UnitTypeLookup's text
+  std::vector<std::string> unitTypeItems;    // UnitTypeLookup's items
+  scenario::BoundedText<19> unitTypeNation;  // the nation whose types the items are
+  int selectedUnitRow = 0;                   // DataForm row last selected
+};
+
+// The strip above ReinfGrid: the group count, the date labels and the four masked boxes.
+struct ReinfBoxes {
+  std::string reinfCount = "0";
+  std::string dayEdit;
+  std::string monthEdit;
+  std::string yearEdit;
+  std::string timeEdit;
+  EditBox chanceEdit{"   "};
+  EditBox protectEdit;
+  EditBox xEdit;
+  EditBox yEdit;
+  std::optional<std::size_t> currentGroup;  // index into Scenario::groups
+};
+
+// The air availability tab outside its grid.
+struct AirBoxes {
+  EditBox airDayEdit;
+  EditBox airMonthEdit;
+  EditBox airYearEdit;
+  EditBox airTimeEdit;
+  std::string airType;
+  std::string airUnitNumb;
+  bool deleteAirEnabled = false;
+  int upDownPosition = 0;                       // UpDown1's own position, 0 to 100
+  std::optional<std::size_t> currentAirChange;  // index into Scenario::airChanges
+  std::vector<std::size_t> rowMembers;          // the member each data row shows, row 1 first
+};
+
+}  // namespace tables

@@ -1,0 +1,195 @@
+#include "tables/air_avail_grid.h"
+
+#include "scenario/record_writer.h"
+#include "table_fixtures.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace tables;
+using tables_test::column;
+using testing::ElementsAre;
+
+namespace {
+
+scenario::AirChange change(std::vector<std::pair<std::string, std::string>> members, std::int32_t hour = 6,
+                           std::int32_t changeType = 1) {
+  scenario::AirChange c;
+  c.unitCount = static_cast<std::int32_t>(members.size());
+  c.year = 1944;
+  c.month = 6;
+  c.day = 1;
+  c.hour = hour;
+  c.changeType = changeType;
+  for (const auto& [id, nation] : members) {
+    scenario::AirChangeUnit u;
+    u.unitId = id;
+    u.nationality = nation;
+    u.unitName = id + " Sqn";
+    u.unitType = "Fighter";
+    u.commandChain = id + " Wing";
+    c.members.push_back(u);
+  }
+  return c;
+}
+
+class AirAvailGridTest : public testing::Test {
+protected:
+  void open(std::vector<scenario::AirChange> changes, const std::vector<std::string>& nationList = {"Alpha", "Bravo"}) {
+    s.airChanges = std::move(changes);
+    layoutAirAvailGrid(grid);
+    fillAirAvailGrid(grid, s, nationList, boxes);
+  }
+  void click(UpDownButton button) { UpDown1Click(grid, s, boxes, button); }
+  void deleteRow(int row) {
+    grid.setRow(row);
+    DeleteAirClick(grid, s, boxes);
+  }
+
+  scenario::Scenario s;
+  StringGrid grid;
+  AirBoxes boxes;
+};
+
+TEST_F(AirAvailGridTest, OpeningShowsTheFirstChangeWithItsMembersGroupedByNation) {
+  open({change({{"B1", "Bravo"}, {"A1", "Alpha"}, {"X1", "Xray"}, {"B2", "Bravo"}}, 6, 2)});
+  EXPECT_THAT(tables_test::rowCells(grid, 0, AirAvailGridCol::count),
+              ElementsAre("UnitID", "Nationality", "Unit Name", "Unit Type", "", "Air Unit Status"));
+  EXPECT_THAT(column(grid, AirAvailGridCol::unitId), ElementsAre("A1", "B1", "B2"));
+  EXPECT_THAT(tables_test::rowCells(grid, 2, AirAvailGridCol::count),
+              ElementsAre("B1", "Bravo", "B1 Sqn", "Fighter", "B1 Wing", ""));
+  EXPECT_EQ(boxes.currentAirChange, 0u);
+  EXPECT_TRUE(boxes.deleteAirEnabled);
+  EXPECT_EQ(boxes.airUnitNumb, "4");
+  EXPECT_EQ(boxes.airDayEdit.text + "/" + boxes.airMonthEdit.text + "/" + boxes.airYearEdit.text, "1/6/1944");
+  EXPECT_EQ(boxes.airTimeEdit.text, "0600");
+  EXPECT_EQ(boxes.airType, "Remove");
+
+  click(UpDownButton::previous);  // stays, and lists every member in file order
+  EXPECT_THAT(column(grid, AirAvailGridCol::unitId), ElementsAre("B1", "A1", "X1", "B2"));
+}
+
+TEST_F(AirAvailGridTest, WithoutChangesTheTableIsBlankAndNothingReactsToTheButtons) {
+  open({});
+  EXPECT_EQ(grid.rowCount(), 2);
+  EXPECT_FALSE(boxes.currentAirChange);
+  EXPECT_FALSE(boxes.deleteAirEnabled);
+  click(UpDownButton::next);
+  DeleteAirClick(grid, s, boxes);
+  EXPECT_EQ(grid.rowCount(), 2);
+  EXPECT_EQ(grid.cell(AirAvailGridCol::status, 1), "");
+  EXPECT_FALSE(boxes.deleteAirEnabled);
+}
+
+TEST_F(AirAvailGridTest, ChangeTypeOneAddsAnyOtherRemoves) {
+  for (auto [type, text] : {std::pair{1, "Add"}, {0, "Remove"}, {2, "Remove"}}) {
+    open({change({{"A1", "Alpha"}}, 6, type)});
+    EXPECT_EQ(boxes.airType, text) << type;
+  }
+}
+
+TEST_F(AirAvailGridTest, TheStepperControlReportsClicksOnlyWithinItsRange) {
+  EXPECT_FALSE(stepUpDown1(boxes, UpDownButton::previous));
+  EXPECT_EQ(boxes.upDownPosition, 0);
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(stepUpDown1(boxes, UpDownButton::next));
+  EXPECT_FALSE(stepUpDown1(boxes, UpDownButton::next));
+  EXPECT_EQ(boxes.upDownPosition, 100);
+  EXPECT_TRUE(stepUpDown1(boxes, UpDownButton::previous));
+}
+
+TEST_F(AirAvailGridTest, SteppingStoresTypedBoxesAndStopsAtAChangeWithoutUnits) {
+  open({change({{"A1", "Alpha"}, {"A2", "Alpha"}}), change({{"B1", "Bravo"}}, 15), change({}),
+        change({{"C1", "Alpha"}})});
+  boxes.airTimeEdit.userEdit("1530");
+  boxes.airDayEdit.userEdit(" 7x");
+  boxes.airYearEdit.userEdit("abc");
+  click(UpDownButton::next);
+  EXPECT_EQ(s.airChanges[0].hour, 15);
+  EXPECT_EQ(s.airChanges[0].day, 7);
+  EXPECT_EQ(s.airChanges[0].year, 0);
+  EXPECT_EQ(s.airChanges[0].month, 6);
+  EXPECT_EQ(boxes.currentAirChange, 1u);
+  EXPECT_EQ(boxes.airTimeEdit.text, "1500");
+  EXPECT_FALSE(boxes.deleteAirEnabled) << "a change of one unit";
+  EXPECT_THAT(column(grid, AirAvailGridCol::unitId), ElementsAre("B1"));
+
+  click(UpDownButton::next);
+  EXPECT_EQ(boxes.currentAirChange, 1u) << "the change after lists no unit";
+  click(UpDownButton::previous);
+  EXPECT_EQ(boxes.currentAirChange, 0u);
+  EXPECT_TRUE(boxes.deleteAirEnabled);
+  EXPECT_EQ(boxes.airTimeEdit.text, "1500");
+  EXPECT_EQ(boxes.airDayEdit.text, "7");
+}
+
+TEST_F(AirAvailGridTest, TimeBoxTextsGiveTheHourFromTheirFirstTwoCharacters) {
+  open({change({{"A1", "Alpha"}})});
+  struct Case {
+    const char* typed;
+    std::int32_t hour;
+  } cases[] = {{"1530", 15}, {"0600", 6}, {"5", 5}, {"530", 53}, {"", 0}};
+  for (const auto& c : cases) {
+    boxes.airTimeEdit.userEdit(c.typed);
+    click(UpDownButton::next);
+    EXPECT_EQ(s.airChanges[0].hour, c.hour) << c.typed;
+  }
+}
+
+TEST_F(AirAvailGridTest, SteppingPastAnUntypedHourLeavesItAsItWas) {
+  open({change({{"A1", "Alpha"}}, 123), change({{"B1", "Bravo"}})});
+  EXPECT_EQ(boxes.airTimeEdit.text, "12300");
+  click(UpDownButton::next);
+  click(UpDownButton::previous);
+  EXPECT_EQ(s.airChanges[0].hour, 123);
+}
+
+TEST_F(AirAvailGridTest, DeletingKeepsTheCountAndNeverTakesOutTheLastUnit) {
+  open({change({{"A", "Alpha"}, {"B", "Alpha"}, {"C", "Alpha"}})});
+  scenario::AirChange& c = s.airChanges[0];
+  deleteRow(2);
+  EXPECT_EQ(grid.cell(AirAvailGridCol::status, 2), "Deleted");
+  EXPECT_EQ(c.unitCount, 2);
+  EXPECT_EQ(boxes.airUnitNumb, "2");
+  std::string out;
+  scenario::writeAirChangeLine(out, c);
+  EXPECT_EQ(out, "14 2 A C 1944 6 1 6 1\r\n");
+
+  deleteRow(1);
+  EXPECT_EQ(c.unitCount, 1);
+  deleteRow(3);
+  EXPECT_EQ(grid.cell(AirAvailGridCol::status, 3), "") << "the last unit stays";
+  EXPECT_EQ(c.unitCount, 1);
+  EXPECT_TRUE(boxes.deleteAirEnabled) << "the button is not disabled by a deletion";
+  deleteRow(2);
+  EXPECT_EQ(grid.cell(AirAvailGridCol::status, 2), "");
+  EXPECT_EQ(c.unitCount, 2);
+  EXPECT_THAT((std::vector<bool>{c.members[0].isDeleted(), c.members[1].isDeleted(), c.members[2].isDeleted()}),
+              ElementsAre(true, false, false));
+
+  click(UpDownButton::next);  // rows rebuilt from the marks
+  EXPECT_THAT(column(grid, AirAvailGridCol::status), ElementsAre("Deleted", "", ""));
+}
+
+TEST_F(AirAvailGridTest, ARowListedByNationMarksTheMemberItShows) {
+  open({change({{"B1", "Bravo"}, {"X1", "Xray"}, {"A1", "Alpha"}})});
+  deleteRow(2);  // B1, listed after A1
+  scenario::AirChange& c = s.airChanges[0];
+  EXPECT_TRUE(c.members[0].isDeleted());
+  EXPECT_FALSE(c.members[2].isDeleted());
+  EXPECT_EQ(c.unitCount, 2);
+
+  open({change({{"X1", "Xray"}, {"X2", "Xray"}})});
+  deleteRow(1);  // the table shows no member
+  EXPECT_EQ(s.airChanges[0].unitCount, 2);
+  EXPECT_EQ(grid.cell(AirAvailGridCol::status, 1), "");
+}
+
+TEST_F(AirAvailGridTest, SelectionShowsTheChainAndNoCellTakesTyping) {
+  open({change({{"A1", "Alpha"}})});
+  std::string parentHQs;
+  EXPECT_TRUE(AirAvailGridSelectCell(grid, AirAvailGridCol::status, 1, parentHQs));
+  EXPECT_EQ(parentHQs, "A1 Wing");
+  for (int col = 0; col < AirAvailGridCol::count; ++col) EXPECT_FALSE(airAvailGridEditable(grid, col, 1));
+}
+
+}  // namespace

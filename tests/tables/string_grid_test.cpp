@@ -1,0 +1,78 @@
+#include "tables/string_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using tables::StringGrid;
+
+namespace {
+
+TEST(StringGrid, KeepsCellsBeyondTheDisplayedColumnsAndReadsUnwrittenCellsAsEmpty) {
+  StringGrid grid;
+  grid.setColCount(3);
+  grid.setCell(12, 4, "hidden");
+  grid.setCell(1, 4, "shown");
+  EXPECT_EQ(grid.cell(12, 4), "hidden");
+  EXPECT_EQ(grid.cell(1, 4), "shown");
+  for (auto [col, row] : {std::pair{11, 4}, {13, 4}, {0, 99}, {-1, 4}, {1, -1}}) EXPECT_EQ(grid.cell(col, row), "");
+  EXPECT_THROW(grid.setCell(-1, 1, "x"), std::out_of_range);
+  EXPECT_THROW(grid.setCell(1, -1, "x"), std::out_of_range);
+}
+
+TEST(StringGrid, ALowerRowCountHidesRowsWithoutErasingThem) {
+  StringGrid grid;
+  grid.setRowCount(5);
+  grid.setCell(0, 4, "row four");
+  grid.setRow(4);
+  grid.setRowCount(2);
+  EXPECT_EQ(grid.rowCount(), 2);
+  EXPECT_EQ(grid.row(), 1) << "the current row stays inside the grid";
+  EXPECT_EQ(grid.cell(0, 4), "row four");
+  grid.setRowCount(0);
+  EXPECT_EQ(grid.rowCount(), 2) << "header and one blank row at the least";
+  grid.setRowCount(6);
+  EXPECT_EQ(grid.cell(0, 4), "row four");
+}
+
+TEST(StringGrid, RowWritesAndClearsTouchOnlyTheirColumns) {
+  StringGrid grid;
+  grid.setColCount(4);
+  grid.setRowCells(1, {"a", "b", "c", "d", "e", "f"});
+  grid.setRowCells(1, {"A", "B"});
+  EXPECT_EQ(grid.cell(0, 1) + grid.cell(1, 1) + grid.cell(2, 1) + grid.cell(5, 1), "ABcf");
+  grid.clearCells(1, 1, 4);
+  EXPECT_EQ(grid.cell(0, 1) + "|" + grid.cell(1, 1) + grid.cell(4, 1) + "|" + grid.cell(5, 1), "A||f");
+  grid.clearCells(7, 0, 3);  // a row never written is empty already
+  EXPECT_EQ(grid.cell(0, 7), "");
+}
+
+TEST(StringGrid, CurrentCellStaysOnANonFixedColumnAndADataRow) {
+  StringGrid grid;
+  grid.setColCount(10);
+  grid.setFixedCols(6);
+  EXPECT_EQ(grid.col(), 6);
+  grid.setCol(2);
+  EXPECT_EQ(grid.col(), 6);
+  grid.setCol(12);
+  EXPECT_EQ(grid.col(), 9);
+  grid.setColCount(8);
+  EXPECT_EQ(grid.col(), 7);
+  grid.setRowCount(3);
+  grid.setRow(0);
+  EXPECT_EQ(grid.row(), 1) << "the header row is never current";
+  grid.setRow(5);
+  EXPECT_EQ(grid.row(), 2);
+}
+
+TEST(StringGrid, ColumnWidthsDefaultUntilSet) {
+  StringGrid grid;
+  grid.setColCount(3);
+  grid.setColWidth(2, 0);
+  grid.setColWidth(1, -5);
+  EXPECT_EQ(grid.colWidth(0), StringGrid::defaultColWidth);
+  EXPECT_EQ(grid.colWidth(1), 0);
+  EXPECT_EQ(grid.colWidth(2), 0);
+}
+
+}  // namespace
