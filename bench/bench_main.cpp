@@ -1,0 +1,144 @@
+// Benchmarks over one large generated data set. Every measured operation is
+// compared with a baseline that does only the file work it cannot avoid
+// (reading the lines, writing the bytes), as a ratio of times taken in the
+// same run: a ratio holds up on a busy machine where absolute times do not.
+//
+// Adding a benchmark over the same data is one function:
+//
+//   IRONVALE_DATA_BENCHMARK(OpenScenario) {
+//     for (auto _ : state) { ... data.scenarioFile ... }
+//   }
+//
+// `data` is the generated set (paths and counts), made once per process and
+// scale before the first timed iteration. The scales measured come from the
+// environment variable IRONVALE_BENCH_SCALES ("1,5"); the default is 1.
+
+#include "bench/scenario_generator.h"
+#include "platform/atomic_file.h"
+#include "platform/line_reader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// The generated sets, one folder per scale under one temporary folder that
+// is removed when the process ends.
+class DataSets {
+public:
+  DataSets() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ironvale-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    root_ = pattern;
+  }
+  ~DataSets() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  DataSets(const DataSets&) = delete;
+  DataSets& operator=(const DataSets&) = delete;
+
+  const bench::GeneratedData& at(int scale) {
+    auto found = sets_.find(scale);
+    if (found == sets_.end()) {
+      std::filesystem::path folder = root_ / ("scale-" + std::to_string(scale));
+      found = sets_.emplace(scale, bench::generateScenario(folder, bench::GeneratorSizes{}.scale(scale))).first;
+    }
+    return found->second;
+  }
+
+private:
+  std::filesystem::path root_;
+  std::map<int, bench::GeneratedData> sets_;
+};
+
+DataSets& dataSets() {
+  static DataSets sets;
+  return sets;
+}
+
+std::vector<int> scales() {
+  std::vector<int> result;
+  if (const char* text = std::getenv("IRONVALE_BENCH_SCALES")) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+      std::string item(rest.substr(0, rest.find(',')));
+      rest.remove_prefix(std::min(rest.size(), item.size() + 1));
+      long value = std::strtol(item.c_str(), nullptr, 10);
+      if (value >= 1 && value <= 100) result.push_back(static_cast<int>(value));
+    }
+  }
+  if (result.empty()) result.push_back(1);
+  return result;
+}
+
+using DataBenchmark = void (*)(benchmark::State&, const bench::GeneratedData&);
+
+// Wall time, not CPU time: saving waits for the disk, and so must its baseline.
+bool registerDataBenchmark(const char* name, DataBenchmark run) {
+  benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, [run](benchmark::State& state) {
+    run(state, dataSets().at(static_cast<int>(state.range(0))));
+  });
+  b->ArgName("scale")->Unit(benchmark::kMillisecond)->UseRealTime();
+  for (int scale : scales()) b->Arg(scale);
+  return true;
+}
+
+#define IRONVALE_DATA_BENCHMARK(name)                                                 \
+  void name(benchmark::State& state, const bench::GeneratedData& data);               \
+  [[maybe_unused]] const bool name##Registered = registerDataBenchmark(#name, name);  \
+  void name(benchmark::State& state, const bench::GeneratedData& data)
+
+void setFileCounters(benchmark::State& state, std::uintmax_t bytes, std::size_t lines) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+  state.counters["lines"] = static_cast<double>(lines);
+}
+
+// Every line of `file` through the project's line reader, the file read included.
+void readLines(benchmark::State& state, const std::filesystem::path& file, std::string_view what) {
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    platform::LineReader reader = platform::LineReader::open(file, what);
+    std::string_view line;
+    lines = 0;
+    while (reader.next(line)) {
+      benchmark::DoNotOptimize(line.data());
+      ++lines;
+    }
+  }
+  setFileCounters(state, std::filesystem::file_size(file), lines);
+}
+
+// ---------------------------------------------------------------------------
+// Baselines.
+
+IRONVALE_DATA_BENCHMARK(ReadScenarioLines) { readLines(state, data.scenarioFile, "scenario file"); }
+
+IRONVALE_DATA_BENCHMARK(ReadOobLines) { readLines(state, data.oobFile, "order-of-battle file"); }
+
+// The scenario's own lines written back the way saving writes: built line by
+// line with CR LF ends, then replaced atomically.
+IRONVALE_DATA_BENCHMARK(WriteScenarioBytes) {
+  std::vector<std::string> lines;
+  platform::LineReader reader = platform::LineReader::open(data.scenarioFile, "scenario file");
+  for (std::string_view line; reader.next(line);) lines.emplace_back(line);
+  const std::filesystem::path target = data.folder / "written.scn";
+  for (auto _ : state) {
+    std::string bytes;
+    for (const std::string& line : lines) platform::appendLine(bytes, line);
+    platform::replaceFileAtomically(target, bytes);
+  }
+  setFileCounters(state, data.counts.scenarioBytes, lines.size());
+}
+
+}  // namespace
