@@ -1,6 +1,7 @@
 #include "tables/ai_order_grid.h"
 
 #include "tables/grid_layout.h"
+#include "tables/nation_order.h"
 
 #include <algorithm>
 #include <array>
@@ -20,16 +21,18 @@ void layoutAIOrderGrid(StringGrid& grid) { applyLayout(grid, layout); }
 void fillAIOrderGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
   resetTable(grid, layout, AIOrderGridCol::y);
   for (scenario::AiOrder& order : scenario.aiOrders) order.row = 0;
+  std::vector<std::string_view> nations;
+  nations.reserve(scenario.aiOrders.size());
+  for (const scenario::AiOrder& order : scenario.aiOrders) nations.push_back(order.nationality);
   int row = 1;
-  for (const std::string& nation : nationList) {
-    for (scenario::AiOrder& order : scenario.aiOrders) {
-      if (order.nationality.empty() || order.nationality != std::string_view(nation)) continue;
-      grid.setRowCells(row, {order.unitId.str(), order.nationality.str(), order.unitName.str(), order.xCoord.str(),
-                             order.yCoord.str(), order.commandChain.str()});
-      order.row = row;
-      ++row;
-      grid.setRowCount(row);
-    }
+  for (std::size_t i : nationOrder(nations, nationList)) {
+    scenario::AiOrder& order = scenario.aiOrders[i];
+    if (order.nationality.empty()) continue;  // not even an empty line of the nation list matches
+    grid.setRowCells(row, makeRow(order.unitId.str(), order.nationality.str(), order.unitName.str(), order.xCoord.str(),
+                                  order.yCoord.str(), order.commandChain.str()));
+    order.row = row;
+    ++row;
+    grid.setRowCount(row);
   }
 }
 
@@ -55,8 +58,7 @@ int aiOrderSavedRows(const StringGrid& grid, const scenario::Scenario& scenario)
 }
 
 AiOrderTexts aiOrderRowTexts(const StringGrid& grid, int row) {
-  return {grid.cell(AIOrderGridCol::unitId, row), grid.cell(AIOrderGridCol::x, row),
-          grid.cell(AIOrderGridCol::y, row)};
+  return {grid.cell(AIOrderGridCol::unitId, row), grid.cell(AIOrderGridCol::x, row), grid.cell(AIOrderGridCol::y, row)};
 }
 
 }  // namespace tables

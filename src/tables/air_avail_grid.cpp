@@ -3,6 +3,7 @@
 #include "scenario/field_reader.h"
 #include "tables/cell_text.h"
 #include "tables/grid_layout.h"
+#include "tables/nation_order.h"
 
 #include <array>
 #include <string_view>
@@ -12,8 +13,8 @@ namespace tables {
 namespace {
 
 constexpr std::array<int, 6> widths{64, 65, 216, 111, 0, 99};
-constexpr std::array<std::string_view, 6> headers{"UnitID", "Nationality", "Unit Name", "Unit Type", "",
-                                                  "Air Unit Status"};
+constexpr std::array<std::string_view, 6> headers{"UnitID", "Nationality",    "Unit Name", "Unit Type",
+                                                  "",       "Air Unit Status"};
 constexpr GridLayout layout{5, widths, headers};
 constexpr int upDownMax = 100;
 
@@ -32,12 +33,13 @@ void storeBoxes(const AirBoxes& boxes, scenario::AirChange& change) {
   if (boxes.airDayEdit.edited) change.day = scenario::readNumber(boxes.airDayEdit.text);
   if (boxes.airMonthEdit.edited) change.month = scenario::readNumber(boxes.airMonthEdit.text);
   if (boxes.airYearEdit.edited) change.year = scenario::readNumber(boxes.airYearEdit.text);
-  if (boxes.airTimeEdit.edited) change.hour = scenario::readNumber(std::string_view(boxes.airTimeEdit.text).substr(0, 2));
+  if (boxes.airTimeEdit.edited)
+    change.hour = scenario::readNumber(std::string_view(boxes.airTimeEdit.text).substr(0, 2));
 }
 
 void addMemberRow(StringGrid& grid, const scenario::AirChangeUnit& member, int row) {
-  grid.setRowCells(row, {member.unitId.str(), member.nationality.str(), member.unitName.str(), member.unitType.str(),
-                         member.commandChain.str(), member.mark.str()});
+  grid.setRowCells(row, makeRow(member.unitId.str(), member.nationality.str(), member.unitName.str(),
+                                member.unitType.str(), member.commandChain.str(), member.mark.str()));
   grid.setRowCount(row + 1);
 }
 
@@ -64,13 +66,11 @@ void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std:
   const scenario::AirChange& first = scenario.airChanges.front();
   showChange(first, boxes);
   boxes.deleteAirEnabled = true;
-  for (const std::string& nation : nationList) {
-    for (std::size_t i = 0; i < first.members.size(); ++i) {
-      if (first.members[i].nationality != std::string_view(nation)) continue;
-      boxes.rowMembers.push_back(i);
-      addMemberRow(grid, first.members[i], static_cast<int>(boxes.rowMembers.size()));
-    }
-  }
+  std::vector<std::string_view> nations;
+  for (const scenario::AirChangeUnit& member : first.members) nations.push_back(member.nationality);
+  boxes.rowMembers = nationOrder(nations, nationList);
+  for (std::size_t r = 0; r < boxes.rowMembers.size(); ++r)
+    addMemberRow(grid, first.members[boxes.rowMembers[r]], static_cast<int>(r) + 1);
 }
 
 bool stepUpDown1(AirBoxes& boxes, UpDownButton button) {

@@ -3,6 +3,7 @@
 #include "scenario/field_reader.h"
 #include "scenario/unit_types.h"
 #include "tables/grid_layout.h"
+#include "tables/nation_order.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +14,9 @@ namespace tables {
 namespace {
 
 constexpr std::array<int, 11> widths{64, 65, 216, 125, 103, 110, 84, 64, 73, 67, 0};
-constexpr std::array<std::string_view, 10> headers{"Nationality",   "Unit ID",          "Unit Name", "HQ",
-                                                   "Unit Type",     "Orig Strength",    "Current Strength",
-                                                   "Fatigue",       "X Coord",          "Y Coord"};
+constexpr std::array<std::string_view, 10> headers{"Nationality", "Unit ID",       "Unit Name",        "HQ",
+                                                   "Unit Type",   "Orig Strength", "Current Strength", "Fatigue",
+                                                   "X Coord",     "Y Coord"};
 constexpr GridLayout layout{6, widths, headers};
 
 int number(const StringGrid& grid, int col, int row) { return scenario::readNumber(grid.cell(col, row)); }
@@ -27,11 +28,11 @@ void layoutDataForm(StringGrid& grid) { applyLayout(grid, layout); }
 void prepareDataForm(StringGrid& grid) { resetTable(grid, layout, DataFormCol::y); }
 
 void AddUnitRow(StringGrid& grid, scenario::UnitRecord& unit, int& nextRow) {
-  grid.setRowCells(nextRow, {unit.nationality.str(), unit.unitId.str(), unit.unitName.str(), unit.hqName.str(),
-                             unit.unitType.str(), std::to_string(unit.origStrength), std::to_string(unit.strength),
-                             std::to_string(unit.fatigue), unit.xCoord.str(), unit.yCoord.str(),
-                             unit.commandChain.str(), std::to_string(unit.value1), std::to_string(unit.value2),
-                             unit.remainder.str()});
+  grid.setRowCells(nextRow,
+                   makeRow(unit.nationality.str(), unit.unitId.str(), unit.unitName.str(), unit.hqName.str(),
+                           unit.unitType.str(), std::to_string(unit.origStrength), std::to_string(unit.strength),
+                           std::to_string(unit.fatigue), unit.xCoord.str(), unit.yCoord.str(), unit.commandChain.str(),
+                           std::to_string(unit.value1), std::to_string(unit.value2), unit.remainder.str()));
   unit.row = nextRow;
   ++nextRow;
   grid.setRowCount(nextRow);
@@ -39,13 +40,12 @@ void AddUnitRow(StringGrid& grid, scenario::UnitRecord& unit, int& nextRow) {
 
 void fillDataFormByNation(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
                           int& nextRow) {
-  const std::size_t onMap = std::min(static_cast<std::size_t>(std::max(scenario.onMapUnitCount, 0)), scenario.units.size());
-  for (const std::string& nation : nationList) {
-    for (std::size_t i = 0; i < onMap; ++i) {
-      scenario::UnitRecord& unit = scenario.units[i];
-      if (unit.nationality == std::string_view(nation)) AddUnitRow(grid, unit, nextRow);
-    }
-  }
+  const std::size_t onMap =
+      std::min(static_cast<std::size_t>(std::max(scenario.onMapUnitCount, 0)), scenario.units.size());
+  std::vector<std::string_view> nations;
+  nations.reserve(onMap);
+  for (std::size_t i = 0; i < onMap; ++i) nations.push_back(scenario.units[i].nationality);
+  for (std::size_t i : nationOrder(nations, nationList)) AddUnitRow(grid, scenario.units[i], nextRow);
 }
 
 bool DataFormSelectCell(const StringGrid& grid, int col, int row, UnitPanelState& panel, std::string& parentHQs,
@@ -82,9 +82,9 @@ bool dataFormEditable(const StringGrid&, int col, int row) {
 
 scenario::UnitLineTexts dataFormUnitTexts(const StringGrid& grid, int row) {
   auto cell = [&](int col) -> std::string_view { return grid.cell(col, row); };
-  return {cell(DataFormCol::x),        cell(DataFormCol::y),        cell(DataFormCol::unitId),
-          cell(DataFormCol::value1),   cell(DataFormCol::value2),   cell(DataFormCol::strength),
-          cell(DataFormCol::fatigue),  cell(DataFormCol::remainder)};
+  return {cell(DataFormCol::x),       cell(DataFormCol::y),        cell(DataFormCol::unitId),
+          cell(DataFormCol::value1),  cell(DataFormCol::value2),   cell(DataFormCol::strength),
+          cell(DataFormCol::fatigue), cell(DataFormCol::remainder)};
 }
 
 }  // namespace tables

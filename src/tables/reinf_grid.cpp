@@ -12,7 +12,7 @@ namespace tables {
 namespace {
 
 constexpr std::array<int, 10> widths{61, 96, 68, 157, 172, 98, 83, 84, 81, 0};
-constexpr std::array<std::string_view, 9> headers{"Reinf #", "Nationality",   "Unit ID",          "Unit Name", "HQ",
+constexpr std::array<std::string_view, 9> headers{"Reinf #",   "Nationality",   "Unit ID",          "Unit Name", "HQ",
                                                   "Unit Type", "Orig Strength", "Current Strength", "Fatigue"};
 constexpr GridLayout layout{7, widths, headers};
 
@@ -60,11 +60,11 @@ void fillReinfGrid(StringGrid& grid, scenario::Scenario& scenario, ReinfBoxes& b
   for (std::size_t i = scenario.firstGroupMember; i < scenario.units.size(); ++i, ++row) {
     scenario::UnitRecord& member = scenario.units[i];
     const std::size_t groupNumber = member.group ? *member.group + 1 : 0;
-    grid.setRowCells(row, {std::to_string(groupNumber), member.nationality.str(), member.unitId.str(),
-                           member.unitName.str(), member.hqName.str(), member.unitType.str(),
-                           std::to_string(member.origStrength), std::to_string(member.strength),
-                           std::to_string(member.fatigue), member.commandChain.str(), std::to_string(member.value1),
-                           std::to_string(member.value2), member.remainder.str()});
+    grid.setRowCells(
+        row, makeRow(std::to_string(groupNumber), member.nationality.str(), member.unitId.str(), member.unitName.str(),
+                     member.hqName.str(), member.unitType.str(), std::to_string(member.origStrength),
+                     std::to_string(member.strength), std::to_string(member.fatigue), member.commandChain.str(),
+                     std::to_string(member.value1), std::to_string(member.value2), member.remainder.str()));
     member.row = 0;  // members are found by position, not by row
     grid.setRowCount(row + 1);
   }

@@ -2,6 +2,7 @@
 
 #include "tables/cell_text.h"
 #include "tables/grid_layout.h"
+#include "tables/nation_order.h"
 
 #include <array>
 #include <cstdint>
@@ -12,13 +13,14 @@ namespace tables {
 namespace {
 
 constexpr std::array<int, 10> widths{62, 121, 146, 76, 109, 69, 61, 61, 101, 0};
-constexpr std::array<std::string_view, 9> headers{"UnitID", "Nationality", "Unit Name", "Day",           "Month",
-                                                  "Year",   "Time",        "Chance",    "Rls All On Spot"};
+constexpr std::array<std::string_view, 9> headers{"UnitID", "Nationality", "Unit Name",      "Day", "Month", "Year",
+                                                  "Time",   "Chance",      "Rls All On Spot"};
 constexpr GridLayout layout{3, widths, headers};
 constexpr std::string_view allOnSpotMark = "Y";
 
 std::string chanceMagnitude(std::int32_t chance) {
-  return std::to_string(chance < 0 ? -static_cast<std::int64_t>(chance) : chance);  // the lowest int32 has no positive twin
+  return std::to_string(chance < 0 ? -static_cast<std::int64_t>(chance)
+                                   : chance);  // the lowest int32 has no positive twin
 }
 
 }  // namespace
@@ -28,17 +30,18 @@ void layoutReleaseGrid(StringGrid& grid) { applyLayout(grid, layout); }
 void fillReleaseGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
   resetTable(grid, layout, ReleaseGridCol::allOnSpot);
   for (scenario::ReleaseRecord& release : scenario.releases) release.row = 0;
+  std::vector<std::string_view> nations;
+  nations.reserve(scenario.releases.size());
+  for (const scenario::ReleaseRecord& release : scenario.releases) nations.push_back(release.nationality);
   int row = 1;
-  for (const std::string& nation : nationList) {
-    for (scenario::ReleaseRecord& r : scenario.releases) {
-      if (r.nationality != std::string_view(nation)) continue;
-      grid.setRowCells(row, {r.unitId.str(), r.nationality.str(), r.unitName.str(), std::to_string(r.day),
-                             std::to_string(r.month), std::to_string(r.year), hourText(r.hour),
-                             chanceMagnitude(r.chance), r.chance < 0 ? "Y" : "N", r.commandChain.str()});
-      r.row = row;
-      ++row;
-      grid.setRowCount(row);
-    }
+  for (std::size_t i : nationOrder(nations, nationList)) {
+    scenario::ReleaseRecord& r = scenario.releases[i];
+    grid.setRowCells(row, makeRow(r.unitId.str(), r.nationality.str(), r.unitName.str(), std::to_string(r.day),
+                                  std::to_string(r.month), std::to_string(r.year), hourText(r.hour),
+                                  chanceMagnitude(r.chance), r.chance < 0 ? "Y" : "N", r.commandChain.str()));
+    r.row = row;
+    ++row;
+    grid.setRowCount(row);
   }
 }
 
@@ -57,12 +60,8 @@ bool releaseGridEditable(const StringGrid&, int col, int row) {
 
 scenario::ReleaseLineTexts releaseRowTexts(const StringGrid& grid, int row) {
   auto cell = [&](int col) -> std::string_view { return grid.cell(col, row); };
-  return {cell(ReleaseGridCol::year),
-          cell(ReleaseGridCol::month),
-          cell(ReleaseGridCol::day),
-          cell(ReleaseGridCol::time),
-          cell(ReleaseGridCol::chance),
-          cell(ReleaseGridCol::allOnSpot) == allOnSpotMark,
+  return {cell(ReleaseGridCol::year),  cell(ReleaseGridCol::month),  cell(ReleaseGridCol::day),
+          cell(ReleaseGridCol::time),  cell(ReleaseGridCol::chance), cell(ReleaseGridCol::allOnSpot) == allOnSpotMark,
           cell(ReleaseGridCol::unitId)};
 }
 

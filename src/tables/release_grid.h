@@ -19,8 +19,8 @@ struct ReleaseGridCol {
   static constexpr int month = 4;
   static constexpr int year = 5;
   static constexpr int time = 6;
-  static constexpr int chance = 7;     // the magnitude of the stored chance
-  static constexpr int allOnSpot = 8;  // "Y" for a negative stored chance, else "N"
+  static constexpr int chance = 7;        // the magnitude of the stored chance
+  static constexpr int allOnSpot = 8;     // "Y" for a negative stored chance, else "N"
   static constexpr int commandChain = 9;  // width 0
   static constexpr int count = 10;
 };

@@ -62,7 +62,8 @@ void StringGrid::setRowCount(int count) {
 
 void StringGrid::setColCount(int count) {
   colCount_ = std::max(count, 1);
-  if (widths_.size() < static_cast<std::size_t>(colCount_)) widths_.resize(static_cast<std::size_t>(colCount_), defaultColWidth);
+  if (widths_.size() < static_cast<std::size_t>(colCount_))
+    widths_.resize(static_cast<std::size_t>(colCount_), defaultColWidth);
   fixedCols_ = std::min(fixedCols_, colCount_ - 1);
   col_ = std::clamp(col_, fixedCols_, colCount_ - 1);
 }
@@ -79,7 +80,8 @@ int StringGrid::colWidth(int col) const {
 
 void StringGrid::setColWidth(int col, int width) {
   requireIndex(col, "column");
-  if (static_cast<std::size_t>(col) >= widths_.size()) widths_.resize(static_cast<std::size_t>(col) + 1, defaultColWidth);
+  if (static_cast<std::size_t>(col) >= widths_.size())
+    widths_.resize(static_cast<std::size_t>(col) + 1, defaultColWidth);
   widths_[static_cast<std::size_t>(col)] = std::max(width, 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tables {
@@ -55,5 +56,14 @@ private:
   int col_ = 1;
   int row_ = 1;
 };
+
+// The texts of one row for setRowCells, moved in rather than copied again.
+template <class... Texts>
+std::vector<std::string> makeRow(Texts&&... texts) {
+  std::vector<std::string> cells;
+  cells.reserve(sizeof...(texts));
+  (cells.emplace_back(std::forward<Texts>(texts)), ...);
+  return cells;
+}
 
 }  // namespace tables

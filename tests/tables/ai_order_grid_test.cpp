@@ -32,10 +32,11 @@ StringGrid filled(scenario::Scenario& s, const std::vector<std::string>& nationL
 
 TEST(AIOrderGrid, OrdersComeGroupedByNationInListOrder) {
   scenario::Scenario s;
-  s.aiOrders = {order("B1", "Bravo"), order("A1", "Alpha"), order("N1", ""), order("a2", "alpha"),
-                order("B2", "Bravo"), order("X1", "Xray")};
+  s.aiOrders = {order("B1", "Bravo"), order("A1", "Alpha"), order("N1", ""),
+                order("a2", "alpha"), order("B2", "Bravo"), order("X1", "Xray")};
   StringGrid grid = filled(s, {"", "Alpha", "Bravo"});
-  EXPECT_THAT(tables_test::rowCells(grid, 0, 5), ElementsAre("UnitID", "Nationality", "Unit Name", "X Coord", "Y Coord"));
+  EXPECT_THAT(tables_test::rowCells(grid, 0, 5),
+              ElementsAre("UnitID", "Nationality", "Unit Name", "X Coord", "Y Coord"));
   EXPECT_THAT(column(grid, AIOrderGridCol::unitId), ElementsAre("A1", "B1", "B2"))
       << "no row for an empty nationality, even with an empty name in the list, nor for another case";
   EXPECT_THAT(tables_test::rowCells(grid, 1, AIOrderGridCol::count),

@@ -39,8 +39,8 @@ TEST(DataForm, PreparingShowsHeadersAndOneBlankRowAndKeepsTheHiddenRowsOfTheLast
 
   prepareDataForm(grid);
   EXPECT_THAT(tables_test::rowCells(grid, 0, 10),
-              ElementsAre("Nationality", "Unit ID", "Unit Name", "HQ", "Unit Type", "Orig Strength",
-                          "Current Strength", "Fatigue", "X Coord", "Y Coord"));
+              ElementsAre("Nationality", "Unit ID", "Unit Name", "HQ", "Unit Type", "Orig Strength", "Current Strength",
+                          "Fatigue", "X Coord", "Y Coord"));
   EXPECT_EQ(grid.rowCount(), 2);
   EXPECT_THAT(tables_test::rowCells(grid, 1, 10), testing::Each(""));
   EXPECT_EQ(grid.cell(DataFormCol::remainder, 1), "rest of A1") << "only the shown columns of row 1 are emptied";
@@ -158,7 +158,7 @@ TEST(DataForm, FramesWeakenedAndFatiguedUnits) {
     const char* fatigue;
     bool strengthFramed;
     bool fatigueFramed;
-  } cases[] = {{"10", "10", "0", false, false}, {"10", "8", "1", true, true},     {"10", "12", "-3", false, false},
+  } cases[] = {{"10", "10", "0", false, false},  {"10", "8", "1", true, true},    {"10", "12", "-3", false, false},
                {"10", "abc", "x9", true, false}, {" 10", "9z", " 2", true, true}, {"", "", "", false, false}};
   StringGrid grid = preparedGrid();
   for (const auto& c : cases) {

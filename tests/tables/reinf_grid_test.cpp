@@ -82,8 +82,8 @@ TEST_F(ReinfGridTest, MonthAndHourTexts) {
     std::int32_t hour;
     const char* monthText;
     const char* timeText;
-  } cases[] = {{1, 0, "January", "0000"}, {6, 9, "June", "0900"},   {12, 10, "December", "1000"},
-               {0, 23, "0", "2300"},      {13, 7, "13", "0700"},     {-2, -3, "-2", "-300"}};
+  } cases[] = {{1, 0, "January", "0000"}, {6, 9, "June", "0900"}, {12, 10, "December", "1000"},
+               {0, 23, "0", "2300"},      {13, 7, "13", "0700"},  {-2, -3, "-2", "-300"}};
   for (const auto& c : cases) {
     s.groups[0].month = c.month;
     s.groups[0].hour = c.hour;
