@@ -14,6 +14,10 @@
 // environment variable IRONVALE_BENCH_SCALES ("1,5"); the default is 1.
 
 #include "bench/scenario_generator.h"
+#include "oob/oob_pass.h"
+#include "oob/printable_oob.h"
+#include "scenario/nation_list.h"
+#include "scenario/scenario_io.h"
 #include "platform/atomic_file.h"
 #include "platform/line_reader.h"
 
@@ -139,6 +143,37 @@ IRONVALE_DATA_BENCHMARK(WriteScenarioBytes) {
     platform::replaceFileAtomically(target, bytes);
   }
   setFileCounters(state, data.counts.scenarioBytes, lines.size());
+}
+
+// ---------------------------------------------------------------------------
+// The order-of-battle pass as opening runs it: every record named, the
+// printable text built and the on-map rows requested. Compare with ReadOobLines.
+
+struct OpenPassSink : oob::ForwardingSink {
+  using oob::ForwardingSink::ForwardingSink;
+  std::size_t rows = 0;
+  void addOnMapRow(scenario::UnitRecord&) override { ++rows; }
+};
+
+IRONVALE_DATA_BENCHMARK(OobPass) {
+  const scenario::Scenario read = scenario::readScenarioFile(data.scenarioFile).scenario;
+  const std::vector<std::string> nations = scenario::ReadNationList(data.nationListFile).names;
+  std::size_t rows = 0;
+  scenario::Scenario records;
+  oob::PrintableOob text;
+  for (auto _ : state) {
+    state.PauseTiming();  // a fresh copy of the records, and the last text freed, outside the timing
+    records = read;
+    text.clear();
+    state.ResumeTiming();
+    text.start(records.title, records.oobFileName, records.pdtFileName);
+    OpenPassSink sink(text);
+    oob::ReadOrderOfBattle(data.oobFile, records, nations, {}, sink);
+    rows = sink.rows;
+    benchmark::DoNotOptimize(text.lines().data());
+  }
+  setFileCounters(state, std::filesystem::file_size(data.oobFile), data.counts.oobLines);
+  state.counters["rows"] = static_cast<double>(rows);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "oob/oob_line.h"
 
+#include <cstring>
+
 namespace oob {
 
 std::string_view trimOobPiece(std::string_view piece) {
@@ -9,35 +11,46 @@ std::string_view trimOobPiece(std::string_view piece) {
   return piece;
 }
 
-OobLine::OobLine(std::string_view text) : text_(text) {
-  for (std::size_t at = 0; blankCount_ < maxBlanks; ++at) {
-    at = text_.find(' ', at);
-    if (at == std::string_view::npos) break;
-    blanks_[blankCount_++] = at;
+std::size_t OobLine::blankPosition(std::size_t n) const {
+  while (blankCount_ < n && !allBlanksFound_) {
+    std::size_t from = blankCount_ == 0 ? 0 : blanks_[blankCount_ - 1] + 1;
+    const void* found = from < text_.size() ? std::memchr(text_.data() + from, ' ', text_.size() - from) : nullptr;
+    if (found == nullptr) {
+      allBlanksFound_ = true;
+      break;
+    }
+    blanks_[blankCount_++] = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
   }
+  return n <= blankCount_ ? blanks_[n - 1] : std::string_view::npos;
 }
 
 std::string_view OobLine::token(std::size_t n) const {
-  if (n == 0 || n > blankCount_ + 1 || n > maxBlanks) return {};
-  std::size_t begin = n == 1 ? 0 : blanks_[n - 2] + 1;
-  std::size_t end = n <= blankCount_ ? blanks_[n - 1] : text_.size();
+  if (n == 0 || n > maxBlanks) return {};
+  std::size_t begin = 0;
+  if (n > 1) {
+    std::size_t before = blankPosition(n - 1);
+    if (before == std::string_view::npos) return {};
+    begin = before + 1;
+  }
+  std::size_t end = blankPosition(n);
+  if (end == std::string_view::npos) end = text_.size();
   return text_.substr(begin, end - begin).substr(0, oobTokenLength);
 }
 
 std::string_view OobLine::afterToken(std::size_t n) const {
-  std::size_t blank = blankPosition(n);
+  std::size_t blank = n <= maxBlanks ? blankPosition(n) : std::string_view::npos;
   return blank == std::string_view::npos ? std::string_view{} : text_.substr(blank + 1);
 }
 
 std::string_view OobLine::nameAfterToken(std::size_t n) const {
-  std::size_t blank = blankPosition(n);
+  std::size_t blank = n <= maxBlanks ? blankPosition(n) : std::string_view::npos;
   if (blank == std::string_view::npos) return {};
   std::size_t comma = text_.find(',', blank);
   return text_.substr(blank, comma == std::string_view::npos ? std::string_view::npos : comma - blank);
 }
 
 std::string_view OobLine::typeAfterToken(std::size_t n) const {
-  std::size_t blank = blankPosition(n);
+  std::size_t blank = n <= maxBlanks ? blankPosition(n) : std::string_view::npos;
   if (blank == std::string_view::npos) return {};
   std::size_t comma = text_.find(',', blank);
   if (comma == std::string_view::npos || comma + 2 > text_.size()) return {};

@@ -1,6 +1,7 @@
 #pragma once
 // One piece of an order-of-battle line, split into its tokens. Tokens are the
 // runs between single blanks, so two blanks in a row delimit an empty token.
+// Blanks are located lazily: most lines are settled by their first tokens.
 
 #include <array>
 #include <cstddef>
@@ -15,7 +16,7 @@ std::string_view trimOobPiece(std::string_view piece);
 
 class OobLine {
 public:
-  explicit OobLine(std::string_view text);
+  explicit OobLine(std::string_view text) : text_(text) {}
 
   std::string_view text() const { return text_; }
   // Token n (1-based), cut to 58 characters; empty when the line has fewer.
@@ -30,11 +31,13 @@ public:
 
 private:
   static constexpr std::size_t maxBlanks = 22;  // enough for token 20 and the blank after it
-  std::size_t blankPosition(std::size_t n) const { return n <= blankCount_ ? blanks_[n - 1] : std::string_view::npos; }
+  // The position of the n-th blank (1-based), or npos when the line has fewer.
+  std::size_t blankPosition(std::size_t n) const;
 
   std::string_view text_;
-  std::array<std::size_t, maxBlanks> blanks_{};
-  std::size_t blankCount_ = 0;
+  mutable std::array<std::size_t, maxBlanks> blanks_{};
+  mutable std::size_t blankCount_ = 0;
+  mutable bool allBlanksFound_ = false;
 };
 
 }  // namespace oob

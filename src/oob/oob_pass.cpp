@@ -1,12 +1,13 @@
 #include "oob/oob_pass.h"
 
+#include "oob/id_index.h"
 #include "oob/oob_line.h"
 #include "platform/line_reader.h"
 #include "platform/path_resolve.h"
 #include "scenario/field_reader.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace oob {
@@ -30,27 +31,37 @@ std::string foldedCopy(std::string_view text) {
 // Where each unit ID is found first, built once per pass: the same answers
 // as searching every list from its first record, in time linear in the file.
 struct RecordIndex {
-  std::unordered_map<std::string_view, std::size_t> units, aiOrders, releases;
+  IdIndex ids;
   // Per ID, the first member with that ID in each air change that has one.
-  std::unordered_map<std::string_view, std::vector<std::pair<std::size_t, std::size_t>>> airUnits;
+  std::vector<std::vector<std::pair<std::size_t, std::size_t>>> airHits;
 
-  explicit RecordIndex(const Scenario& s) {
-    for (std::size_t i = 0; i < s.units.size(); ++i) units.try_emplace(s.units[i].unitId.view(), i);
-    for (std::size_t i = 0; i < s.aiOrders.size(); ++i) aiOrders.try_emplace(s.aiOrders[i].unitId.view(), i);
-    for (std::size_t i = 0; i < s.releases.size(); ++i) releases.try_emplace(s.releases[i].unitId.view(), i);
+  explicit RecordIndex(const Scenario& s) : ids(recordCount(s)) {
+    auto first = [](std::uint32_t& slot, std::size_t i) {
+      if (slot == noRecord) slot = static_cast<std::uint32_t>(i);
+    };
+    for (std::size_t i = 0; i < s.units.size(); ++i)
+      if (auto* e = ids.entry(s.units[i].unitId)) first(e->unit, i);
+    for (std::size_t i = 0; i < s.aiOrders.size(); ++i)
+      if (auto* e = ids.entry(s.aiOrders[i].unitId)) first(e->aiOrder, i);
+    for (std::size_t i = 0; i < s.releases.size(); ++i)
+      if (auto* e = ids.entry(s.releases[i].unitId)) first(e->release, i);
     for (std::size_t c = 0; c < s.airChanges.size(); ++c) {
       const auto& members = s.airChanges[c].members;
       for (std::size_t m = 0; m < members.size(); ++m) {
-        auto& hits = airUnits[members[m].unitId.view()];
+        auto* e = ids.entry(members[m].unitId);
+        if (e == nullptr) continue;
+        first(e->airUnits, airHits.size());
+        if (e->airUnits == airHits.size()) airHits.emplace_back();
+        auto& hits = airHits[e->airUnits];
         if (hits.empty() || hits.back().first != c) hits.emplace_back(c, m);
       }
     }
   }
 
-  template <typename Map>
-  static const typename Map::mapped_type* find(const Map& map, std::string_view id) {
-    auto it = map.find(id);
-    return it == map.end() ? nullptr : &it->second;
+  static std::size_t recordCount(const Scenario& s) {
+    std::size_t n = s.units.size() + s.aiOrders.size() + s.releases.size();
+    for (const auto& change : s.airChanges) n += change.members.size();
+    return n;
   }
 };
 
@@ -60,6 +71,10 @@ public:
       : scenario_(s), options_(options), sink_(sink), index_(s) {
     for (const auto& name : nationList) foldedNations_.push_back(foldedCopy(name));
     nations_.insert(foldedNations_.begin(), foldedNations_.end());
+    for (const auto& name : foldedNations_) {
+      shortestNation_ = std::min(shortestNation_, name.size());
+      longestNation_ = std::max(longestNation_, name.size());
+    }
     formations_.push_back({baseFormationName, false});
     nationStack_.push_back(baseNation);
     currentNation_ = baseNation;
@@ -88,6 +103,7 @@ private:
   int depth() const { return static_cast<int>(formations_.size()) - 1; }
 
   bool isNation(std::string_view token) const {
+    if (token.size() < shortestNation_ || token.size() > longestNation_) return false;  // most lines
     std::array<char, oobTokenLength> folded{};
     for (std::size_t i = 0; i < token.size(); ++i) folded[i] = platform::foldAscii(token[i]);
     return nations_.count(std::string_view(folded.data(), token.size())) != 0;
@@ -121,10 +137,11 @@ private:
     // A line without a unit ID names no record in any list.
     std::string_view id = line.token(2 + shift);
     if (!id.empty()) {
-      const std::size_t* unitIndex = RecordIndex::find(index_.units, id);
-      UnitRecord* unit = unitIndex ? &scenario_.units[*unitIndex] : nullptr;
-      if (unit) nameUnit(*unit, line, shift);
-      if (open()) nameOtherRecords(id, unit, line, shift);
+      if (const IdPositions* found = index_.ids.find(id)) {
+        UnitRecord* unit = found->unit != noRecord ? &scenario_.units[found->unit] : nullptr;
+        if (unit) nameUnit(*unit, line, shift);
+        if (open()) nameOtherRecords(*found, unit, line, shift);
+      }
     }
     currentNation_ = nationStack_.back();
   }
@@ -149,23 +166,24 @@ private:
     }
   }
 
-  void nameOtherRecords(std::string_view id, const UnitRecord* unit, const OobLine& line, std::size_t shift) {
+  void nameOtherRecords(const IdPositions& found, const UnitRecord* unit, const OobLine& line, std::size_t shift) {
+    if (found.aiOrder == noRecord && found.release == noRecord && found.airUnits == noRecord) return;
     std::string_view orderName = unit ? unit->unitName.view() : line.afterToken(2 + shift).substr(0, orderNameLength);
-    if (auto* i = RecordIndex::find(index_.aiOrders, id)) {
-      auto& order = scenario_.aiOrders[*i];
+    if (found.aiOrder != noRecord) {
+      auto& order = scenario_.aiOrders[found.aiOrder];
       order.nationality = currentNation_;
       order.unitName = orderName;
       order.commandChain = chain();
     }
-    if (auto* i = RecordIndex::find(index_.releases, id)) {
-      auto& release = scenario_.releases[*i];
+    if (found.release != noRecord) {
+      auto& release = scenario_.releases[found.release];
       release.nationality = currentNation_;
       release.unitName = orderName;
       release.commandChain = chain();
     }
-    if (auto* hits = RecordIndex::find(index_.airUnits, id)) {
+    if (found.airUnits != noRecord) {
       std::string_view airName = unit ? unit->unitName.view() : airUnitNameOf(line, shift);
-      for (auto [c, m] : *hits) {
+      for (auto [c, m] : index_.airHits[found.airUnits]) {
         auto& air = scenario_.airChanges[c].members[m];
         air.nationality = currentNation_;
         air.unitName = airName;
@@ -211,6 +229,8 @@ private:
   RecordIndex index_;
   std::vector<std::string> foldedNations_;
   std::unordered_set<std::string_view> nations_;  // folded to one case
+  std::size_t shortestNation_ = std::string::npos;
+  std::size_t longestNation_ = 0;
   std::vector<Formation> formations_;
   std::vector<std::string> nationStack_;
   std::string currentNation_;

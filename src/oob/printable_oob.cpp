@@ -1,6 +1,8 @@
 #include "oob/printable_oob.h"
 
 #include "oob/oob_pass.h"
+
+#include <charconv>
 #include "platform/line_reader.h"
 
 namespace oob {
@@ -29,13 +31,30 @@ void PrintableOob::listOpenFormations(std::vector<Formation>& open) {
   }
 }
 
+namespace {
+
+void appendNumber(std::string& text, std::int32_t value) {
+  char digits[12];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  (void)ec;  // twelve characters hold every 32-bit value
+  text.append(digits, end);
+}
+
+}  // namespace
+
 std::string PrintableOob::unitLineText(const scenario::UnitRecord& unit, const scenario::ReinfGroup* group,
                                        int depth) const {
-  std::string text(2 * static_cast<std::size_t>(depth > 0 ? depth : 0), ' ');
+  std::string text;
+  text.reserve(128);
+  text.append(2 * static_cast<std::size_t>(depth > 0 ? depth : 0), ' ');
   text += unit.unitName.view();
   if (detail_) {
-    text += ", Str " + std::to_string(unit.strength) + "/" + std::to_string(unit.origStrength) +
-            ", Fatigue: " + std::to_string(unit.fatigue);
+    text += ", Str ";
+    appendNumber(text, unit.strength);
+    text += '/';
+    appendNumber(text, unit.origStrength);
+    text += ", Fatigue: ";
+    appendNumber(text, unit.fatigue);
   }
   if (group == nullptr) {
     text += ", Location: ";
@@ -43,10 +62,19 @@ std::string PrintableOob::unitLineText(const scenario::UnitRecord& unit, const s
     text += ", ";
     text += unit.yCoord.view();
   } else {
-    text += ", Entry: " + std::to_string(group->x) + ", " + std::to_string(group->y) + ", at: ";
+    text += ", Entry: ";
+    appendNumber(text, group->x);
+    text += ", ";
+    appendNumber(text, group->y);
+    text += ", at: ";
     if (group->hour < 10) text += '0';
-    text += std::to_string(group->hour) + "00, " + std::to_string(group->day) + "/" + std::to_string(group->month) +
-            "/" + std::to_string(group->year);
+    appendNumber(text, group->hour);
+    text += "00, ";
+    appendNumber(text, group->day);
+    text += '/';
+    appendNumber(text, group->month);
+    text += '/';
+    appendNumber(text, group->year);
   }
   return text;
 }

@@ -1,0 +1,46 @@
+#pragma once
+// One compact hash table from unit ID to where that ID stands first in each
+// record list. Unit IDs hold at most six characters, so each key packs into
+// one 64-bit word, and a line costs one look-up into one small array instead
+// of a search per list (or a node and a record per hash look-up).
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace oob {
+
+inline constexpr std::uint32_t noRecord = UINT32_MAX;
+
+struct IdPositions {
+  std::uint32_t unit = noRecord;
+  std::uint32_t aiOrder = noRecord;
+  std::uint32_t release = noRecord;
+  std::uint32_t airUnits = noRecord;  // the ID's entry in the pass's list of air change hits
+};
+
+class IdIndex {
+public:
+  static constexpr std::size_t maxIdLength = 6;
+
+  // Sizes the table for `count` IDs.
+  explicit IdIndex(std::size_t count);
+
+  // The positions of `id`, added when missing; nullptr for an ID no record can hold.
+  IdPositions* entry(std::string_view id);
+  const IdPositions* find(std::string_view id) const;
+
+private:
+  struct Slot {
+    std::uint64_t key = 0;  // 0: free
+    IdPositions positions;
+  };
+  static std::uint64_t keyOf(std::string_view id);
+  std::size_t slotOf(std::uint64_t key) const;
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  int shift_ = 60;  // 64 minus the number of slot bits: slots come from the product's top bits
+};
+
+}  // namespace oob
