@@ -33,6 +33,8 @@ public:
 
   const std::vector<StyledLine>& lines() const { return lines_; }
   void clear() { lines_.clear(); }
+  // One plain line in place of the text (the view before any scenario).
+  void showText(std::string_view text) { lines_.assign(1, {std::string(text), LineStyle::Normal}); }
 
   void listOpenFormations(std::vector<Formation>& open) override;
   void writeUnitLine(const scenario::UnitRecord& unit, const scenario::ReinfGroup* group, int depth) override;

@@ -15,7 +15,19 @@ std::string readFileBytes(const std::filesystem::path& path, std::string_view wh
 
 class LineReader {
 public:
-  explicit LineReader(std::string bytes) : data_(std::move(bytes)) {}
+  explicit LineReader(std::string bytes) : owned_(std::move(bytes)), data_(owned_), owns_(true) {}
+  // Reads lines of bytes held elsewhere, which must outlive the reader.
+  static LineReader over(std::string_view bytes) {
+    LineReader reader{std::string()};
+    reader.data_ = bytes;
+    reader.owns_ = false;
+    return reader;
+  }
+  LineReader(LineReader&& other) noexcept
+      : owned_(std::move(other.owned_)), data_(other.owns_ ? owned_ : other.data_), pos_(other.pos_), owns_(other.owns_) {}
+  LineReader& operator=(LineReader&&) = delete;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
   static LineReader open(const std::filesystem::path& path, std::string_view what) {
     return LineReader(readFileBytes(path, what));
   }
@@ -25,8 +37,10 @@ public:
   bool atEnd() const { return pos_ >= data_.size(); }
 
 private:
-  std::string data_;
+  std::string owned_;
+  std::string_view data_;
   std::size_t pos_ = 0;
+  bool owns_ = true;
 };
 
 // A bounded read: the game's reader keeps at most `limit` characters of a line.

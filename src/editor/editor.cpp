@@ -1,0 +1,253 @@
+#include "editor/editor.h"
+
+#include "oob/oob_pass.h"
+#include "platform/file_error.h"
+#include "platform/install_folder.h"
+#include "platform/line_reader.h"
+#include "platform/path_resolve.h"
+#include "scenario/nation_list.h"
+#include "tables/ai_order_grid.h"
+#include "tables/data_form.h"
+#include "tables/reinf_grid.h"
+#include "tables/release_grid.h"
+
+namespace editor {
+
+namespace {
+
+// The pass's requests at opening: the printable text, the on-map rows in the
+// order of battle's order, the chain-of-command label and the line count.
+class OpenSink : public oob::ForwardingSink {
+public:
+  OpenSink(oob::PrintableOob& text, tables::StringGrid& dataForm, int& nextRow, WindowState& window)
+      : ForwardingSink(text), dataForm_(dataForm), nextRow_(nextRow), window_(window) {}
+  void addOnMapRow(scenario::UnitRecord& unit) override { tables::AddUnitRow(dataForm_, unit, nextRow_); }
+  void showChainOfCommand(std::string_view chain) override { window_.ParentHQs = chain; }
+  void linesRead(std::size_t count) override { window_.Count2 = std::to_string(count); }
+
+private:
+  tables::StringGrid& dataForm_;
+  int& nextRow_;
+  WindowState& window_;
+};
+
+// A rebuild only changes the printable text and the chain-of-command label.
+class RebuildSink : public oob::ForwardingSink {
+public:
+  RebuildSink(oob::PrintableOob& text, WindowState& window) : ForwardingSink(text), window_(window) {}
+  void showChainOfCommand(std::string_view chain) override { window_.ParentHQs = chain; }
+
+private:
+  WindowState& window_;
+};
+
+std::string joinedLines(const std::string& bytes) {
+  platform::LineReader reader = platform::LineReader::over(bytes);
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::string_view line; reader.next(line);) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+Editor::Editor(EditorOptions options)
+    : currentFolder_(std::move(options.currentFolder)),
+      installFolder_(options.installFolder ? *options.installFolder : platform::installFolder(currentFolder_)),
+      fixedWorkFolder_(std::move(options.workFolder)),
+      workFolder_(fixedWorkFolder_ ? *fixedWorkFolder_ : currentFolder_) {
+  tables::layoutDataForm(dataForm_);
+  tables::layoutReinfGrid(reinfGrid_);
+  tables::layoutAIOrderGrid(aiOrderGrid_);
+  tables::layoutReleaseGrid(releaseGrid_);
+  tables::layoutAirAvailGrid(airAvailGrid_);
+  printable_.showText("OOB Data");
+}
+
+tables::StringGrid& Editor::grid(GridId id) {
+  return const_cast<tables::StringGrid&>(static_cast<const Editor&>(*this).grid(id));
+}
+
+const tables::StringGrid& Editor::grid(GridId id) const {
+  switch (id) {
+    case GridId::DataForm: return dataForm_;
+    case GridId::ReinfGrid: return reinfGrid_;
+    case GridId::AIOrderGrid: return aiOrderGrid_;
+    case GridId::ReleaseGrid: return releaseGrid_;
+    case GridId::AirAvailGrid: break;
+  }
+  return airAvailGrid_;
+}
+
+std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file, SortMethod sort) {
+  // Everything that can fail before the old scenario is replaced happens first.
+  scenario::ScenarioFile read = scenario::readScenarioFile(file);
+  std::filesystem::path scenarioFolder = file.parent_path().empty() ? currentFolder_ : file.parent_path();
+  std::filesystem::path newWorkFolder = fixedWorkFolder_ ? *fixedWorkFolder_ : scenarioFolder;
+  scenario::createWorkingFiles(newWorkFolder, read.workingLines);
+  // The working files of a scenario opened from another folder belong to the
+  // scenario now replaced.
+  if (scenarioLoaded_ && newWorkFolder != workFolder_) scenario::deleteWorkingFiles(workFolder_);
+
+  std::vector<std::string> problems;
+  scenarioFileName_ = file;
+  currentFolder_ = scenarioFolder;
+  openFolder_ = scenarioFolder;
+  workFolder_ = newWorkFolder;
+  scenarioLoaded_ = true;
+  scenario_ = std::move(read.scenario);
+
+  printable_.setDetail(window_.DetailChecked);
+  printable_.start(scenario_.title, scenario_.oobFileName, scenario_.pdtFileName);
+  window_.DetailEnabled = true;
+  window_.SaveUnitEnabled = true;
+
+  scenario::NationList nations = scenario::ReadNationList(scenario::nationListFile(installFolder_));
+  if (!nations.opened) window_.Memo1Visible = true;
+
+  std::string oobBytes;
+  try {
+    oobBytes = platform::readFileBytes(platform::resolveInFolder(openFolder_, scenario_.oobPath),
+                                       "order-of-battle file");
+  } catch (const platform::FileError& error) {
+    problems.emplace_back(error.what());
+  }
+  oobText_ = joinedLines(oobBytes);
+
+  window_.ScenData = scenario_.title;
+  window_.Count = std::to_string(scenario_.onMapUnitCount);
+  window_.LastData = scenario_.oobFileName;
+  window_.PDTData = scenario_.pdtFileName;
+
+  tables::prepareDataForm(dataForm_);
+  int nextRow = tables::dataFormFirstRow;
+  if (problems.empty()) {
+    oob::PassOptions options;
+    options.sortByOob = sort == SortMethod::SortOOB;
+    OpenSink sink(printable_, dataForm_, nextRow, window_);
+    oob::ReadOrderOfBattle(std::move(oobBytes), scenario_, nations.names, options, sink);
+  }
+  if (sort == SortMethod::SortNation) tables::fillDataFormByNation(dataForm_, scenario_, nations.names, nextRow);
+  tables::fillReinfGrid(reinfGrid_, scenario_, reinfBoxes_);
+  tables::fillAIOrderGrid(aiOrderGrid_, scenario_, nations.names);
+  tables::fillReleaseGrid(releaseGrid_, scenario_, nations.names);
+  tables::fillAirAvailGrid(airAvailGrid_, scenario_, nations.names, airBoxes_);
+  return problems;
+}
+
+void Editor::DetailClick(bool checked) {
+  window_.DetailChecked = checked;
+  if (!scenarioLoaded_) return;
+  printable_.setDetail(checked);
+  std::vector<std::string> nations = scenario::ReadNationList(scenario::nationListFile(installFolder_)).names;
+  RebuildSink sink(printable_, window_);
+  oob::rebuildPrintableOob(printable_, sink, window_.ScenData,
+                           platform::resolveInFolder(openFolder_, scenario_.oobPath), scenario_, nations);
+}
+
+void Editor::deleteWorkingFiles() const { scenario::deleteWorkingFiles(workFolder_); }
+
+void Editor::EditorPagsChange(int tab) {
+  searchRow_ = 1;
+  window_.FindEnabled = true;
+  window_.activeTab = tab;
+  auto showGrid = [this](GridId id) {
+    const tables::StringGrid& g = grid(id);
+    selectCell(id, g.col(), g.row());  // for its labels only: the answer is ignored
+    gridEnter(id);
+  };
+  switch (tab) {
+    case UnitEditorTab:
+    case ReinforcementTab:
+      window_.Panel1Visible = true;
+      window_.ReplaceEnabled = true;
+      showGrid(tab == UnitEditorTab ? GridId::DataForm : GridId::ReinfGrid);
+      break;
+    case AiOrdersTab:
+    case ReleasesTab:
+    case AirAvailTab:
+      window_.Panel1Visible = false;
+      window_.ReplaceEnabled = false;
+      showGrid(tab == AiOrdersTab ? GridId::AIOrderGrid : tab == ReleasesTab ? GridId::ReleaseGrid : GridId::AirAvailGrid);
+      break;
+    default:
+      window_.Panel1Visible = false;
+      window_.ReplaceEnabled = false;
+      window_.FindEnabled = false;
+      break;
+  }
+}
+
+bool Editor::selectCell(GridId id, int col, int row) {
+  switch (id) {
+    case GridId::DataForm:
+      return tables::DataFormSelectCell(dataForm_, col, row, unitPanel_, window_.ParentHQs, currentFolder_);
+    case GridId::ReinfGrid:
+      return tables::ReinfGridSelectCell(reinfGrid_, col, row, scenario_, unitPanel_, window_.ParentHQs, reinfBoxes_);
+    case GridId::AIOrderGrid: return tables::AIOrderGridSelectCell(aiOrderGrid_, col, row, window_.ParentHQs);
+    case GridId::ReleaseGrid: return tables::ReleaseGridSelectCell(releaseGrid_, col, row, window_.ParentHQs);
+    case GridId::AirAvailGrid: break;
+  }
+  return tables::AirAvailGridSelectCell(airAvailGrid_, col, row, window_.ParentHQs);
+}
+
+bool Editor::moveCurrentCell(GridId id, int col, int row) {
+  tables::StringGrid& g = grid(id);
+  if (col < 0 || col >= g.colCount() || row < tables::StringGrid::fixedRows || row >= g.rowCount()) return false;
+  if (!selectCell(id, col, row)) return false;
+  g.setCol(col);
+  g.setRow(row);
+  return true;
+}
+
+void Editor::gridEnter(GridId id) {
+  bool moved = false;
+  switch (id) {
+    case GridId::DataForm: moved = tables::DataFormEnter(dataForm_); break;
+    case GridId::ReinfGrid: moved = tables::ReinfGridEnter(reinfGrid_); break;
+    case GridId::AIOrderGrid: moved = tables::AIOrderGridEnter(aiOrderGrid_); break;
+    case GridId::ReleaseGrid:
+    case GridId::AirAvailGrid: return;  // these tables have no entry column
+  }
+  // The move to the entry column raises the select-cell handling for it.
+  if (moved) selectCell(id, grid(id).col(), grid(id).row());
+}
+
+bool Editor::frame(GridId id, int col, int row) const {
+  switch (id) {
+    case GridId::DataForm: return tables::dataFormFrame(dataForm_, col, row);
+    case GridId::ReinfGrid: return tables::reinfGridFrame(reinfGrid_, col, row);
+    case GridId::ReleaseGrid: return tables::releaseGridFrame(releaseGrid_, col, row);
+    case GridId::AIOrderGrid:
+    case GridId::AirAvailGrid: break;
+  }
+  return false;
+}
+
+bool Editor::editable(GridId id, int col, int row) const {
+  switch (id) {
+    case GridId::DataForm: return tables::dataFormEditable(dataForm_, col, row);
+    case GridId::ReinfGrid: return tables::reinfGridEditable(reinfGrid_, col, row);
+    case GridId::AIOrderGrid: return tables::aiOrderGridEditable(aiOrderGrid_, col, row);
+    case GridId::ReleaseGrid: return tables::releaseGridEditable(releaseGrid_, col, row);
+    case GridId::AirAvailGrid: break;
+  }
+  return tables::airAvailGridEditable(airAvailGrid_, col, row);
+}
+
+bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
+  if (!editable(id, col, row)) return false;
+  grid(id).setCell(col, row, text);
+  return true;
+}
+
+void Editor::UpDown1Click(tables::UpDownButton button) {
+  if (tables::stepUpDown1(airBoxes_, button)) tables::UpDown1Click(airAvailGrid_, scenario_, airBoxes_, button);
+}
+
+void Editor::DeleteAirClick() { tables::DeleteAirClick(airAvailGrid_, scenario_, airBoxes_); }
+
+}  // namespace editor

@@ -1,0 +1,112 @@
+#pragma once
+// Editor: the whole state of one run of the editor window (records, tables,
+// printable text, labels, flags) and every operation and event, by the
+// window's names. The window and the command-line tool drive it alike; the
+// answers of dialogs come in as arguments.
+
+#include "editor/editor_state.h"
+#include "oob/printable_oob.h"
+#include "scenario/scenario_io.h"
+#include "scenario/scenario_records.h"
+#include "tables/air_avail_grid.h"
+#include "tables/string_grid.h"
+#include "tables/table_state.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+struct EditorOptions {
+  std::filesystem::path currentFolder;                // where bare names are looked up until a scenario is opened
+  std::optional<std::filesystem::path> installFolder;  // default: the install folder of currentFolder's drive
+  std::optional<std::filesystem::path> workFolder;     // default: the opened scenario's folder
+};
+
+class Editor {
+public:
+  explicit Editor(EditorOptions options);
+
+  // Opens `file`. Throws, changing nothing, when the file cannot be read or
+  // the working files cannot be made. Problems that do not stop the open (an
+  // unreadable order-of-battle file) come back as messages for the error box.
+  std::vector<std::string> OpenScenario(const std::filesystem::path& file, SortMethod sort);
+  // Writes the scenario to `file`, first copying an existing file to
+  // "<file>.bak" when `backup` is set. Nothing happens before an open.
+  void SaveScenario(const std::filesystem::path& file, bool backup);
+  // The bytes a save would write, built from the working files, records and cells.
+  std::string scenarioBytes() const;
+
+  void EditorPagsChange(int tab);
+  // "OOB Detail" clicked: the printable text is built anew with the new state.
+  void DetailClick(bool checked);
+  // Exit and closing the window: the working files go.
+  void deleteWorkingFiles() const;
+
+  // Grid events. A move of the current cell is allowed or refused by the
+  // table's select-cell rule; entering a grid moves to its entry column.
+  bool selectCell(GridId grid, int col, int row);
+  bool moveCurrentCell(GridId grid, int col, int row);
+  void gridEnter(GridId grid);
+  bool frame(GridId grid, int col, int row) const;
+  bool editable(GridId grid, int col, int row) const;
+  // Typing into a cell; refused where the table takes no typing.
+  bool editCell(GridId grid, int col, int row, std::string_view text);
+
+  void UpDown1Click(tables::UpDownButton button);
+  void DeleteAirClick();
+
+  // The file dialogs move the current folder; bare unit type folders follow it.
+  void setCurrentFolder(std::filesystem::path folder) { currentFolder_ = std::move(folder); }
+  const std::filesystem::path& currentFolder() const { return currentFolder_; }
+  const std::filesystem::path& installFolder() const { return installFolder_; }
+  const std::filesystem::path& workFolder() const { return workFolder_; }
+
+  const WindowState& window() const { return window_; }
+  const scenario::Scenario& scenario() const { return scenario_; }
+  bool scenarioLoaded() const { return scenarioLoaded_; }
+  const std::filesystem::path& scenarioFileName() const { return scenarioFileName_; }
+  void setScenarioFileName(std::filesystem::path name) { scenarioFileName_ = std::move(name); }
+
+  tables::StringGrid& grid(GridId id);
+  const tables::StringGrid& grid(GridId id) const;
+  const oob::PrintableOob& printable() const { return printable_; }
+  // The order-of-battle text the unit entry change edits: the file's lines,
+  // each followed by one '\n'.
+  const std::string& oobText() const { return oobText_; }
+
+  tables::UnitPanelState& unitPanel() { return unitPanel_; }
+  tables::ReinfBoxes& reinfBoxes() { return reinfBoxes_; }
+  tables::AirBoxes& airBoxes() { return airBoxes_; }
+  const tables::UnitPanelState& unitPanel() const { return unitPanel_; }
+  const tables::ReinfBoxes& reinfBoxes() const { return reinfBoxes_; }
+  const tables::AirBoxes& airBoxes() const { return airBoxes_; }
+
+  int searchRow() const { return searchRow_; }
+
+private:
+  void runOrderOfBattlePass(const std::string& oobBytes, SortMethod sort);
+
+  std::filesystem::path currentFolder_;
+  std::filesystem::path installFolder_;
+  std::optional<std::filesystem::path> fixedWorkFolder_;
+  std::filesystem::path workFolder_;   // where the working files are
+  std::filesystem::path openFolder_;   // the scenario's folder at opening: the order of battle is read there
+  std::filesystem::path scenarioFileName_;
+  bool scenarioLoaded_ = false;
+
+  scenario::Scenario scenario_;
+  WindowState window_;
+  oob::PrintableOob printable_;
+  std::string oobText_;
+
+  tables::StringGrid dataForm_, reinfGrid_, aiOrderGrid_, releaseGrid_, airAvailGrid_;
+  tables::UnitPanelState unitPanel_;
+  tables::ReinfBoxes reinfBoxes_;
+  tables::AirBoxes airBoxes_;
+  int searchRow_ = 1;
+};
+
+}  // namespace editor

@@ -1,0 +1,83 @@
+#include "editor/editor.h"
+
+#include "platform/atomic_file.h"
+#include "platform/line_reader.h"
+#include "scenario/record_writer.h"
+#include "tables/ai_order_grid.h"
+#include "tables/data_form.h"
+#include "tables/reinf_grid.h"
+#include "tables/release_grid.h"
+
+#include <system_error>
+
+namespace editor {
+
+namespace {
+
+void appendWorkingFile(std::string& out, const std::filesystem::path& folder, std::size_t index) {
+  for (const auto& line : scenario::readWorkingFile(folder, index)) platform::appendLine(out, line);
+}
+
+}  // namespace
+
+// Sections in their fixed order: what the editor does not interpret from the
+// working files, editable values from the table cells, the rest from the
+// records. Records without a row are written back as they were read.
+std::string Editor::scenarioBytes() const {
+  const scenario::Scenario& s = scenario_;
+  std::string out;
+  appendWorkingFile(out, workFolder_, 0);
+  platform::appendLine(out, s.oobFileName);
+  platform::appendLine(out, s.pdtFileName);
+
+  for (std::size_t i = 0; i < s.firstGroupMember; ++i) {
+    const scenario::UnitRecord& unit = s.units[i];
+    if (unit.row != 0)
+      scenario::writeUnitLine(out, tables::dataFormUnitTexts(dataForm_, unit.row));
+    else
+      scenario::writeUnitRecord(out, unit);
+  }
+  for (const scenario::ReinfGroup& group : s.groups) {
+    scenario::writeGroupLine(out, group);
+    // Only the member lines the file held: a group cut short by the end of
+    // the file never borrows rows of the next group or stale rows.
+    for (std::size_t k = group.firstMember; k < group.firstMember + group.membersRead; ++k)
+      scenario::writeMemberLine(out, tables::reinfMemberTexts(reinfGrid_, tables::reinfMemberRow(s, k)));
+  }
+  for (const scenario::ReleaseRecord& release : s.releases) {
+    if (release.row != 0)
+      scenario::writeReleaseLine(out, tables::releaseRowTexts(releaseGrid_, release.row));
+    else
+      scenario::writeReleaseRecord(out, release);
+  }
+  appendWorkingFile(out, workFolder_, 1);
+  for (const scenario::AirChange& change : s.airChanges) scenario::writeAirChangeLine(out, change);
+  appendWorkingFile(out, workFolder_, 2);
+  if (s.aiOrdersPresent) {
+    int rows = tables::aiOrderSavedRows(aiOrderGrid_, s);
+    for (int r = 1; r <= rows; ++r) {
+      tables::AiOrderTexts texts = tables::aiOrderRowTexts(aiOrderGrid_, r);
+      scenario::writeAiOrderLine(out, texts.unitId, texts.x, texts.y);
+    }
+    for (const scenario::AiOrder& order : s.aiOrders)
+      if (order.row == 0) scenario::writeAiOrderRecord(out, order);
+  }
+  appendWorkingFile(out, workFolder_, 3);
+  return out;
+}
+
+void Editor::SaveScenario(const std::filesystem::path& file, bool backup) {
+  if (!scenarioLoaded_) return;
+  scenarioFileName_ = file;
+  std::string bytes = scenarioBytes();  // a working file that cannot be read stops the save here
+  std::error_code ec;
+  if (backup && std::filesystem::exists(file, ec)) {
+    // A byte-for-byte copy: the user's safety copy keeps every line whole.
+    std::filesystem::path backupFile = file;
+    backupFile += ".bak";
+    platform::replaceFileAtomically(backupFile, platform::readFileBytes(file, "scenario file"));
+  }
+  platform::replaceFileAtomically(file, bytes);
+}
+
+}  // namespace editor

@@ -1,0 +1,86 @@
+#include "editor_fixture.h"
+
+#include <gtest/gtest.h>
+
+using editor::GridId;
+using editor_fixture::OpenedBasic;
+
+namespace {
+
+TEST(EditorPagsChange, SwitchesFindReplaceAndThePanelByTab) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  struct Case {
+    int tab;
+    bool find, replace, panel;
+  } cases[] = {{editor::PrintableOobTab, false, false, false}, {editor::AiOrdersTab, true, false, false},
+               {editor::ReleasesTab, true, false, false},      {editor::AirAvailTab, true, false, false},
+               {editor::UnitEditorTab, true, true, true},      {editor::ReinforcementTab, true, true, true}};
+  for (const auto& c : cases) {
+    ed.EditorPagsChange(c.tab);
+    EXPECT_EQ(ed.window().FindEnabled, c.find) << c.tab;
+    EXPECT_EQ(ed.window().ReplaceEnabled, c.replace) << c.tab;
+    EXPECT_EQ(ed.window().Panel1Visible, c.panel) << c.tab;
+    EXPECT_EQ(ed.searchRow(), 1);
+  }
+}
+
+TEST(EditorPagsChange, ShowsTheChainOfTheNewGridsCurrentRowAndEntersIt) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ed.EditorPagsChange(editor::AiOrdersTab);
+  EXPECT_EQ(ed.window().ParentHQs, "XII Corps, 7th Army");  // AIOrderGrid row 1 is GE1
+  EXPECT_EQ(ed.grid(GridId::AIOrderGrid).col(), 3);         // entering the grid goes to "X Coord"
+  ed.EditorPagsChange(editor::UnitEditorTab);
+  EXPECT_EQ(ed.grid(GridId::DataForm).col(), 6);
+  EXPECT_EQ(ed.unitPanel().unitNameEdit, " 1st Panzer Rgt");
+  EXPECT_EQ(ed.unitPanel().unitTypeItems, (std::vector<std::string>{"Armor", "Infantry"}));
+}
+
+TEST(GridEvents, RefusedMovesAndEditsLeaveTheTableAsItWas) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 7, 2));
+  EXPECT_FALSE(ed.moveCurrentCell(GridId::DataForm, 2, 1));  // a fixed column
+  EXPECT_FALSE(ed.moveCurrentCell(GridId::DataForm, 7, 0));  // the header row
+  EXPECT_EQ(ed.grid(GridId::DataForm).col(), 7);
+  EXPECT_EQ(ed.grid(GridId::DataForm).row(), 2);
+  EXPECT_FALSE(ed.editCell(GridId::DataForm, 1, 1, "X"));
+  EXPECT_FALSE(ed.editCell(GridId::AirAvailGrid, 5, 1, "Deleted"));  // only "Delete Air Unit" marks
+  EXPECT_EQ(ed.grid(GridId::DataForm).cell(1, 1), "GE1");
+}
+
+TEST(GridEvents, FramesFollowTheCells) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  EXPECT_TRUE(ed.frame(GridId::DataForm, 6, 1));   // 90 of 100
+  EXPECT_FALSE(ed.frame(GridId::DataForm, 7, 1));  // fatigue 0
+  ed.editCell(GridId::DataForm, 6, 1, "100");
+  EXPECT_FALSE(ed.frame(GridId::DataForm, 6, 1));
+  EXPECT_FALSE(ed.frame(GridId::ReleaseGrid, 7, 1));  // all on the spot
+  EXPECT_TRUE(ed.frame(GridId::ReleaseGrid, 7, 2));
+}
+
+TEST(DetailClick, RebuildsThePrintableTextWithoutTheDetailPart) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  const auto lineCount = ed.printable().lines().size();
+  ed.DetailClick(false);
+  EXPECT_EQ(ed.printable().lines().size(), lineCount);
+  EXPECT_EQ(ed.printable().lines()[9].text, "     1st Panzer Rgt, Location: 10, 20");
+  EXPECT_EQ(ed.scenario().units[0].unitName, " 1st Panzer Rgt");
+  ed.DetailClick(true);
+  EXPECT_EQ(ed.printable().lines()[9].text, "     1st Panzer Rgt, Str 90/100, Fatigue: 0, Location: 10, 20");
+}
+
+TEST(Exit, DeletesTheWorkingFilesWhereTheyWereMade) {
+  OpenedBasic basic;
+  ASSERT_TRUE(std::filesystem::exists(basic.dir / "fscen1.txt"));
+  basic.ed.setCurrentFolder("/nonexistent");  // a later dialog moved the current folder
+  basic.ed.deleteWorkingFiles();
+  for (const char* name : {"fscen1.txt", "fscen2.txt", "fscen3.txt", "fscen4.txt"})
+    EXPECT_FALSE(std::filesystem::exists(basic.dir / name)) << name;
+  basic.ed.deleteWorkingFiles();  // missing files are passed over
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// The basic scenario set copied into a fresh folder, opened by an Editor whose
+// install folder is that same folder (it holds nations.txt).
+
+#include "editor/editor.h"
+#include "support/temp_dir.h"
+
+#include <filesystem>
+
+namespace editor_fixture {
+
+inline const std::filesystem::path basicData = std::filesystem::path(IRONVALE_TEST_DATA) / "basic";
+
+struct OpenedBasic {
+  testing_support::TempDir dir;
+  std::filesystem::path scenarioFile;
+  editor::Editor ed;
+
+  explicit OpenedBasic(editor::SortMethod sort = editor::SortMethod::SortOOB, bool open = true)
+      : scenarioFile(copyBasic(dir.path())), ed(options(dir.path())) {
+    if (open) problems = ed.OpenScenario(scenarioFile, sort);
+  }
+  std::vector<std::string> problems;
+
+  static std::filesystem::path copyBasic(const std::filesystem::path& to) {
+    std::filesystem::copy(basicData, to, std::filesystem::copy_options::recursive);
+    return to / "basic.scn";
+  }
+  static editor::EditorOptions options(const std::filesystem::path& folder) {
+    editor::EditorOptions o;
+    o.currentFolder = folder;
+    o.installFolder = folder;
+    return o;
+  }
+  std::string saved() {
+    ed.SaveScenario(dir / "out.scn", false);
+    return testing_support::readBytes(dir / "out.scn");
+  }
+};
+
+// The expected bytes of the basic scenario saved without edits, with `from`
+// replaced by `to` once.
+inline std::string expectedWith(std::string_view from = {}, std::string_view to = {}) {
+  std::string expected = testing_support::readBytes(basicData / "basic.expected.scn");
+  if (!from.empty()) {
+    auto at = expected.find(from);
+    if (at == std::string::npos) throw std::runtime_error("fixture text not found: " + std::string(from));
+    expected.replace(at, from.size(), to);
+  }
+  return expected;
+}
+
+}  // namespace editor_fixture

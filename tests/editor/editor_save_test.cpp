@@ -1,0 +1,142 @@
+#include "editor_fixture.h"
+#include "platform/file_error.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using editor::GridId;
+using editor_fixture::expectedWith;
+using editor_fixture::OpenedBasic;
+using testing::HasSubstr;
+using testing_support::readBytes;
+
+namespace {
+
+TEST(SaveScenario, WithoutEditsWritesTheNormalisedScenario) {
+  OpenedBasic basic;
+  EXPECT_EQ(basic.saved(), expectedWith());
+  EXPECT_EQ(basic.saved(), expectedWith());  // the working files are not changed by a save
+  EXPECT_EQ(basic.ed.scenarioFileName(), basic.dir / "out.scn");
+}
+
+TEST(SaveScenario, EditedCellsAreWrittenByTheirRules) {
+  struct Case {
+    GridId grid;
+    int col, row;
+    const char* text;
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {GridId::DataForm, 7, 1, "450", "1 10 20 GE1 5 6 90 0 tail one", "1 10 20 GE1 5 6 90 299 tail one"},
+      {GridId::DataForm, 8, 2, "99", "1 11 21 IT1 7 0 50 12 x", "1 99 21 IT1 7 0 50 12 x"},
+      {GridId::ReinfGrid, 7, 3, "5", "    GE3 0 0 20 0 r", "    GE3 0 0 5 0 r"},
+      {GridId::ReleaseGrid, 8, 2, "Y", "3 1944 7 2 14 20 IT1", "3 1944 7 2 14 -20 IT1"},
+      {GridId::ReleaseGrid, 6, 1, "0900", "3 1944 6 1 7 -30 GE1", "3 1944 6 1 9 -30 GE1"},
+      {GridId::AIOrderGrid, 3, 2, "-1", "18 IT1 5 5", "18 IT1 -1 5"},
+  };
+  for (const auto& c : cases) {
+    OpenedBasic basic;
+    ASSERT_TRUE(basic.ed.editCell(c.grid, c.col, c.row, c.text));
+    EXPECT_EQ(basic.saved(), expectedWith(c.from, c.to)) << c.text;
+    EXPECT_EQ(basic.ed.grid(c.grid).cell(c.col, c.row), c.text);  // the cell keeps what was typed
+  }
+}
+
+TEST(SaveScenario, AirChangeWithAnEntryDeletedKeepsTheCountAsHeld) {
+  OpenedBasic basic;
+  ASSERT_TRUE(basic.ed.moveCurrentCell(GridId::AirAvailGrid, 5, 2));
+  basic.ed.DeleteAirClick();
+  EXPECT_EQ(basic.ed.airBoxes().airUnitNumb, "2");
+  EXPECT_EQ(basic.saved(), expectedWith("14 3 GEA GEB ITA", "14 2 GEA ITA"));
+}
+
+TEST(SaveScenario, GroupBoxesReachTheGroupOnlyAtTheNextSelection) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ASSERT_TRUE(ed.moveCurrentCell(GridId::ReinfGrid, 7, 1));
+  EXPECT_EQ(ed.reinfBoxes().chanceEdit.text, "50");
+  ed.reinfBoxes().chanceEdit.userEdit("75");
+  EXPECT_EQ(basic.saved(), expectedWith());
+  ASSERT_TRUE(ed.moveCurrentCell(GridId::ReinfGrid, 8, 2));  // the same group
+  EXPECT_EQ(basic.saved(), expectedWith("2 1944 6 5 7 50 3", "2 1944 6 5 7 75 3"));
+}
+
+TEST(SaveScenario, TheStepperStoresTheAirBoxesAndStopsAtTheEnds) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ed.airBoxes().airTimeEdit.userEdit("1530");
+  ed.UpDown1Click(tables::UpDownButton::next);
+  EXPECT_EQ(ed.airBoxes().currentAirChange, 1u);
+  EXPECT_FALSE(ed.airBoxes().deleteAirEnabled);  // a change of one unit
+  ed.UpDown1Click(tables::UpDownButton::next);   // no following change: stays
+  EXPECT_EQ(ed.airBoxes().currentAirChange, 1u);
+  ed.UpDown1Click(tables::UpDownButton::previous);
+  EXPECT_EQ(ed.airBoxes().currentAirChange, 0u);
+  EXPECT_EQ(ed.airBoxes().airTimeEdit.text, "1500");
+  EXPECT_EQ(basic.saved(), expectedWith("14 3 GEA GEB ITA 1944 6 1 6 1", "14 3 GEA GEB ITA 1944 6 1 15 1"));
+}
+
+TEST(SaveScenario, BackupHoldsWhatTheFileHeldBeforeEachSave) {
+  OpenedBasic basic;
+  auto out = basic.dir / "out.scn";
+  basic.ed.SaveScenario(out, true);
+  EXPECT_FALSE(std::filesystem::exists(basic.dir / "out.scn.bak"));  // a new file needs no backup
+  std::string first = readBytes(out);
+  basic.ed.editCell(GridId::DataForm, 6, 1, "77");
+  basic.ed.SaveScenario(out, true);
+  EXPECT_EQ(readBytes(basic.dir / "out.scn.bak"), first);
+  std::string second = readBytes(out);
+  basic.ed.SaveScenario(out, true);
+  EXPECT_EQ(readBytes(basic.dir / "out.scn.bak"), second);
+  EXPECT_NE(first, second);
+}
+
+TEST(SaveScenario, NothingHappensBeforeAnOpen) {
+  OpenedBasic basic(editor::SortMethod::SortOOB, false);
+  basic.ed.SaveScenario(basic.dir / "out.scn", true);
+  EXPECT_FALSE(std::filesystem::exists(basic.dir / "out.scn"));
+}
+
+TEST(SaveScenario, AFailedWriteReportsTheFileAndKeepsTheOldOne) {
+  OpenedBasic basic;
+  try {
+    basic.ed.SaveScenario(basic.dir / "gone" / "out.scn", true);
+    FAIL();
+  } catch (const platform::FileError& e) {
+    EXPECT_THAT(e.what(), HasSubstr((basic.dir / "gone" / "out.scn").string()));
+  }
+
+  // A write cut off halfway, by the file size limit that root too must respect.
+  std::string original = readBytes(basic.scenarioFile);
+  basic.ed.editCell(GridId::DataForm, 6, 1, "1");
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ::getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 300;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  bool threw = false;
+  try {
+    basic.ed.SaveScenario(basic.scenarioFile, false);
+  } catch (const platform::FileError&) {
+    threw = true;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_TRUE(threw);
+  EXPECT_EQ(readBytes(basic.scenarioFile), original);
+  EXPECT_EQ(basic.ed.grid(GridId::DataForm).cell(6, 1), "1");  // the edit is still there to save elsewhere
+}
+
+TEST(SaveScenario, AMissingWorkingFileStopsTheSaveBeforeAnythingIsWritten) {
+  OpenedBasic basic;
+  std::filesystem::remove(basic.dir / "fscen3.txt");
+  std::string original = readBytes(basic.scenarioFile);
+  EXPECT_THROW(basic.ed.SaveScenario(basic.scenarioFile, true), platform::FileError);
+  EXPECT_EQ(readBytes(basic.scenarioFile), original);
+  EXPECT_FALSE(std::filesystem::exists(basic.dir / "basic.scn.bak"));
+}
+
+}  // namespace

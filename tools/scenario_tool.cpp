@@ -1,0 +1,226 @@
+// scenario-tool: the editor's own open, tables, printable order of battle and
+// save, driven from the command line for checking scenarios in bulk. What it
+// prints is what the editor window shows, byte for byte.
+
+#include "editor/editor.h"
+#include "platform/file_error.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr const char* usageText =
+    "usage: scenario-tool [--install-dir DIR] [--sort oob|nation] COMMAND ...\n"
+    "\n"
+    "commands:\n"
+    "  roundtrip IN.scn OUT.scn         open IN and save it to OUT without an edit\n"
+    "  tables IN.scn                    the five tables, one line per row, cells separated by TAB\n"
+    "  oob IN.scn [--no-detail] [--marks]\n"
+    "                                   the printable order of battle; --marks starts each line\n"
+    "                                   with H| (formation header), R| (reinforcement) or N|\n"
+    "  labels IN.scn                    the main window's labels after opening\n"
+    "\n"
+    "options:\n"
+    "  --install-dir DIR   the folder holding nations.txt (default: program files/Quarrystone\n"
+    "                      at the root of the drive holding the scenario)\n"
+    "  --sort oob|nation   the row order of the on-map units table (default: oob)\n"
+    "  --help, --version\n";
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Arguments {
+  std::string command;
+  std::vector<std::string> files;
+  std::optional<std::filesystem::path> installDir;
+  editor::SortMethod sort = editor::SortMethod::SortOOB;
+  bool detail = true;
+  bool marks = false;
+};
+
+Arguments parse(int argc, char** argv) {
+  Arguments args;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--install-dir") {
+      args.installDir = value();
+    } else if (arg == "--sort") {
+      std::string sort = value();
+      if (sort == "oob") args.sort = editor::SortMethod::SortOOB;
+      else if (sort == "nation") args.sort = editor::SortMethod::SortNation;
+      else throw UsageError("--sort takes oob or nation");
+    } else if (arg == "--no-detail") {
+      args.detail = false;
+    } else if (arg == "--marks") {
+      args.marks = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      throw UsageError("unknown option " + std::string(arg));
+    } else if (args.command.empty()) {
+      args.command = arg;
+    } else {
+      args.files.emplace_back(arg);
+    }
+  }
+  std::size_t wanted = args.command == "roundtrip" ? 2 : 1;
+  if (args.command != "roundtrip" && args.command != "tables" && args.command != "oob" && args.command != "labels")
+    throw UsageError(args.command.empty() ? "no command given" : "unknown command " + args.command);
+  if (args.files.size() != wanted) throw UsageError(args.command + " takes " + std::to_string(wanted) + " file(s)");
+  if ((!args.detail || args.marks) && args.command != "oob") throw UsageError("--no-detail and --marks go with oob");
+  return args;
+}
+
+// A private folder for the working files, removed at the end.
+class PrivateFolder {
+public:
+  PrivateFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "scenario-tool-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+  }
+  ~PrivateFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
+// TAB, CR, LF and backslash inside a value would break the line format.
+std::string escaped(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (char c : value) {
+    switch (c) {
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\\': out += "\\\\"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+void printTables(const editor::Editor& ed) {
+  struct Table {
+    editor::GridId id;
+    const char* name;
+    int cells;
+  } tables[] = {{editor::GridId::DataForm, "DataForm", 14},
+                {editor::GridId::ReinfGrid, "ReinfGrid", 13},
+                {editor::GridId::AIOrderGrid, "AIOrderGrid", 6},
+                {editor::GridId::ReleaseGrid, "ReleaseGrid", 10},
+                {editor::GridId::AirAvailGrid, "AirAvailGrid", 6}};
+  std::string out;
+  for (const auto& table : tables) {
+    const tables::StringGrid& grid = ed.grid(table.id);
+    out += "## ";
+    out += table.name;
+    out += '\n';
+    for (int row = 0; row < grid.rowCount(); ++row) {
+      for (int col = 0; col < table.cells; ++col) {
+        if (col > 0) out += '\t';
+        out += escaped(grid.cell(col, row));
+      }
+      out += '\n';
+    }
+  }
+  print(out);
+}
+
+void printOob(const editor::Editor& ed, bool marks) {
+  std::string out;
+  for (const auto& line : ed.printable().lines()) {
+    if (marks) {
+      out += line.style == oob::LineStyle::Header ? "H|" : line.style == oob::LineStyle::Member ? "R|" : "N|";
+    }
+    out += escaped(line.text);
+    out += '\n';
+  }
+  print(out);
+}
+
+void printLabels(const editor::Editor& ed) {
+  const editor::WindowState& w = ed.window();
+  std::string out;
+  auto label = [&out](std::string_view name, std::string_view value) {
+    out += name;
+    out += '=';
+    out += escaped(value);
+    out += '\n';
+  };
+  label("ScenData", w.ScenData);
+  label("LastData", w.LastData);
+  label("PDTData", w.PDTData);
+  label("Count", w.Count);
+  label("ReinfCount", ed.reinfBoxes().reinfCount);
+  label("ParentHQs", w.ParentHQs);
+  label("DeleteAir", ed.airBoxes().deleteAirEnabled ? "enabled" : "disabled");
+  label("Memo1", w.Memo1Visible ? "visible" : "hidden");
+  print(out);
+}
+
+int run(const Arguments& args) {
+  std::filesystem::path input = std::filesystem::absolute(args.files[0]);
+  PrivateFolder work;
+  editor::EditorOptions options;
+  options.currentFolder = input.parent_path();
+  options.installFolder = args.installDir ? std::optional(std::filesystem::absolute(*args.installDir)) : std::nullopt;
+  options.workFolder = work.path();
+  editor::Editor ed(options);
+
+  std::vector<std::string> problems = ed.OpenScenario(input, args.sort);
+  if (!problems.empty()) throw std::runtime_error(problems.front());
+  if (!args.detail) ed.DetailClick(false);
+
+  if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(args.files[1]), false);
+  else if (args.command == "tables") printTables(ed);
+  else if (args.command == "oob") printOob(ed, args.marks);
+  else printLabels(ed);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << usageText;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "scenario-tool " IRONVALE_VERSION "\n";
+      return 0;
+    }
+  }
+  try {
+    return run(parse(argc, argv));
+  } catch (const UsageError& e) {
+    std::cerr << "scenario-tool: " << e.what() << "\n" << usageText;
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "scenario-tool: " << e.what() << "\n";
+    return 1;
+  }
+}
