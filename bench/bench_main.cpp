@@ -14,6 +14,7 @@
 // environment variable IRONVALE_BENCH_SCALES ("1,5"); the default is 1.
 
 #include "bench/scenario_generator.h"
+#include "editor/editor.h"
 #include "oob/oob_pass.h"
 #include "oob/printable_oob.h"
 #include "scenario/nation_list.h"
@@ -174,6 +175,38 @@ IRONVALE_DATA_BENCHMARK(OobPass) {
   }
   setFileCounters(state, std::filesystem::file_size(data.oobFile), data.counts.oobLines);
   state.counters["rows"] = static_cast<double>(rows);
+}
+
+// ---------------------------------------------------------------------------
+// The whole open and save as the window runs them. Compare OpenScenario with
+// ReadScenarioLines + ReadOobLines, and SaveScenario with WriteScenarioBytes.
+
+editor::EditorOptions editorOptions(const bench::GeneratedData& data) {
+  editor::EditorOptions options;
+  options.currentFolder = data.folder;
+  options.installFolder = data.folder;
+  options.workFolder = data.folder / "work";
+  std::filesystem::create_directories(*options.workFolder);
+  return options;
+}
+
+IRONVALE_DATA_BENCHMARK(OpenScenario) {
+  editor::Editor ed(editorOptions(data));
+  for (auto _ : state) {
+    auto problems = ed.OpenScenario(data.scenarioFile, editor::SortMethod::SortOOB);
+    if (!problems.empty()) state.SkipWithError(problems.front().c_str());
+  }
+  setFileCounters(state, data.counts.scenarioBytes + std::filesystem::file_size(data.oobFile),
+                  data.counts.scenarioLines + data.counts.oobLines);
+  state.counters["rows"] = static_cast<double>(ed.grid(editor::GridId::DataForm).rowCount() - 1);
+}
+
+IRONVALE_DATA_BENCHMARK(SaveScenario) {
+  editor::Editor ed(editorOptions(data));
+  ed.OpenScenario(data.scenarioFile, editor::SortMethod::SortOOB);
+  const std::filesystem::path target = data.folder / "saved.scn";
+  for (auto _ : state) ed.SaveScenario(target, false);
+  setFileCounters(state, std::filesystem::file_size(target), data.counts.scenarioLines);
 }
 
 }  // namespace

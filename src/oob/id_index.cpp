@@ -8,7 +8,8 @@ IdIndex::IdIndex(std::size_t count) {
     capacity *= 2;
     --shift_;
   }
-  slots_.resize(capacity);
+  keys_.resize(capacity);
+  positions_.resize(capacity);
   mask_ = capacity - 1;
 }
 
@@ -29,10 +30,10 @@ IdPositions* IdIndex::entry(std::string_view id) {
   if (id.empty() || id.size() > maxIdLength) return nullptr;
   std::uint64_t key = keyOf(id);
   for (std::size_t slot = slotOf(key);; slot = (slot + 1) & mask_) {
-    if (slots_[slot].key == key) return &slots_[slot].positions;
-    if (slots_[slot].key == 0) {
-      slots_[slot].key = key;
-      return &slots_[slot].positions;
+    if (keys_[slot] == key) return &positions_[slot];
+    if (keys_[slot] == 0) {
+      keys_[slot] = key;
+      return &positions_[slot];
     }
   }
 }
@@ -41,8 +42,8 @@ const IdPositions* IdIndex::find(std::string_view id) const {
   if (id.empty() || id.size() > maxIdLength) return nullptr;  // no record holds such an ID
   std::uint64_t key = keyOf(id);
   for (std::size_t slot = slotOf(key);; slot = (slot + 1) & mask_) {
-    if (slots_[slot].key == key) return &slots_[slot].positions;
-    if (slots_[slot].key == 0) return nullptr;
+    if (keys_[slot] == key) return &positions_[slot];
+    if (keys_[slot] == 0) return nullptr;
   }
 }
 

@@ -31,14 +31,13 @@ public:
   const IdPositions* find(std::string_view id) const;
 
 private:
-  struct Slot {
-    std::uint64_t key = 0;  // 0: free
-    IdPositions positions;
-  };
   static std::uint64_t keyOf(std::string_view id);
   std::size_t slotOf(std::uint64_t key) const;
 
-  std::vector<Slot> slots_;
+  // Keys apart from positions: probing touches only the dense key array, the
+  // positions only on a hit.
+  std::vector<std::uint64_t> keys_;  // 0: free
+  std::vector<IdPositions> positions_;
   std::size_t mask_ = 0;
   int shift_ = 60;  // 64 minus the number of slot bits: slots come from the product's top bits
 };

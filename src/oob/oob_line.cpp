@@ -1,6 +1,5 @@
 #include "oob/oob_line.h"
 
-#include <cstring>
 
 namespace oob {
 
@@ -12,14 +11,15 @@ std::string_view trimOobPiece(std::string_view piece) {
 }
 
 std::size_t OobLine::blankPosition(std::size_t n) const {
+  // Tokens are short: a plain loop beats a library search call per blank.
+  std::size_t at = blankCount_ == 0 ? 0 : blanks_[blankCount_ - 1] + 1;
   while (blankCount_ < n && !allBlanksFound_) {
-    std::size_t from = blankCount_ == 0 ? 0 : blanks_[blankCount_ - 1] + 1;
-    const void* found = from < text_.size() ? std::memchr(text_.data() + from, ' ', text_.size() - from) : nullptr;
-    if (found == nullptr) {
+    while (at < text_.size() && text_[at] != ' ') ++at;
+    if (at >= text_.size()) {
       allBlanksFound_ = true;
       break;
     }
-    blanks_[blankCount_++] = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
+    blanks_[blankCount_++] = at++;
   }
   return n <= blankCount_ ? blanks_[n - 1] : std::string_view::npos;
 }
