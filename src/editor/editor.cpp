@@ -1,5 +1,7 @@
 #include "editor/editor.h"
 
+#include "editor/oob_text.h"
+
 #include "oob/oob_pass.h"
 #include "platform/file_error.h"
 #include "platform/install_folder.h"
@@ -40,17 +42,6 @@ public:
 private:
   WindowState& window_;
 };
-
-std::string joinedLines(const std::string& bytes) {
-  platform::LineReader reader = platform::LineReader::over(bytes);
-  std::string text;
-  text.reserve(bytes.size());
-  for (std::string_view line; reader.next(line);) {
-    text += line;
-    text += '\n';
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -109,13 +100,16 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   if (!nations.opened) window_.Memo1Visible = true;
 
   std::string oobBytes;
+  std::filesystem::path oobFile = platform::resolveInFolder(openFolder_, scenario_.oobPath);
   try {
-    oobBytes = platform::readFileBytes(platform::resolveInFolder(openFolder_, scenario_.oobPath),
-                                       "order-of-battle file");
+    oobBytes = platform::readFileBytes(oobFile, "order-of-battle file");
+    // Save OOB may write back only to a plain file name of the scenario's
+    // folder: a name read from a scenario must not steer a write elsewhere.
+    loadOobText(oobBytes, isBareFileName(scenario_.oobFileName) ? std::optional(oobFile) : std::nullopt);
   } catch (const platform::FileError& error) {
     problems.emplace_back(error.what());
+    loadOobText({}, std::nullopt);
   }
-  oobText_ = joinedLines(oobBytes);
 
   window_.ScenData = scenario_.title;
   window_.Count = std::to_string(scenario_.onMapUnitCount);
@@ -151,7 +145,7 @@ void Editor::DetailClick(bool checked) {
 void Editor::deleteWorkingFiles() const { scenario::deleteWorkingFiles(workFolder_); }
 
 void Editor::EditorPagsChange(int tab) {
-  searchRow_ = 1;
+  search_.reset();
   window_.FindEnabled = true;
   window_.activeTab = tab;
   auto showGrid = [this](GridId id) {

@@ -8,6 +8,7 @@
 #include "oob/printable_oob.h"
 #include "scenario/scenario_io.h"
 #include "scenario/scenario_records.h"
+#include "search/find_replace.h"
 #include "tables/air_avail_grid.h"
 #include "tables/string_grid.h"
 #include "tables/table_state.h"
@@ -58,6 +59,26 @@ public:
   void UpDown1Click(tables::UpDownButton button);
   void DeleteAirClick();
 
+  // "Update OOB": the selected unit's name and type replaced in the
+  // order-of-battle text by the panel's texts, and in its table cells.
+  void SaveUnitClick();
+  // "Save OOB": the order-of-battle text written over the file it came from.
+  void SaveOOBClick();
+  // The name OpenDialog2 / OpenDialog3 start with: the current name when that
+  // file exists in the current folder, otherwise empty.
+  std::string oobSelectInitialName() const;
+  std::string pdtSelectInitialName() const;
+  // "Scen OOB" / "Scen PDT" with the file the user chose.
+  void OOBSelectExecute(const std::filesystem::path& chosen);
+  void PDTSelectExecute(const std::filesystem::path& chosen);
+  // Where Save OOB writes, when the text can be saved at all.
+  const std::optional<std::filesystem::path>& oobTextFile() const { return oobTextFile_; }
+
+  // Find and Replace, with the texts of the dialogs' boxes.
+  void FindDialog1Find(std::string_view findText);
+  void ReplaceDialog1Find(std::string_view findText);
+  void ReplaceDialog1Replace(std::string_view findText, std::string_view replaceWith);
+
   // The file dialogs move the current folder; bare unit type folders follow it.
   void setCurrentFolder(std::filesystem::path folder) { currentFolder_ = std::move(folder); }
   const std::filesystem::path& currentFolder() const { return currentFolder_; }
@@ -84,10 +105,14 @@ public:
   const tables::ReinfBoxes& reinfBoxes() const { return reinfBoxes_; }
   const tables::AirBoxes& airBoxes() const { return airBoxes_; }
 
-  int searchRow() const { return searchRow_; }
+  int searchRow() const { return search_.searchRow; }
+  const search::SearchState& searchState() const { return search_; }
 
 private:
-  void runOrderOfBattlePass(const std::string& oobBytes, SortMethod sort);
+  void loadOobText(const std::string& bytes, std::optional<std::filesystem::path> file);
+  std::string selectInitialName(const std::string& name) const;
+  void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);
+  std::optional<GridId> activeGrid() const;
 
   std::filesystem::path currentFolder_;
   std::filesystem::path installFolder_;
@@ -101,12 +126,13 @@ private:
   WindowState window_;
   oob::PrintableOob printable_;
   std::string oobText_;
+  std::optional<std::filesystem::path> oobTextFile_;  // where Save OOB writes the text
 
   tables::StringGrid dataForm_, reinfGrid_, aiOrderGrid_, releaseGrid_, airAvailGrid_;
   tables::UnitPanelState unitPanel_;
   tables::ReinfBoxes reinfBoxes_;
   tables::AirBoxes airBoxes_;
-  int searchRow_ = 1;
+  search::SearchState search_;
 };
 
 }  // namespace editor

@@ -1,0 +1,98 @@
+#include "editor/editor.h"
+
+#include "editor/oob_text.h"
+#include "oob/unit_entry.h"
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
+#include "platform/line_reader.h"
+#include "platform/path_resolve.h"
+#include "tables/data_form.h"
+#include "tables/reinf_grid.h"
+
+#include <system_error>
+
+namespace editor {
+
+std::string joinedLines(const std::string& bytes) {
+  platform::LineReader reader = platform::LineReader::over(bytes);
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::string_view line; reader.next(line);) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+bool isBareFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
+}
+
+std::string bareName(std::string_view path) {
+  std::size_t slash = path.find_last_of("/\\");
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+void Editor::loadOobText(const std::string& bytes, std::optional<std::filesystem::path> file) {
+  oobText_ = joinedLines(bytes);
+  oobTextFile_ = std::move(file);
+}
+
+void Editor::SaveUnitClick() {
+  if (!scenarioLoaded_) return;
+  struct Target {
+    tables::StringGrid* grid;
+    int row, idCol, nameCol, typeCol;
+  };
+  Target target{};
+  if (window_.activeTab == UnitEditorTab) {
+    target = {&dataForm_, unitPanel_.selectedUnitRow, tables::DataFormCol::unitId, tables::DataFormCol::unitName,
+              tables::DataFormCol::unitType};
+  } else if (window_.activeTab == ReinforcementTab) {
+    target = {&reinfGrid_, reinfGrid_.row(), tables::ReinfGridCol::unitId, tables::ReinfGridCol::unitName,
+              tables::ReinfGridCol::unitType};
+  } else {
+    return;  // the panel is hidden on the other tabs
+  }
+  window_.SaveOOBEnabled = true;
+  // Before any row was selected the row is the header: its titles are no unit.
+  if (target.row < tables::StringGrid::fixedRows || target.row >= target.grid->rowCount()) return;
+  tables::StringGrid& g = *target.grid;
+  oob::updateOobText(oobText_, g.cell(target.idCol, target.row), g.cell(target.nameCol, target.row),
+                     g.cell(target.typeCol, target.row), unitPanel_.unitNameEdit, unitPanel_.unitTypeText);
+  g.setCell(target.nameCol, target.row, unitPanel_.unitNameEdit);
+  g.setCell(target.typeCol, target.row, unitPanel_.unitTypeText);
+}
+
+void Editor::SaveOOBClick() {
+  if (!oobTextFile_) {
+    throw platform::FileError("cannot save the order of battle: the scenario names '" + scenario_.oobFileName +
+                              "', which is not a file of the scenario's folder that was read; choose the file "
+                              "with Scen OOB first");
+  }
+  platform::replaceFileAtomically(*oobTextFile_, oob::oobFileBytes(oobText_));
+}
+
+std::string Editor::selectInitialName(const std::string& name) const {
+  std::error_code ec;
+  if (!isBareFileName(name)) return {};
+  return std::filesystem::is_regular_file(platform::resolveInFolder(currentFolder_, name), ec) ? name : std::string();
+}
+
+std::string Editor::oobSelectInitialName() const { return selectInitialName(scenario_.oobFileName); }
+std::string Editor::pdtSelectInitialName() const { return selectInitialName(scenario_.pdtFileName); }
+
+void Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
+  std::string bytes = platform::readFileBytes(chosen, "order-of-battle file");  // nothing changes if it fails
+  scenario_.oobFileName = bareName(chosen.string());
+  window_.LastData = scenario_.oobFileName;
+  loadOobText(bytes, chosen);
+}
+
+void Editor::PDTSelectExecute(const std::filesystem::path& chosen) {
+  scenario_.pdtFileName = bareName(chosen.string());
+  window_.PDTData = scenario_.pdtFileName;
+}
+
+}  // namespace editor

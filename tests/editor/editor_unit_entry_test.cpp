@@ -1,0 +1,91 @@
+#include "editor_fixture.h"
+#include "platform/file_error.h"
+
+#include <gtest/gtest.h>
+
+using editor::GridId;
+using editor_fixture::OpenedBasic;
+using testing_support::readBytes;
+using testing_support::writeBytes;
+
+namespace {
+
+TEST(SaveUnitClick, RenamesInTheTextAndTheCellsButNotTheRecords) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 2));  // IT1
+  ed.unitPanel().unitNameEdit = " 9th Bersaglieri Rgt";
+  ed.unitPanel().unitTypeText = "Motorized";
+  ed.SaveUnitClick();
+  EXPECT_TRUE(ed.window().SaveOOBEnabled);
+  EXPECT_EQ(ed.grid(GridId::DataForm).cell(2, 2), " 9th Bersaglieri Rgt");
+  EXPECT_EQ(ed.grid(GridId::DataForm).cell(4, 2), "Motorized");
+  EXPECT_NE(ed.oobText().find("19 9th Bersaglieri Rgt, Motorized\n"), std::string::npos);
+  EXPECT_EQ(ed.scenario().units[1].unitName, " Bersaglieri Rgt");
+
+  ed.SaveOOBClick();
+  std::string saved = readBytes(basic.dir / "test.oob");
+  EXPECT_NE(saved.find("19 9th Bersaglieri Rgt, Motorized\r\n"), std::string::npos);
+  EXPECT_EQ(saved.substr(0, 22), "Test order of battle\r\n");
+}
+
+TEST(SaveUnitClick, OnTheReinforcementTabWorksOnTheCurrentRow) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ed.EditorPagsChange(editor::ReinforcementTab);
+  ASSERT_TRUE(ed.moveCurrentCell(GridId::ReinfGrid, 7, 3));  // GE3
+  EXPECT_EQ(ed.unitPanel().unitNameEdit, " 3rd Guards Rgt");
+  ed.unitPanel().unitNameEdit = " 3rd Guards Regiment";
+  ed.SaveUnitClick();
+  EXPECT_EQ(ed.grid(GridId::ReinfGrid).cell(3, 3), " 3rd Guards Regiment");
+  EXPECT_NE(ed.oobText().find("3rd Guards Regiment, Infantry"), std::string::npos);
+}
+
+TEST(SaveUnitClick, UnchangedTextsStillEnableSaveOobAndNoSelectionChangesNothing) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  std::string before = ed.oobText();
+  ed.SaveUnitClick();  // no row selected yet: the header row is no unit
+  EXPECT_TRUE(ed.window().SaveOOBEnabled);
+  EXPECT_EQ(ed.grid(GridId::DataForm).cell(2, 0), "Unit Name");
+  ed.moveCurrentCell(GridId::DataForm, 6, 1);
+  ed.SaveUnitClick();
+  EXPECT_EQ(ed.oobText(), before);
+}
+
+TEST(SaveOOBClick, WritesOnlyToTheFileTheTextCameFrom) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  testing_support::TempDir elsewhere;
+  writeBytes(elsewhere / "Other.OOB", "one\ntwo\n");
+  EXPECT_EQ(ed.oobSelectInitialName(), "test.oob");
+  ed.OOBSelectExecute(elsewhere / "Other.OOB");
+  EXPECT_EQ(ed.window().LastData, "Other.OOB");
+  EXPECT_EQ(ed.oobSelectInitialName(), "");  // not in the scenario's folder
+  ed.SaveOOBClick();
+  EXPECT_EQ(readBytes(elsewhere / "Other.OOB"), "one\r\ntwo\r\n");
+  EXPECT_EQ(readBytes(basic.dir / "test.oob"), readBytes(editor_fixture::basicData / "test.oob"));
+  // The saved scenario names the bare file; the printable text still comes from the file read at opening.
+  EXPECT_NE(basic.saved().find("\r\nOther.OOB\r\ntest.pdt\r\n"), std::string::npos);
+
+  ed.PDTSelectExecute(elsewhere / "x" / "New.pdt");
+  EXPECT_EQ(ed.window().PDTData, "New.pdt");
+  EXPECT_THROW(ed.OOBSelectExecute(elsewhere / "missing.oob"), platform::FileError);
+  EXPECT_EQ(ed.window().LastData, "Other.OOB");  // a file that cannot be read changes nothing
+}
+
+TEST(SaveOOBClick, ANameWithAFolderFromTheScenarioIsNeverWrittenTo) {
+  OpenedBasic basic(editor::SortMethod::SortOOB, false);
+  std::filesystem::create_directory(basic.dir / "sub");
+  std::filesystem::rename(basic.dir / "basic.scn", basic.dir / "sub" / "basic.scn");
+  std::string scn = readBytes(basic.dir / "sub" / "basic.scn");
+  scn.replace(scn.find("test.oob"), 8, "..\\test.oob");
+  writeBytes(basic.dir / "sub" / "basic.scn", scn);
+  auto problems = basic.ed.OpenScenario(basic.dir / "sub" / "basic.scn", editor::SortMethod::SortOOB);
+  EXPECT_TRUE(problems.empty());  // reading it is fine
+  EXPECT_EQ(basic.ed.grid(GridId::DataForm).cell(1, 1), "GE1");
+  EXPECT_THROW(basic.ed.SaveOOBClick(), platform::FileError);
+  EXPECT_EQ(readBytes(basic.dir / "test.oob"), readBytes(editor_fixture::basicData / "test.oob"));
+}
+
+}  // namespace
