@@ -100,8 +100,8 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   if (!nations.opened) window_.Memo1Visible = true;
 
   std::string oobBytes;
-  std::filesystem::path oobFile = platform::resolveInFolder(openFolder_, scenario_.oobPath);
   try {
+    std::filesystem::path oobFile = openedOobFile();
     oobBytes = platform::readFileBytes(oobFile, "order-of-battle file");
     // Save OOB may write back only to a plain file name of the scenario's
     // folder: a name read from a scenario must not steer a write elsewhere.
@@ -138,8 +138,13 @@ void Editor::DetailClick(bool checked) {
   printable_.setDetail(checked);
   std::vector<std::string> nations = scenario::ReadNationList(scenario::nationListFile(installFolder_)).names;
   RebuildSink sink(printable_, window_);
-  oob::rebuildPrintableOob(printable_, sink, window_.ScenData,
-                           platform::resolveInFolder(openFolder_, scenario_.oobPath), scenario_, nations);
+  oob::rebuildPrintableOob(printable_, sink, window_.ScenData, openedOobFile(), scenario_, nations);
+}
+
+std::filesystem::path Editor::openedOobFile() const {
+  if (scenario_.oobPath.empty())
+    throw platform::FileError("cannot open the order-of-battle file: line 14 of the scenario names none");
+  return platform::resolveInFolder(openFolder_, scenario_.oobPath);
 }
 
 void Editor::deleteWorkingFiles() const { scenario::deleteWorkingFiles(workFolder_); }

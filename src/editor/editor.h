@@ -109,6 +109,9 @@ public:
   const search::SearchState& searchState() const { return search_; }
 
 private:
+  void appendHeader(std::string& out, const scenario::Scenario& s) const;
+  // The order-of-battle file named when the scenario was opened, in its folder.
+  std::filesystem::path openedOobFile() const;
   void loadOobText(const std::string& bytes, std::optional<std::filesystem::path> file);
   std::string selectInitialName(const std::string& name) const;
   void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);

@@ -18,7 +18,24 @@ void appendWorkingFile(std::string& out, const std::filesystem::path& folder, st
   for (const auto& line : scenario::readWorkingFile(folder, index)) platform::appendLine(out, line);
 }
 
+constexpr std::size_t headerLines = 13;
+
 }  // namespace
+
+// Header lines 1 to 13, then the two file names. A file cut short before its
+// names gets them only when it has names to hold: adding empty name lines
+// would make every save of it two lines longer, each read taking them as
+// header lines. When names are written, the header is filled up to 13 lines
+// so that they stand on lines 14 and 15, where every reader looks for them.
+void Editor::appendHeader(std::string& out, const scenario::Scenario& s) const {
+  std::vector<std::string> header = scenario::readWorkingFile(workFolder_, 0);
+  bool line14 = s.nameLinesRead >= 1 || !s.oobFileName.empty() || !s.pdtFileName.empty();
+  bool line15 = s.nameLinesRead >= 2 || !s.pdtFileName.empty();
+  if (line14 && header.size() < headerLines) header.resize(headerLines);
+  for (const auto& line : header) platform::appendLine(out, line);
+  if (line14) platform::appendLine(out, s.oobFileName);
+  if (line15) platform::appendLine(out, s.pdtFileName);
+}
 
 // Sections in their fixed order: what the editor does not interpret from the
 // working files, editable values from the table cells, the rest from the
@@ -26,9 +43,7 @@ void appendWorkingFile(std::string& out, const std::filesystem::path& folder, st
 std::string Editor::scenarioBytes() const {
   const scenario::Scenario& s = scenario_;
   std::string out;
-  appendWorkingFile(out, workFolder_, 0);
-  platform::appendLine(out, s.oobFileName);
-  platform::appendLine(out, s.pdtFileName);
+  appendHeader(out, s);
 
   for (std::size_t i = 0; i < s.firstGroupMember; ++i) {
     const scenario::UnitRecord& unit = s.units[i];

@@ -44,9 +44,15 @@ ScenarioFile parseScenario(std::string bytes) {
     if (n == 2) s.title = std::string(lines.current());
     header.push_back(lines.take());
   }
-  if (lines.more()) s.oobFileName = lines.take();
+  if (lines.more()) {
+    s.oobFileName = lines.take();
+    ++s.nameLinesRead;
+  }
   s.oobPath = s.oobFileName;
-  if (lines.more()) s.pdtFileName = lines.take();
+  if (lines.more()) {
+    s.pdtFileName = lines.take();
+    ++s.nameLinesRead;
+  }
 
   while (lines.startsWith("1")) {
     s.units.push_back(parseUnitLine(lines.current()));

@@ -112,6 +112,7 @@ struct Scenario {
   std::string title;        // header line 2
   std::string oobFileName;  // header line 14
   std::string pdtFileName;  // header line 15
+  int nameLinesRead = 0;    // how many of lines 14 and 15 the file had (fewer only in a file cut short)
   std::string oobPath;      // the name the order of battle is read by
   std::vector<UnitRecord> units;  // on-map units, then every group's members
   std::size_t firstGroupMember = 0;

@@ -93,6 +93,17 @@ TEST(SaveScenario, BackupHoldsWhatTheFileHeldBeforeEachSave) {
   EXPECT_NE(first, second);
 }
 
+TEST(SaveScenario, AFileCutShortBeforeItsNamesGrowsOnlyWhenItHasNamesToHold) {
+  OpenedBasic basic;
+  testing_support::writeBytes(basic.dir / "short.scn", "one\r\ntwo\r\nthree");
+  basic.ed.OpenScenario(basic.dir / "short.scn", editor::SortMethod::SortOOB);
+  EXPECT_EQ(basic.saved(), "one\r\ntwo\r\nthree\r\n");
+  basic.ed.PDTSelectExecute(basic.dir / "chosen.pdt");
+  std::string padding;
+  for (int line = 4; line <= 13; ++line) padding += "\r\n";  // the header filled up to 13 lines
+  EXPECT_EQ(basic.saved(), "one\r\ntwo\r\nthree\r\n" + padding + "\r\nchosen.pdt\r\n");
+}
+
 TEST(SaveScenario, NothingHappensBeforeAnOpen) {
   OpenedBasic basic(editor::SortMethod::SortOOB, false);
   basic.ed.SaveScenario(basic.dir / "out.scn", true);
