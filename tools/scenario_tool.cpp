@@ -3,6 +3,9 @@
 // prints is what the editor window shows, byte for byte.
 
 #include "editor/editor.h"
+#include "editor/exports.h"
+#include "editor/scenario_check.h"
+#include "platform/atomic_file.h"
 #include "platform/file_error.h"
 
 #include <cstdio>
@@ -28,6 +31,10 @@ constexpr const char* usageText =
     "                                   the printable order of battle; --marks starts each line\n"
     "                                   with H| (formation header), R| (reinforcement) or N|\n"
     "  labels IN.scn                    the main window's labels after opening\n"
+    "  check IN.scn...                  one line per finding, file:line: message; exit status 1\n"
+    "                                   when anything was found (reads only)\n"
+    "  tables IN.scn --csv DIR          each table as DIR/<table>.csv for a spreadsheet\n"
+    "  oob IN.scn --html FILE           the printable order of battle as a web page\n"
     "\n"
     "options:\n"
     "  --install-dir DIR   the folder holding nations.txt (default: program files/Quarrystone\n"
@@ -46,6 +53,8 @@ struct Arguments {
   editor::SortMethod sort = editor::SortMethod::SortOOB;
   bool detail = true;
   bool marks = false;
+  std::optional<std::filesystem::path> csvDir;
+  std::optional<std::filesystem::path> htmlFile;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -67,6 +76,10 @@ Arguments parse(int argc, char** argv) {
       args.detail = false;
     } else if (arg == "--marks") {
       args.marks = true;
+    } else if (arg == "--csv") {
+      args.csvDir = value();
+    } else if (arg == "--html") {
+      args.htmlFile = value();
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError("unknown option " + std::string(arg));
     } else if (args.command.empty()) {
@@ -75,11 +88,13 @@ Arguments parse(int argc, char** argv) {
       args.files.emplace_back(arg);
     }
   }
-  std::size_t wanted = args.command == "roundtrip" ? 2 : 1;
-  if (args.command != "roundtrip" && args.command != "tables" && args.command != "oob" && args.command != "labels")
-    throw UsageError(args.command.empty() ? "no command given" : "unknown command " + args.command);
-  if (args.files.size() != wanted) throw UsageError(args.command + " takes " + std::to_string(wanted) + " file(s)");
-  if ((!args.detail || args.marks) && args.command != "oob") throw UsageError("--no-detail and --marks go with oob");
+  const std::string& c = args.command;
+  if (c != "roundtrip" && c != "tables" && c != "oob" && c != "labels" && c != "check")
+    throw UsageError(c.empty() ? "no command given" : "unknown command " + c);
+  if (c == "check" ? args.files.empty() : args.files.size() != (c == "roundtrip" ? 2u : 1u))
+    throw UsageError(c + (c == "check" ? " takes one or more files" : c == "roundtrip" ? " takes two files" : " takes one file"));
+  if ((!args.detail || args.marks || args.htmlFile) && c != "oob") throw UsageError("--no-detail, --marks and --html go with oob");
+  if (args.csvDir && c != "tables") throw UsageError("--csv goes with tables");
   return args;
 }
 
@@ -180,21 +195,57 @@ void printLabels(const editor::Editor& ed) {
   print(out);
 }
 
-int run(const Arguments& args) {
-  std::filesystem::path input = std::filesystem::absolute(args.files[0]);
-  PrivateFolder work;
+editor::EditorOptions optionsFor(const Arguments& args, const std::filesystem::path& input,
+                                 const PrivateFolder& work) {
   editor::EditorOptions options;
   options.currentFolder = input.parent_path();
   options.installFolder = args.installDir ? std::optional(std::filesystem::absolute(*args.installDir)) : std::nullopt;
   options.workFolder = work.path();
-  editor::Editor ed(options);
+  return options;
+}
+
+int check(const Arguments& args) {
+  bool found = false;
+  std::string out;
+  for (const auto& name : args.files) {
+    PrivateFolder work;
+    std::filesystem::path input = std::filesystem::absolute(name);
+    for (const auto& finding : editor::checkScenario(input, optionsFor(args, input, work))) {
+      found = true;
+      std::filesystem::path shown = finding.file == input ? std::filesystem::path(name) : finding.file;
+      out += escaped(shown.string());
+      if (finding.line > 0) out += ":" + std::to_string(finding.line);
+      out += ": " + escaped(finding.message) + "\n";
+    }
+  }
+  print(out);
+  return found ? 1 : 0;
+}
+
+void writeCsv(const editor::Editor& ed, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (auto [id, name] : {std::pair{editor::GridId::DataForm, "DataForm"}, std::pair{editor::GridId::ReinfGrid, "ReinfGrid"},
+                          std::pair{editor::GridId::AIOrderGrid, "AIOrderGrid"},
+                          std::pair{editor::GridId::ReleaseGrid, "ReleaseGrid"},
+                          std::pair{editor::GridId::AirAvailGrid, "AirAvailGrid"}})
+    platform::replaceFileAtomically(folder / (std::string(name) + ".csv"), editor::tableCsv(ed.grid(id)));
+}
+
+int run(const Arguments& args) {
+  if (args.command == "check") return check(args);
+  std::filesystem::path input = std::filesystem::absolute(args.files[0]);
+  PrivateFolder work;
+  editor::Editor ed(optionsFor(args, input, work));
 
   std::vector<std::string> problems = ed.OpenScenario(input, args.sort);
   if (!problems.empty()) throw std::runtime_error(problems.front());
   if (!args.detail) ed.DetailClick(false);
 
   if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(args.files[1]), false);
+  else if (args.command == "tables" && args.csvDir) writeCsv(ed, *args.csvDir);
   else if (args.command == "tables") printTables(ed);
+  else if (args.command == "oob" && args.htmlFile)
+    platform::replaceFileAtomically(*args.htmlFile, editor::printableHtml(ed.printable(), ed.window().ScenData));
   else if (args.command == "oob") printOob(ed, args.marks);
   else printLabels(ed);
   return std::fflush(stdout) == 0 ? 0 : 1;

@@ -83,10 +83,10 @@ public:
   void run(std::string bytes) {
     platform::LineReader reader(std::move(bytes));
     std::string_view line;
-    for (int skipped = 0; skipped < 2 && reader.next(line); ++skipped) {
-    }
+    for (int skipped = 0; skipped < 2 && reader.next(line); ++skipped) ++fileLine_;
     std::size_t pieces = 0;
     while (reader.next(line)) {
+      ++fileLine_;
       // A long line is read in pieces of 144 characters, each handled as a line.
       std::size_t at = 0;
       do {
@@ -139,7 +139,10 @@ private:
     if (!id.empty()) {
       if (const IdPositions* found = index_.ids.find(id)) {
         UnitRecord* unit = found->unit != noRecord ? &scenario_.units[found->unit] : nullptr;
-        if (unit) nameUnit(*unit, line, shift);
+        if (unit) {
+          sink_.lineNamesUnit(id, fileLine_);
+          nameUnit(*unit, line, shift);
+        }
         if (open()) nameOtherRecords(*found, unit, line, shift);
       }
     }
@@ -236,6 +239,7 @@ private:
   std::string currentNation_;
   std::string chain_;
   bool chainValid_ = false;
+  std::size_t fileLine_ = 0;
 };
 
 }  // namespace

@@ -35,6 +35,8 @@ public:
   virtual void addOnMapRow(scenario::UnitRecord& unit) { (void)unit; }
   // The chain-of-command label now shows this text.
   virtual void showChainOfCommand(std::string_view chain) { (void)chain; }
+  // A line of the file (numbered from 1) names a unit of the scenario.
+  virtual void lineNamesUnit(std::string_view unitId, std::size_t fileLine) { (void)unitId, (void)fileLine; }
   // Open mode, after the pass: the lines read after the two skipped ones.
   virtual void linesRead(std::size_t count) { (void)count; }
 };

@@ -58,6 +58,7 @@ public:
   }
   void addOnMapRow(scenario::UnitRecord& unit) override { next_.addOnMapRow(unit); }
   void showChainOfCommand(std::string_view chain) override { next_.showChainOfCommand(chain); }
+  void lineNamesUnit(std::string_view unitId, std::size_t fileLine) override { next_.lineNamesUnit(unitId, fileLine); }
   void linesRead(std::size_t count) override { next_.linesRead(count); }
 
 private:

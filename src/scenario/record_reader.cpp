@@ -34,11 +34,15 @@ UnitRecord parseUnitLine(std::string_view line) {
   return unit;
 }
 
-UnitRecord parseMemberLine(std::string_view line) {
+std::string_view trimmedMemberLine(std::string_view line) {
   line = platform::cutLine(line, recordLineLimit);
   while (!line.empty() && isTrimmed(line.front())) line.remove_prefix(1);
   while (!line.empty() && isTrimmed(line.back())) line.remove_suffix(1);
-  FieldCursor fields(line);
+  return line;
+}
+
+UnitRecord parseMemberLine(std::string_view line) {
+  FieldCursor fields(trimmedMemberLine(line));
   UnitRecord unit;
   unit.xCoord = " ";
   unit.yCoord = " ";

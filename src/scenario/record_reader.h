@@ -11,6 +11,9 @@ namespace scenario {
 inline constexpr std::size_t recordLineLimit = 98;      // kinds 1, 2, 3, 18 and member lines
 inline constexpr std::size_t airChangeLineLimit = 298;  // kind 14
 
+// A member line cut to its record length, blanks and other white space gone from both ends.
+std::string_view trimmedMemberLine(std::string_view line);
+
 UnitRecord parseUnitLine(std::string_view line);    // kind 1
 UnitRecord parseMemberLine(std::string_view line);  // a group member line (no code)
 ReinfGroup parseGroupLine(std::string_view line);   // kind 2

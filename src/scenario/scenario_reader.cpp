@@ -15,7 +15,11 @@ public:
   bool more() const { return hasLine_; }
   std::string_view current() const { return line_; }
   bool startsWith(std::string_view code) const { return hasLine_ && line_.substr(0, code.size()) == code; }
-  void advance() { hasLine_ = reader_.next(line_); }
+  void advance() {
+    hasLine_ = reader_.next(line_);
+    if (hasLine_) ++number_;
+  }
+  std::int32_t number() const { return number_; }
   std::string take() {
     std::string line(line_);
     advance();
@@ -26,7 +30,14 @@ private:
   platform::LineReader reader_;
   std::string_view line_;
   bool hasLine_ = false;
+  std::int32_t number_ = 0;  // of the current line, from 1
 };
+
+template <typename Record>
+Record numbered(Record record, const SectionLines& lines) {
+  record.fileLine = lines.number();
+  return record;
+}
 
 constexpr std::size_t headerLineCount = 13;
 
@@ -55,21 +66,21 @@ ScenarioFile parseScenario(std::string bytes) {
   }
 
   while (lines.startsWith("1")) {
-    s.units.push_back(parseUnitLine(lines.current()));
+    s.units.push_back(numbered(parseUnitLine(lines.current()), lines));
     ++s.onMapUnitCount;
     lines.advance();
   }
   s.firstGroupMember = s.units.size();
 
   while (lines.startsWith("2")) {
-    ReinfGroup group = parseGroupLine(lines.current());
+    ReinfGroup group = numbered(parseGroupLine(lines.current()), lines);
     lines.advance();
     group.firstMember = s.units.size();
     std::size_t groupIndex = s.groups.size();
     // Exactly memberCount lines follow, whatever they hold; a file that ends
     // early keeps the members that are there.
     for (std::int32_t m = 0; m < group.memberCount && lines.more(); ++m) {
-      UnitRecord member = parseMemberLine(lines.current());
+      UnitRecord member = numbered(parseMemberLine(lines.current()), lines);
       member.group = groupIndex;
       s.units.push_back(std::move(member));
       ++group.membersRead;
@@ -80,17 +91,17 @@ ScenarioFile parseScenario(std::string bytes) {
   }
 
   while (lines.startsWith("3")) {
-    s.releases.push_back(parseReleaseLine(lines.current()));
+    s.releases.push_back(numbered(parseReleaseLine(lines.current()), lines));
     lines.advance();
   }
   while (lines.more() && !lines.startsWith("14")) pass2.push_back(lines.take());
   while (lines.startsWith("14")) {
-    s.airChanges.push_back(parseAirChangeLine(lines.current()));
+    s.airChanges.push_back(numbered(parseAirChangeLine(lines.current()), lines));
     lines.advance();
   }
   while (lines.more() && !lines.startsWith("18")) pass3.push_back(lines.take());
   while (lines.startsWith("18")) {
-    s.aiOrders.push_back(parseAiOrderLine(lines.current()));
+    s.aiOrders.push_back(numbered(parseAiOrderLine(lines.current()), lines));
     s.aiOrdersPresent = true;
     lines.advance();
   }

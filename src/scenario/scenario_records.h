@@ -36,6 +36,7 @@ struct UnitRecord {
   std::int32_t origStrength = 0;
   std::int32_t row = 0;               // row in the on-map units table, 0 while it has none
   std::optional<std::size_t> group;   // index into Scenario::groups for a group member
+  std::int32_t fileLine = 0;          // its line in the scenario file, for messages
 
   bool isGroupMember() const { return group.has_value(); }
 };
@@ -55,6 +56,7 @@ struct ReinfGroup {
   std::int32_t memberCount = 0;  // as read; fewer members exist when the file ended early
   std::size_t firstMember = 0;   // index of its first member in Scenario::units
   std::size_t membersRead = 0;   // member lines actually read
+  std::int32_t fileLine = 0;
 };
 
 // A release of a held unit (kind 3).
@@ -69,6 +71,7 @@ struct ReleaseRecord {
   BoundedText<59> unitName;
   BoundedText<19> nationality;
   BoundedText<300> commandChain;
+  std::int32_t fileLine = 0;
 };
 
 inline constexpr std::string_view deletedMark = "Deleted";
@@ -93,6 +96,7 @@ struct AirChange {
   std::int32_t hour = 0;
   std::int32_t changeType = 0;  // 1 adds the units, any other value removes them
   std::vector<AirChangeUnit> members;
+  std::int32_t fileLine = 0;
 };
 
 // An order for the computer player (kind 18).
@@ -104,6 +108,7 @@ struct AiOrder {
   BoundedText<19> nationality;
   BoundedText<300> commandChain;
   std::int32_t row = 0;  // row in the AI orders table, 0 while it has none
+  std::int32_t fileLine = 0;
 };
 
 // Everything read from one scenario file, with the program-wide values that

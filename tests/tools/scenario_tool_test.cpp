@@ -82,3 +82,63 @@ TEST(ScenarioTool, FailuresAndUsage) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::filesystem::path checkData = std::filesystem::path(IRONVALE_TEST_DATA) / "check";
+
+TEST(ScenarioToolCheck, ReportsEachProblemWithItsLine) {
+  std::string scn = (checkData / "problems.scn").string();
+  Result r = runTool("--install-dir " + checkData.string() + " check " + scn + " " + (checkData / "clean.scn").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output,
+            scn + ":17: on-map unit 'ZZ9': no order-of-battle line names it, so it gets no row and cannot be edited\n" +
+                scn + ":18: record line of 107 characters: only the first 98 are read, the rest is lost on saving\n" +
+                scn + ":18: X coordinate '1234' holds more than 3 characters: it is cut on saving\n" + scn +
+                ":18: unit ID 'ABCDEFGH' holds more than 6 characters: it is cut on saving\n" + scn +
+                ":18: rest of the line '" + std::string(71, 'r') +
+                "' holds more than 48 characters: it is cut on saving\n" + scn +
+                ":20: reinforcement unit 'MM1': no order-of-battle line names it, so it gets no row and cannot be "
+                "edited\n" +
+                scn + ":21: release of 'LOST' gets no row: the order of battle gives it no nation\n" + scn +
+                ":22: release of 'IT1' gets no row: its nation 'ITALY' is spelled 'Italy' in the nation list\n" + scn +
+                ":24: air change with a count of 0: the stepper stops before it, so it and the 1 changes after it "
+                "cannot be shown\n" +
+                scn + ":26: AI order for 'IT1' gets no row: its nation 'ITALY' is spelled 'Italy' in the nation list\n" +
+                (checkData / "problems.oob").string() +
+                ":7: unit 'GE1' is named again (first on line 5): its values come from the last line, and with rows "
+                "in order-of-battle order it gets a second row\n");
+}
+
+TEST(ScenarioToolCheck, IsQuietOnACleanScenarioAndNamesMissingFiles) {
+  Result clean = runTool("--install-dir " + checkData.string() + " check " + (checkData / "clean.scn").string());
+  EXPECT_EQ(clean.status, 0);
+  EXPECT_EQ(clean.output, "");
+
+  TempDir dir;
+  std::filesystem::copy_file(checkData / "clean.scn", dir / "clean.scn");
+  Result missing = runTool("--install-dir " + dir.path().string() + " check " + (dir / "clean.scn").string());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_THAT(missing.output, HasSubstr(":14: cannot open order-of-battle file"));
+  EXPECT_THAT(missing.output, HasSubstr("nations.txt: the nation list cannot be opened"));
+}
+
+TEST(ScenarioToolExports, CsvPerTableAndHtmlOfTheOrderOfBattle) {
+  TempDir dir;
+  Result csv = runTool(installDir() + "tables " + (basic / "basic.scn").string() + " --csv " + (dir / "csv").string());
+  EXPECT_EQ(csv.status, 0) << csv.output;
+  EXPECT_THAT(readBytes(dir / "csv" / "DataForm.csv"),
+              StartsWith("Nationality,Unit ID,Unit Name,HQ,Unit Type,Orig Strength,Current Strength,Fatigue,X Coord,"
+                         "Y Coord\r\nGermany,GE1,\" 1st Panzer Rgt\",XII Corps,Armor,100,90,0,10,20\r\n"));
+  for (const char* table : {"ReinfGrid", "AIOrderGrid", "ReleaseGrid", "AirAvailGrid"})
+    EXPECT_TRUE(std::filesystem::exists(dir / "csv" / (std::string(table) + ".csv"))) << table;
+
+  Result html = runTool(installDir() + "oob " + (basic / "basic.scn").string() + " --html " + (dir / "oob.html").string());
+  EXPECT_EQ(html.status, 0) << html.output;
+  std::string page = readBytes(dir / "oob.html");
+  EXPECT_THAT(page, HasSubstr("<title>Operation Test</title>"));
+  EXPECT_THAT(page, HasSubstr("<span class=\"header\">  XII Corps</span>\n"));
+  EXPECT_THAT(page, HasSubstr("<span class=\"member\">     2nd Grenadier Rgt, Str 30/40"));
+}
+
+}  // namespace

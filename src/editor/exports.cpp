@@ -1,0 +1,82 @@
+#include "editor/exports.h"
+
+#include "platform/code_page.h"
+
+namespace editor {
+
+namespace {
+
+void appendCsvField(std::string& out, std::string_view bytes) {
+  std::string text = platform::windows1252ToUtf8(bytes);
+  bool quote = text.find_first_of(",\"\r\n") != std::string::npos ||
+               (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+  if (!quote) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void appendHtmlText(std::string& out, std::string_view bytes) {
+  for (char c : platform::windows1252ToUtf8(bytes)) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+}
+
+}  // namespace
+
+std::string tableCsv(const tables::StringGrid& grid) {
+  std::vector<int> shown;
+  for (int col = 0; col < grid.colCount(); ++col)
+    if (grid.colWidth(col) > 0) shown.push_back(col);
+  std::string out;
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    bool blank = true;
+    for (int col : shown) blank = blank && grid.cell(col, row).empty();
+    if (blank && row > 0) continue;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (i > 0) out += ',';
+      appendCsvField(out, grid.cell(shown[i], row));
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string printableHtml(const oob::PrintableOob& text, std::string_view title) {
+  std::string out =
+      "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
+  appendHtmlText(out, title);
+  out +=
+      "</title>\n<style>\n"
+      "pre { font-family: monospace; font-size: 11px; }\n"
+      ".header { color: red; font-weight: bold; font-size: 13px; }\n"
+      ".member { color: maroon; }\n"
+      "</style>\n</head>\n<body>\n<pre>\n";
+  for (const auto& line : text.lines()) {
+    const char* style = line.style == oob::LineStyle::Header ? "header" : line.style == oob::LineStyle::Member ? "member" : nullptr;
+    if (style) {
+      out += "<span class=\"";
+      out += style;
+      out += "\">";
+    }
+    appendHtmlText(out, line.text);
+    if (style) out += "</span>";
+    out += '\n';
+  }
+  out += "</pre>\n</body>\n</html>\n";
+  return out;
+}
+
+}  // namespace editor

@@ -1,0 +1,22 @@
+#pragma once
+// The tables and the printable order of battle in the forms other programs
+// read: CSV for spreadsheets, HTML for browsers and mail. Text is decoded
+// from the files' code page to UTF-8.
+
+#include "oob/printable_oob.h"
+#include "tables/string_grid.h"
+
+#include <string>
+
+namespace editor {
+
+// The columns the window shows (hidden ones left out), header row first,
+// RFC 4180: CR LF line ends, fields quoted when they hold a comma, a quote,
+// a line break or blanks at either end. The blank row of an empty table is left out.
+std::string tableCsv(const tables::StringGrid& grid);
+
+// A page with the printable order of battle, its headers red and bold, its
+// reinforcement lines maroon.
+std::string printableHtml(const oob::PrintableOob& text, std::string_view title);
+
+}  // namespace editor

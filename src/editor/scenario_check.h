@@ -1,0 +1,26 @@
+#pragma once
+// What a scenario designer should know before trusting the editor with a
+// scenario: records that get no row (and so cannot be edited), units the
+// order of battle names twice, text the format cannot hold (cut on saving),
+// missing reference files and air changes the stepper cannot reach.
+
+#include "editor/editor.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+struct Finding {
+  std::filesystem::path file;
+  int line = 0;  // 0: the file as a whole
+  std::string message;
+};
+
+// Opens `file` with `options` (its working files go to options.workFolder)
+// and reports every finding in file order; reads only. Throws when the
+// scenario itself cannot be read.
+std::vector<Finding> checkScenario(const std::filesystem::path& file, const EditorOptions& options);
+
+}  // namespace editor

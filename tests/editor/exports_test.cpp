@@ -1,0 +1,34 @@
+#include "editor/exports.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TableCsv, QuotesWhatNeedsItDecodesTheCodePageAndLeavesHiddenColumnsOut) {
+  tables::StringGrid grid;
+  grid.setColCount(4);
+  grid.setColWidth(2, 0);  // hidden
+  grid.setRowCells(0, {"Name", "Note", "Chain", "Price"});
+  grid.setRowCells(1, {"Rgt \"A\", 1st", " lead", "hidden, chain", "\x80 5"});
+  grid.setRowCells(2, {"plain", "two\nlines", "", "\xe9t\xe9"});
+  grid.setRowCount(3);
+  EXPECT_EQ(editor::tableCsv(grid),
+            "Name,Note,Price\r\n"
+            "\"Rgt \"\"A\"\", 1st\",\" lead\",\xe2\x82\xac 5\r\n"
+            "plain,\"two\nlines\",\xc3\xa9t\xc3\xa9\r\n");
+
+  tables::StringGrid empty;
+  empty.setColCount(2);
+  empty.setRowCells(0, {"A", "B"});
+  EXPECT_EQ(editor::tableCsv(empty), "A,B\r\n");  // the blank row of an empty table is no data
+}
+
+TEST(PrintableHtml, EscapesTextAndStylesHeadersAndMembers) {
+  oob::PrintableOob text;
+  text.start("A & B <c>", "x.oob", "y.pdt");
+  std::string page = editor::printableHtml(text, "A & B <c>");
+  EXPECT_NE(page.find("<title>A &amp; B &lt;c&gt;</title>"), std::string::npos);
+  EXPECT_NE(page.find("<pre>\nA &amp; B &lt;c&gt;\nOOB File: x.oob\nPDT File: y.pdt\n</pre>"), std::string::npos);
+}
+
+}  // namespace
