@@ -90,6 +90,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   workFolder_ = newWorkFolder;
   scenarioLoaded_ = true;
   scenario_ = std::move(read.scenario);
+  history_.clear();  // the cells it would restore belong to the scenario now replaced
 
   printable_.setDetail(window_.DetailChecked);
   printable_.start(scenario_.title, scenario_.oobFileName, scenario_.pdtFileName);
@@ -239,7 +240,9 @@ bool Editor::editable(GridId id, int col, int row) const {
 
 bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
   if (!editable(id, col, row)) return false;
-  grid(id).setCell(col, row, text);
+  tables::StringGrid& g = grid(id);
+  if (g.cell(col, row) != text) history_.record({{id, col, row, g.cell(col, row), std::string(text)}});
+  g.setCell(col, row, text);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // window's names. The window and the command-line tool drive it alike; the
 // answers of dialogs come in as arguments.
 
+#include "editor/cell_history.h"
 #include "editor/editor_state.h"
 #include "oob/printable_oob.h"
 #include "scenario/scenario_io.h"
@@ -55,6 +56,18 @@ public:
   bool editable(GridId grid, int col, int row) const;
   // Typing into a cell; refused where the table takes no typing.
   bool editCell(GridId grid, int col, int row, std::string_view text);
+
+  // Spreadsheet exchange: the cells of a rectangle as tab-separated lines,
+  // and tab-separated text pasted from (col, row) on into the cells that take
+  // typing (fixed cells and cells outside the table are left alone). Returns
+  // the number of cells changed.
+  std::string copyCells(GridId grid, int firstCol, int firstRow, int lastCol, int lastRow) const;
+  int pasteCells(GridId grid, int col, int row, std::string_view text);
+  // Takes back or redoes the last typed cell or paste; false when there is none.
+  bool undo();
+  bool redo();
+  bool canUndo() const { return history_.canUndo(); }
+  bool canRedo() const { return history_.canRedo(); }
 
   void UpDown1Click(tables::UpDownButton button);
   void DeleteAirClick();
@@ -136,6 +149,7 @@ private:
   tables::ReinfBoxes reinfBoxes_;
   tables::AirBoxes airBoxes_;
   search::SearchState search_;
+  CellHistory history_;
 };
 
 }  // namespace editor
