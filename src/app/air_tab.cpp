@@ -1,0 +1,73 @@
+#include "app/air_tab.h"
+
+#include "app/code_page.h"
+#include "app/grid_view.h"
+#include "app/masked_box.h"
+#include "app/pictures.h"
+#include "app/table_tabs.h"
+#include "app/up_down.h"
+#include "app/widgets.h"
+
+#include <QPushButton>
+
+namespace app {
+
+namespace {
+
+MaskedBox* box(QWidget* parent, const QString& name, int x, int width, tables::EditBox& state) {
+  auto* edit = new MaskedBox(name, 0, parent);
+  edit->setGeometry(x, 24, width, 21);
+  QObject::connect(edit, &MaskedBox::typed, edit, [&state](const std::string& text) { state.userEdit(text); });
+  return edit;
+}
+
+}  // namespace
+
+AirTab buildAirTab(editor::Editor& ed) {
+  AirTab t;
+  tables::AirBoxes& boxes = ed.airBoxes();
+  auto* sheet = t.TabSheet5 = new QWidget;
+  sheet->setObjectName(QStringLiteral("TabSheet5"));
+
+  placeLabel(sheet, QStringLiteral("Day"), QStringLiteral("Day"), 8, 8);
+  placeLabel(sheet, QStringLiteral("Month"), QStringLiteral("Month"), 48, 8);
+  placeLabel(sheet, QStringLiteral("Year"), QStringLiteral("Year"), 88, 8);
+  placeLabel(sheet, QStringLiteral("Time"), QStringLiteral("Time"), 144, 8);
+  t.AirDayEdit = box(sheet, QStringLiteral("AirDayEdit"), 8, 33, boxes.airDayEdit);
+  t.AirMonthEdit = box(sheet, QStringLiteral("AirMonthEdit"), 48, 33, boxes.airMonthEdit);
+  t.AirYearEdit = box(sheet, QStringLiteral("AirYearEdit"), 88, 49, boxes.airYearEdit);
+  t.AirTimeEdit = box(sheet, QStringLiteral("AirTimeEdit"), 144, 41, boxes.airTimeEdit);
+
+  placeLabel(sheet, QStringLiteral("Type"), QStringLiteral("Type of Air Avail Change:"), 208, 8);
+  t.AirType = placeLabel(sheet, QStringLiteral("AirType"), QString(), 360, 8);
+  placeLabel(sheet, QStringLiteral("Number"), QStringLiteral("Number of Air Units in Group"), 208, 32);
+  t.AirUnitNumb = placeLabel(sheet, QStringLiteral("AirUnitNumb"), QString(), 360, 32);
+
+  placeLabel(sheet, QStringLiteral("ChangeAirGroup"), QStringLiteral("Change Air Avail Group"), 416, 8);
+  t.UpDown1 = new UpDown(QStringLiteral("UpDown1"), sheet);
+  t.UpDown1->setGeometry(448, 24, 17, 33);
+
+  t.DeleteAir = new QPushButton(picture(Picture::DeleteMark), QStringLiteral("Delete Air Unit"), sheet);
+  t.DeleteAir->setObjectName(QStringLiteral("DeleteAir"));
+  t.DeleteAir->setGeometry(544, 16, 121, 25);
+  t.DeleteAir->setEnabled(false);
+  // Not a tab stop: the keyboard stays with the table it works on.
+  t.DeleteAir->setFocusPolicy(Qt::ClickFocus);
+
+  t.AirAvailGrid = new GridView(ed, editor::GridId::AirAvailGrid, QStringLiteral("AirAvailGrid"), sheet);
+  placeGrid(t.AirAvailGrid, 64);
+  return t;
+}
+
+void AirTab::showState(const editor::Editor& ed) const {
+  const tables::AirBoxes& boxes = ed.airBoxes();
+  AirDayEdit->showBox(boxes.airDayEdit);
+  AirMonthEdit->showBox(boxes.airMonthEdit);
+  AirYearEdit->showBox(boxes.airYearEdit);
+  AirTimeEdit->showBox(boxes.airTimeEdit);
+  setLabelText(AirType, fromCodePage(boxes.airType));
+  setLabelText(AirUnitNumb, fromCodePage(boxes.airUnitNumb));
+  DeleteAir->setEnabled(boxes.deleteAirEnabled);
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// "Air Avail Editor": one air availability change at a time, its date boxes,
+// the stepper through the changes and "Delete Air Unit".
+
+#include "editor/editor.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace app {
+
+class GridView;
+class MaskedBox;
+class UpDown;
+
+struct AirTab {
+  QWidget* TabSheet5 = nullptr;
+  MaskedBox* AirDayEdit = nullptr;
+  MaskedBox* AirMonthEdit = nullptr;
+  MaskedBox* AirYearEdit = nullptr;
+  MaskedBox* AirTimeEdit = nullptr;
+  QLabel* AirType = nullptr;
+  QLabel* AirUnitNumb = nullptr;
+  UpDown* UpDown1 = nullptr;
+  QPushButton* DeleteAir = nullptr;
+  GridView* AirAvailGrid = nullptr;
+
+  void showState(const editor::Editor& ed) const;
+};
+
+// Typing into a box goes straight into the editor's box state.
+AirTab buildAirTab(editor::Editor& ed);
+
+}  // namespace app

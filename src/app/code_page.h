@@ -1,0 +1,30 @@
+#pragma once
+// File bytes as characters of the Windows-1252 code page, the code page the
+// game's files are written in. Every byte has its own character (the five
+// bytes 1252 leaves undefined keep their C1 control characters), so a text
+// shown and read back unchanged gives the same bytes.
+
+#include <QString>
+#include <QValidator>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+QString fromCodePage(std::string_view bytes);
+
+// The bytes of `text`, or nothing when a character has no byte in the code page.
+std::optional<std::string> toCodePage(const QString& text);
+
+// Refuses an input holding a character the code page cannot store, so that
+// nothing typed is ever saved as a different byte.
+class CodePageValidator : public QValidator {
+  Q_OBJECT
+public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override;
+};
+
+}  // namespace app

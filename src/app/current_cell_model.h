@@ -1,0 +1,31 @@
+#pragma once
+// The current cell of a table view, moved only where the table's select-cell
+// rule allows: every move the view asks for (mouse, keys) goes to the editor
+// first, and a refused move leaves the current cell where it was.
+
+#include "app/grid_model.h"
+
+#include <QItemSelectionModel>
+
+namespace app {
+
+class CurrentCellModel : public QItemSelectionModel {
+  Q_OBJECT
+public:
+  explicit CurrentCellModel(GridModel& model, QObject* parent = nullptr);
+
+  void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override;
+
+  // Shows the core's current cell without raising the select-cell handling.
+  void showCoreCurrentCell();
+
+signals:
+  // The select-cell handling ran (allowed or not): labels and boxes may have changed.
+  void cellSelected();
+
+private:
+  GridModel& grid_;
+  bool showingCore_ = false;
+};
+
+}  // namespace app

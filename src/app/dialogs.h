@@ -1,0 +1,48 @@
+#pragma once
+// Everything the window asks the user in a modal dialog, and the error box.
+// The window reaches these only through this interface, so that tests answer
+// with scripted replies and never wait on a dialog.
+
+#include "editor/editor_state.h"
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+
+namespace app {
+
+class Dialogs {
+public:
+  virtual ~Dialogs() = default;
+
+  // OpenDialog1: "Scenarios" (*.scn), starting in `folder`. Nothing when cancelled.
+  virtual std::optional<QString> chooseScenarioToOpen(const QString& folder) = 0;
+  // Sort, modal; its choice stays for the next time.
+  virtual editor::SortMethod chooseSortMethod() = 0;
+  // SaveDialog1: "Scenarios" (*.scn), preset with `fileName`, default extension scn.
+  virtual std::optional<QString> chooseScenarioToSave(const QString& fileName) = 0;
+  // BackupDlgForm, modal: whether the file about to be replaced is kept as a backup.
+  virtual bool askBackup() = 0;
+  // PrintDialog1 over `printer`, offering print to file and the selection. False when cancelled.
+  virtual bool askPrint(QPrinter& printer) = 0;
+  // AboutBox, modal.
+  virtual void showAbout() = 0;
+  // The application's standard error box.
+  virtual void showError(const QString& message) = 0;
+};
+
+// What the window needs from the desktop and the process.
+class Desktop {
+public:
+  virtual ~Desktop() = default;
+
+  // Hands `file` to the viewer the desktop has registered for its type.
+  // False when none is registered.
+  virtual bool openWithRegisteredViewer(const QString& file) = 0;
+  // Ends the process at once.
+  virtual void endProcess(int status) = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// One table of the editor as a Qt model: row 0 of the core grid is the
+// horizontal header, the data rows from grid row 1 are the model's rows, and
+// the displayed columns are the model's columns. The cells stay in the core;
+// typing goes through the editor, which decides where it is taken.
+
+#include "editor/editor.h"
+
+#include <QAbstractTableModel>
+
+namespace app {
+
+class GridModel : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  GridModel(editor::Editor& ed, editor::GridId id, QObject* parent = nullptr);
+
+  editor::GridId gridId() const { return id_; }
+  const tables::StringGrid& grid() const { return ed_.grid(id_); }
+  editor::Editor& editor() const { return ed_; }
+
+  // Core row of a model row, and back.
+  static int gridRow(int modelRow) { return modelRow + tables::StringGrid::fixedRows; }
+  static int modelRow(int gridRow) { return gridRow - tables::StringGrid::fixedRows; }
+
+  bool isFixedColumn(int col) const { return col < grid().fixedCols(); }
+
+  // Shows the core grid as it is now: a reset when its shape changed, else a repaint.
+  void refresh();
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+private:
+  editor::Editor& ed_;
+  editor::GridId id_;
+  int shownRows_ = 0;
+  int shownCols_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#include "app/grid_view.h"
+
+#include "app/grid_delegate.h"
+#include "app/look.h"
+
+#include <QApplication>
+#include <QHeaderView>
+
+namespace app {
+
+GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, QWidget* parent)
+    : QTableView(parent), model_(ed, id), current_(model_) {
+  setObjectName(name);
+  setModel(&model_);
+  setSelectionModel(&current_);
+  setHorizontalHeader(new GridHeader(model_, this));
+  setItemDelegate(new GridDelegate(model_, this));
+  setFont(look::gridFont());
+  // Below the last row the table shows its own colour, as its cells do.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, look::grey);
+  setPalette(colours);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                  QAbstractItemView::SelectedClicked);
+  // Tab leaves the table for the next control, as in the other boxes of the window.
+  setTabKeyNavigation(false);
+  setShowGrid(true);
+  setGridStyle(Qt::SolidLine);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+
+  // Fixed row heights: a table of tens of thousands of rows never measures its rows.
+  QHeaderView* rows = verticalHeader();
+  rows->hide();
+  rows->setMinimumSectionSize(1);
+  rows->setDefaultSectionSize(look::gridRowHeight);
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  QHeaderView* cols = horizontalHeader();
+  cols->setMinimumSectionSize(0);
+  cols->setSectionResizeMode(QHeaderView::Fixed);
+  cols->setHighlightSections(false);
+  cols->setSectionsClickable(false);
+  cols->setFixedHeight(look::gridRowHeight);
+  applyColumnWidths();
+
+  connect(&current_, &CurrentCellModel::cellSelected, this, &GridView::coreEvent);
+  connect(qApp, &QApplication::focusChanged, this, &GridView::focusChanged);
+  current_.showCoreCurrentCell();
+}
+
+// Focus moves while the widget is taken down; by then it is no GridView to tell.
+GridView::~GridView() { disconnect(qApp, nullptr, this, nullptr); }
+
+void GridView::refresh() {
+  model_.refresh();
+  applyColumnWidths();
+  current_.showCoreCurrentCell();
+}
+
+void GridView::applyColumnWidths() {
+  const tables::StringGrid& grid = model_.grid();
+  for (int col = 0; col < grid.colCount(); ++col) {
+    const int width = grid.colWidth(col);
+    // A column of width 0 holds what no one should see or reach (the chain of command).
+    setColumnHidden(col, width == 0);
+    if (width > 0 && columnWidth(col) != width) setColumnWidth(col, width);
+  }
+}
+
+bool GridView::holdsFocus(const QWidget* widget) const { return widget && (widget == this || isAncestorOf(widget)); }
+
+void GridView::focusChanged(QWidget* old, QWidget* now) {
+  // Entering the table from another control of this window runs its enter rule;
+  // focus coming back from a dialog or another application does not.
+  if (!holdsFocus(now) || holdsFocus(old) || !old || old->window() != window()) return;
+  model_.editor().gridEnter(model_.gridId());
+  current_.showCoreCurrentCell();
+  openEditorOnCurrent();
+  emit coreEvent();
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (holdsFocus(QApplication::focusWidget())) openEditorOnCurrent();
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  QTableView::mousePressEvent(event);
+  // A refused move closed the editor of the current cell; the cell keeps it.
+  openEditorOnCurrent();
+}
+
+void GridView::openEditorOnCurrent() {
+  const QModelIndex current = currentIndex();
+  if (state() == QAbstractItemView::EditingState || !current.isValid()) return;
+  if (model_.flags(current) & Qt::ItemIsEditable) edit(current);
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// A table of the editor window: a view over one core grid, with the common
+// look of the tables, the core's select-cell and enter rules, and the cell
+// editor open whenever an editable cell is current.
+
+#include "app/current_cell_model.h"
+#include "app/grid_model.h"
+
+#include <QTableView>
+
+namespace app {
+
+class GridView : public QTableView {
+  Q_OBJECT
+public:
+  GridView(editor::Editor& ed, editor::GridId id, const QString& name, QWidget* parent = nullptr);
+  ~GridView() override;
+
+  GridModel& gridModel() { return model_; }
+  editor::GridId gridId() const { return model_.gridId(); }
+
+  // Shows the core grid's cells, column widths and current cell.
+  void refresh();
+
+signals:
+  // A grid event ran in the core (select-cell, enter): the window shows its state again.
+  void coreEvent();
+
+protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+private:
+  void focusChanged(QWidget* old, QWidget* now);
+  bool holdsFocus(const QWidget* widget) const;
+  void openEditorOnCurrent();
+  void applyColumnWidths();
+
+  GridModel model_;
+  CurrentCellModel current_;
+};
+
+}  // namespace app

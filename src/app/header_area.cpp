@@ -1,0 +1,53 @@
+#include "app/header_area.h"
+
+#include "app/code_page.h"
+#include "app/look.h"
+#include "app/widgets.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace app {
+
+HeaderArea buildHeaderArea(QWidget* client) {
+  HeaderArea h;
+  h.TITLE = placeLabel(client, QStringLiteral("TITLE"), QStringLiteral("SCENARIO TITLE"), 8, 32);
+  QPalette caption = h.TITLE->palette();
+  caption.setColor(QPalette::WindowText, look::activeCaption());
+  h.TITLE->setPalette(caption);
+  h.ScenData = placeLabel(client, QStringLiteral("ScenData"), QStringLiteral("None"), 104, 32);
+  h.Label2 = placeLabel(client, QStringLiteral("Label2"), QStringLiteral("OOB File: "), 8, 48);
+  h.LastData = placeLabel(client, QStringLiteral("LastData"), QStringLiteral("None"), 64, 48);
+  h.Label4 = placeLabel(client, QStringLiteral("Label4"), QStringLiteral("PDT File: "), 184, 48);
+  h.PDTData = placeLabel(client, QStringLiteral("PDTData"), QStringLiteral("None"), 240, 48);
+  h.HQLabel = placeLabel(client, QStringLiteral("HQLabel"), QStringLiteral("Chain of Command:"), 8, 72);
+  h.ParentHQs = placeLabel(client, QStringLiteral("ParentHQs"), QStringLiteral("ParentHQs"), 104, 72);
+
+  h.Memo1 = new QPlainTextEdit(client);
+  h.Memo1->setObjectName(QStringLiteral("Memo1"));
+  h.Memo1->setGeometry(16, 248, 289, 137);
+  h.Memo1->setReadOnly(true);
+  h.Memo1->setPlainText(QString::fromLatin1(editor::memo1Text));
+  h.Memo1->hide();
+
+  h.LastRead = placeLabel(client, QStringLiteral("LastRead"), QStringLiteral("LastRead"), 472, 48);
+  h.LastRead->hide();
+  h.Count2 = placeLabel(client, QStringLiteral("Count2"), QStringLiteral("Count2"), 472, 32);
+  h.Count2->hide();
+  return h;
+}
+
+void HeaderArea::showState(const editor::WindowState& window) const {
+  setLabelText(ScenData, fromCodePage(window.ScenData));
+  setLabelText(LastData, fromCodePage(window.LastData));
+  setLabelText(PDTData, fromCodePage(window.PDTData));
+  setLabelText(ParentHQs, fromCodePage(window.ParentHQs));
+  setLabelText(Count2, fromCodePage(window.Count2));
+  // Once shown, the notice stays: it lies over the tables until the editor is restarted.
+  if (window.Memo1Visible && Memo1->isHidden()) {
+    Memo1->show();
+    Memo1->raise();
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// The window's header: the scenario title, the two file names, the chain of
+// command of the row last selected, the hidden labels and the missing
+// nation list notice.
+
+#include "editor/editor_state.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+namespace app {
+
+struct HeaderArea {
+  QLabel* TITLE = nullptr;
+  QLabel* ScenData = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* LastData = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* PDTData = nullptr;
+  QLabel* HQLabel = nullptr;
+  QLabel* ParentHQs = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QLabel* LastRead = nullptr;
+  QLabel* Count2 = nullptr;
+
+  void showState(const editor::WindowState& window) const;
+};
+
+HeaderArea buildHeaderArea(QWidget* client);
+
+}  // namespace app

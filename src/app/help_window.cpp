@@ -1,0 +1,74 @@
+#include "app/help_window.h"
+
+#include "app/look.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+const char* const guide = R"(<h3>Ironvale Scenario Data Editor</h3>
+<p><b>File, Open</b> (Ctrl+O) asks for a scenario file (*.scn) and the row order of the on-map units:
+by order of battle or by nation. The scenario's order-of-battle file is read from the scenario's folder,
+<i>nations.txt</i> from the Quarrystone folder in <i>program files</i> at the root of the drive.</p>
+<p><b>File, Save As</b> (Ctrl+S) writes the scenario. When the file exists you may keep a backup copy
+beside it, named like the file with <i>.bak</i> added.</p>
+<p><b>File, Exit</b> (Ctrl+X) ends the editor at once, without asking to save.</p>
+<h4>The tabs</h4>
+<ul>
+<li><b>Unit Editor</b>: the units on the map. Current strength, fatigue and position can be changed.
+A red frame marks a unit below its original strength, or fatigued.</li>
+<li><b>Reinforcement Editor</b>: the units arriving in groups. Select a row to see its group's date;
+chance of arrival, protection and arrival point are changed in the boxes and kept when you select
+another row.</li>
+<li><b>AI Orders Editor</b>: the computer player's orders. Set X to -1 and Y to -1 for a unit to hold
+its position.</li>
+<li><b>Releases Editor</b>: date, time, chance and "Rls All On Spot" (Y or N) of each release.</li>
+<li><b>Air Avail Editor</b>: the air availability changes, one at a time. The arrows step through them
+(typed dates are kept at the next step); "Delete Air Unit" takes the selected unit out of the change,
+or puts it back.</li>
+<li><b>Printable OOB</b>: the order of battle as text. "OOB Detail" adds strength and fatigue;
+the print button prints all of it, or the selected part.</li>
+</ul>
+<p>Selecting a row shows the unit's chain of command at the top of the window. On the first two tabs
+the panel at the top right shows the unit's name and type.</p>)";
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), problem_(new QLabel(this)) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(QStringLiteral("Ironvale Scenario Data Editor Help"));
+  setFont(look::windowFont());
+  resize(520, 440);
+
+  problem_->setObjectName(QStringLiteral("HelpProblem"));
+  problem_->setWordWrap(true);
+  problem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* text = new QTextBrowser(this);
+  text->setObjectName(QStringLiteral("HelpGuide"));
+  text->setHtml(QString::fromUtf8(guide));
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(problem_);
+  layout->addWidget(text, 1);
+  layout->addWidget(buttons);
+}
+
+void HelpWindow::showProblem(const QString& problem) {
+  problem_->setText(problem);
+  show();
+  raise();
+  activateWindow();
+}
+
+QString HelpWindow::problem() const { return problem_->text(); }
+
+}  // namespace app

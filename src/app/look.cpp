@@ -1,0 +1,50 @@
+#include "app/look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+
+namespace app::look {
+
+namespace {
+
+const QString preferredFamily = QStringLiteral("MS Sans Serif");
+
+QFont sansSerif() {
+  QFont font(preferredFamily);
+  // Where the face is not installed, the next of these that is: faces about
+  // as wide, so that texts fit the places the window gives them.
+  font.setFamilies({preferredFamily, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                    QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
+                    QStringLiteral("DejaVu Sans Condensed")});
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+}  // namespace
+
+QFont windowFont() {
+  QFont font = sansSerif();
+  font.setPixelSize(11);
+  return font;
+}
+
+QFont gridFont() {
+  QFont font = sansSerif();
+  font.setPointSize(8);
+  return font;
+}
+
+QFont fixedPitchFont() {
+  QFont font = QFontDatabase::families().contains(preferredFamily) ? QFont(preferredFamily)
+                                                                   : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setFixedPitch(true);
+  font.setStyleHint(QFont::TypeWriter);
+  // 11 pixels on a 96 dpi screen, given in points so that printing keeps the size.
+  font.setPointSizeF(8.25);
+  return font;
+}
+
+QColor activeCaption() { return QApplication::palette().color(QPalette::Active, QPalette::Highlight); }
+
+}  // namespace app::look

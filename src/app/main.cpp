@@ -1,0 +1,38 @@
+// scenario-editor: the Ironvale Scenario Data Editor window.
+
+#include "app/about_box.h"
+#include "app/backup_dialog.h"
+#include "app/main_window.h"
+#include "app/modal_dialogs.h"
+#include "app/pictures.h"
+#include "app/sort_dialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+#include <filesystem>
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const QString title = QStringLiteral("Ironvale Scenario Data Editor");
+  QApplication::setApplicationName(title);
+  QApplication::setWindowIcon(app::picture(app::Picture::Program));
+  try {
+    editor::EditorOptions options;
+    options.currentFolder = std::filesystem::current_path();
+    // The main window first, then the three dialogs, each made once for the whole run.
+    app::TForm1 form1(options);
+    app::TAboutBox aboutBox(&form1);
+    app::TSort sort(&form1);
+    app::TBackupDlgForm backupDlgForm(&form1);
+    app::ModalDialogs dialogs(form1, aboutBox, sort, backupDlgForm);
+    app::SystemDesktop desktop;
+    form1.useShell(dialogs, desktop);
+    form1.showMaximized();
+    QApplication::exec();
+  } catch (const std::exception& error) {
+    QMessageBox::critical(nullptr, title, QString::fromStdString(error.what()));
+  }
+  return 0;
+}

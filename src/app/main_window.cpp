@@ -1,0 +1,280 @@
+#include "app/main_window.h"
+
+#include "app/code_page.h"
+#include "app/dialogs.h"
+#include "app/grid_view.h"
+#include "app/help_window.h"
+#include "app/look.h"
+#include "app/masked_box.h"
+#include "app/oob_printing.h"
+#include "app/oob_text.h"
+#include "app/pictures.h"
+#include "app/unit_panel.h"
+#include "app/up_down.h"
+#include "platform/file_error.h"
+#include "platform/path_resolve.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+std::filesystem::path toPath(const QString& file) { return std::filesystem::path(file.toStdString()); }
+QString toQString(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// The client area lays its controls out by position; only the tool bar follows its width.
+class ClientArea : public QWidget {
+public:
+  using QWidget::QWidget;
+  QWidget* fullWidth = nullptr;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    if (fullWidth != nullptr) fullWidth->setGeometry(0, 0, width(), 29);
+  }
+};
+
+// Why the help file cannot be read, or nothing when it can.
+std::optional<QString> helpFileProblem(const std::filesystem::path& file) {
+  std::FILE* opened = std::fopen(file.c_str(), "rb");
+  if (opened != nullptr) {
+    std::fclose(opened);
+    return std::nullopt;
+  }
+  return QStringLiteral("cannot open help file %1: %2")
+      .arg(QString::fromStdString(platform::quotedPath(file)), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+}  // namespace
+
+TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(parent), ed_(std::move(options)) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Ironvale Scenario Data Editor"));
+  setWindowIcon(picture(Picture::Program));
+  setFont(look::windowFont());
+  resize(732, 460);
+
+  commands_ = buildActionList1(this);
+  buildMainMenu1(menuBar(), commands_);
+  buildClientArea();
+  connectEvents();
+  refresh();
+}
+
+// The tables read the editor until they are gone, so they go first.
+TForm1::~TForm1() { delete client_; }
+
+void TForm1::useShell(Dialogs& dialogs, Desktop& desktop) {
+  dialogs_ = &dialogs;
+  desktop_ = &desktop;
+}
+
+void TForm1::buildClientArea() {
+  auto* client = new ClientArea(this);
+  client_ = client;
+  client_->setObjectName(QStringLiteral("ClientArea"));
+  client_->setAutoFillBackground(true);
+  QPalette silver = client_->palette();
+  silver.setColor(QPalette::Window, look::silver);
+  client_->setPalette(silver);
+  setCentralWidget(client_);
+
+  ToolBar1 = buildToolBar1(client_, commands_);
+  client->fullWidth = ToolBar1;
+  header_ = buildHeaderArea(client_);
+
+  EditorPages = new QTabWidget(client_);
+  EditorPages->setObjectName(QStringLiteral("EditorPages"));
+  EditorPages->setGeometry(0, 88, 1009, 601);
+  unitTab_ = buildUnitTab(ed_);
+  reinfTab_ = buildReinfTab(ed_);
+  aiOrdersTab_ = buildAiOrdersTab(ed_);
+  releasesTab_ = buildReleasesTab(ed_);
+  airTab_ = buildAirTab(ed_);
+  printTab_ = buildPrintTab();
+  EditorPages->addTab(unitTab_.TabSheet1, QStringLiteral("Unit Editor"));
+  EditorPages->addTab(reinfTab_.TabSheet2, QStringLiteral("Reinforcement Editor"));
+  EditorPages->addTab(aiOrdersTab_.TabSheet3, QStringLiteral("AI Orders Editor"));
+  EditorPages->addTab(releasesTab_.TabSheet4, QStringLiteral("Releases Editor"));
+  EditorPages->addTab(airTab_.TabSheet5, QStringLiteral("Air Avail Editor"));
+  EditorPages->addTab(printTab_.OOBPrint, QStringLiteral("Printable OOB"));
+
+  // Made after the tabs so that it lies above them where they meet.
+  Panel1 = new UnitPanel(client_);
+  header_.Memo1->raise();
+}
+
+void TForm1::connectEvents() {
+  connect(commands_.FileOpen, &QAction::triggered, this, [this] { run([this] { FileOpenExecute(); }); });
+  connect(commands_.FileSave, &QAction::triggered, this, [this] { run([this] { FileSaveExecute(); }); });
+  connect(commands_.FileExit, &QAction::triggered, this, [this] { FileExitExecute(); });
+  connect(commands_.HelpContents, &QAction::triggered, this, [this] { run([this] { HelpContentsExecute(); }); });
+  connect(commands_.HelpAbout, &QAction::triggered, this, [this] { run([this] { HelpAboutExecute(); }); });
+
+  connect(EditorPages, &QTabWidget::currentChanged, this, [this](int tab) { run([this, tab] { EditorPagsChange(tab); }); });
+  connect(printTab_.Detail, &QCheckBox::clicked, this, [this](bool checked) { run([this, checked] { DetailClick(checked); }); });
+  connect(printTab_.PrintButton, &QToolButton::clicked, this, [this] { run([this] { PrintButtonClick(); }); });
+  connect(airTab_.UpDown1, &UpDown::pressed, this,
+          [this](tables::UpDownButton button) { run([this, button] { UpDown1Click(button); }); });
+  connect(airTab_.DeleteAir, &QPushButton::clicked, this, [this] { run([this] { DeleteAirClick(); }); });
+
+  for (GridView* view : {unitTab_.DataForm, reinfTab_.ReinfGrid, aiOrdersTab_.AIOrderGrid, releasesTab_.ReleaseGrid,
+                         airTab_.AirAvailGrid})
+    connect(view, &GridView::coreEvent, this, [this] { refresh(); });
+  connect(Panel1, &UnitPanel::unitNameTyped, this, [this](const std::string& text) { ed_.unitPanel().unitNameEdit = text; });
+  connect(Panel1, &UnitPanel::unitTypeTyped, this, [this](const std::string& text) { ed_.unitPanel().unitTypeText = text; });
+}
+
+GridView* TForm1::grid(editor::GridId id) const {
+  switch (id) {
+    case editor::GridId::DataForm: return unitTab_.DataForm;
+    case editor::GridId::ReinfGrid: return reinfTab_.ReinfGrid;
+    case editor::GridId::AIOrderGrid: return aiOrdersTab_.AIOrderGrid;
+    case editor::GridId::ReleaseGrid: return releasesTab_.ReleaseGrid;
+    case editor::GridId::AirAvailGrid: break;
+  }
+  return airTab_.AirAvailGrid;
+}
+
+void TForm1::run(const std::function<void()>& event) {
+  try {
+    event();
+    refresh();
+  } catch (const std::exception& error) {
+    // The event ends here; the window shows what it reached.
+    refresh();
+    dialogs_->showError(QString::fromStdString(error.what()));
+  }
+}
+
+void TForm1::refresh() {
+  const editor::WindowState& window = ed_.window();
+  header_.showState(window);
+  Panel1->showState(ed_);
+  unitTab_.showState(ed_);
+  reinfTab_.showState(ed_);
+  airTab_.showState(ed_);
+  printTab_.Detail->setEnabled(window.DetailEnabled);
+  printTab_.Detail->setChecked(window.DetailChecked);
+  commands_.SearchFind->setEnabled(window.FindEnabled);
+  commands_.SearchReplace->setEnabled(window.ReplaceEnabled);
+  for (editor::GridId id : {editor::GridId::DataForm, editor::GridId::ReinfGrid, editor::GridId::AIOrderGrid,
+                            editor::GridId::ReleaseGrid, editor::GridId::AirAvailGrid})
+    grid(id)->refresh();
+  if (printableStale_) showPrintable();
+}
+
+void TForm1::showPrintable() {
+  showStyledLines(*printTab_.PrintOOB->document(), ed_.printable().lines(), printTab_.PrintOOB->font());
+  printableStale_ = false;
+}
+
+void TForm1::FileOpenExecute() {
+  std::optional<QString> chosen = dialogs_->chooseScenarioToOpen(toQString(ed_.installFolder()));
+  if (!chosen) {
+    ed_.setScenarioFileName({});
+    return;
+  }
+  const std::filesystem::path file = toPath(*chosen);
+  // The dialog moved the current folder to the file's folder.
+  ed_.setCurrentFolder(file.parent_path());
+  const editor::SortMethod sort = dialogs_->chooseSortMethod();
+  std::vector<std::string> problems = ed_.OpenScenario(file, sort);
+  printableStale_ = true;
+  refresh();
+  for (const std::string& problem : problems) dialogs_->showError(QString::fromStdString(problem));
+}
+
+void TForm1::FileSaveExecute() {
+  if (!ed_.scenarioLoaded()) return;
+  const std::filesystem::path preset = ed_.scenarioFileName().empty() ? ed_.currentFolder() : ed_.scenarioFileName();
+  std::optional<QString> chosen = dialogs_->chooseScenarioToSave(toQString(preset));
+  if (!chosen) return;
+  const std::filesystem::path file = toPath(*chosen);
+  ed_.setScenarioFileName(file);
+  ed_.setCurrentFolder(file.parent_path());
+  std::error_code ignored;
+  const bool backup = std::filesystem::exists(file, ignored) && dialogs_->askBackup();
+  ed_.SaveScenario(file, backup);
+}
+
+void TForm1::FileExitExecute() {
+  ed_.deleteWorkingFiles();
+  desktop_->endProcess(0);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  ed_.deleteWorkingFiles();
+  event->accept();
+}
+
+void TForm1::HelpContentsExecute() {
+  const std::filesystem::path file = platform::resolveInFolder(ed_.installFolder(), "ivlhelp.hlp");
+  std::optional<QString> problem = helpFileProblem(file);
+  if (!problem) {
+    if (desktop_->openWithRegisteredViewer(toQString(file))) return;
+    problem = QStringLiteral("cannot open help file %1: no viewer for help files of this kind is registered")
+                  .arg(QString::fromStdString(platform::quotedPath(file)));
+  }
+  if (help_ == nullptr) help_ = new HelpWindow(this);
+  help_->showProblem(*problem);
+}
+
+void TForm1::HelpAboutExecute() { dialogs_->showAbout(); }
+
+void TForm1::EditorPagsChange(int tab) {
+  ed_.EditorPagsChange(tab);
+  refresh();
+  static constexpr editor::GridId gridOfTab[] = {editor::GridId::DataForm, editor::GridId::ReinfGrid,
+                                                 editor::GridId::AIOrderGrid, editor::GridId::ReleaseGrid,
+                                                 editor::GridId::AirAvailGrid};
+  if (tab >= 0 && tab < editor::PrintableOobTab) grid(gridOfTab[tab])->setFocus();
+}
+
+void TForm1::DetailClick(bool checked) {
+  ed_.DetailClick(checked);
+  printableStale_ = true;
+}
+
+void TForm1::PrintButtonClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!dialogs_->askPrint(printer)) return;
+  if (printer.printRange() == QPrinter::Selection) {
+    printTab_.RichEdit1->setPlainText(printTab_.PrintOOB->textCursor().selection().toPlainText());
+    printDocument(*printTab_.RichEdit1->document(), printer, QStringLiteral("OOB Select Print"));
+  } else {
+    printDocument(*printTab_.PrintOOB->document(), printer, QStringLiteral("OOB Print"));
+  }
+}
+
+void TForm1::UpDown1Click(tables::UpDownButton button) {
+  const int position = ed_.airBoxes().upDownPosition;
+  ed_.UpDown1Click(button);
+  // A click the control did not report moves nothing, not even the focus.
+  if (ed_.airBoxes().upDownPosition != position) {
+    refresh();
+    airTab_.AirAvailGrid->setFocus();
+  }
+}
+
+void TForm1::DeleteAirClick() { ed_.DeleteAirClick(); }
+
+}  // namespace app

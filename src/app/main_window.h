@@ -1,0 +1,88 @@
+#pragma once
+// Form1, the editor's main window: the header, the unit entry panel, the six
+// tabs and the commands. It shows the editor's state and hands every event to
+// the editor; the dialogs it needs come through Dialogs.
+
+#include "app/air_tab.h"
+#include "app/command_list.h"
+#include "app/header_area.h"
+#include "app/print_tab.h"
+#include "app/reinf_tab.h"
+#include "app/table_tabs.h"
+#include "editor/editor.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QTabWidget;
+class QToolBar;
+
+namespace app {
+
+class Desktop;
+class Dialogs;
+class GridView;
+class HelpWindow;
+class UnitPanel;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TForm1(editor::EditorOptions options, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The dialogs and the desktop; set once, before the window is used.
+  void useShell(Dialogs& dialogs, Desktop& desktop);
+
+  editor::Editor& editor() { return ed_; }
+  const CommandList& commands() const { return commands_; }
+  GridView* grid(editor::GridId id) const;
+  HelpWindow* helpWindow() const { return help_; }
+
+  // The commands.
+  void FileOpenExecute();
+  void FileSaveExecute();
+  void FileExitExecute();
+  void HelpContentsExecute();
+  void HelpAboutExecute();
+  // Events of the tabs' controls.
+  void EditorPagsChange(int tab);
+  void DetailClick(bool checked);
+  void PrintButtonClick();
+  void UpDown1Click(tables::UpDownButton button);
+  void DeleteAirClick();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void buildClientArea();
+  void connectEvents();
+  // Runs one event: an error it raises goes to the error box and the program goes on.
+  void run(const std::function<void()>& event);
+  // Shows the editor's state in every control.
+  void refresh();
+  void showPrintable();
+
+  editor::Editor ed_;
+  Dialogs* dialogs_ = nullptr;
+  Desktop* desktop_ = nullptr;
+
+  CommandList commands_;
+  QWidget* client_ = nullptr;
+  QToolBar* ToolBar1 = nullptr;
+  HeaderArea header_;
+  UnitPanel* Panel1 = nullptr;
+  QTabWidget* EditorPages = nullptr;
+  UnitTab unitTab_;
+  ReinfTab reinfTab_;
+  AiOrdersTab aiOrdersTab_;
+  ReleasesTab releasesTab_;
+  AirTab airTab_;
+  PrintTab printTab_;
+  HelpWindow* help_ = nullptr;
+  bool printableStale_ = true;  // the editor built a new printable text
+};
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// A box that shows one core EditBox and reports what the user types. With a
+// digit count it is a masked box of that many decimal positions (the first
+// required, blank for an empty position); a value the mask cannot hold is
+// shown unmasked, as it stands, so a selection never alters it.
+
+#include "tables/table_state.h"
+
+#include <QLineEdit>
+
+#include <cstddef>
+#include <functional>
+
+namespace app {
+
+class MaskedBox : public QLineEdit {
+  Q_OBJECT
+public:
+  // `digits` 0: a plain box (still refusing what the code page cannot store).
+  MaskedBox(const QString& name, std::size_t digits, QWidget* parent = nullptr);
+
+  // Shows the core's text unless it is what the box shows already.
+  void showBox(const tables::EditBox& box);
+
+signals:
+  // The user typed: the text as the box now holds it, in file bytes.
+  void typed(const std::string& text);
+
+private:
+  void applyMask(const std::string& text);
+
+  std::size_t digits_;
+  std::string shown_;
+  bool everShown_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,91 @@
+#include "app/modal_dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+const QString scenarioFilter = QStringLiteral("Scenarios (*.scn)");
+
+std::optional<QString> chosenFile(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+ModalDialogs::ModalDialogs(QWidget& owner, TAboutBox& aboutBox, TSort& sort, TBackupDlgForm& backup)
+    : owner_(owner), aboutBox_(aboutBox), sort_(sort), backup_(backup) {}
+
+std::optional<QString> ModalDialogs::chooseScenarioToOpen(const QString& folder) {
+  QFileDialog dialog(&owner_, QString(), folder, scenarioFilter);
+  dialog.setObjectName(QStringLiteral("OpenDialog1"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return chosenFile(dialog);
+}
+
+editor::SortMethod ModalDialogs::chooseSortMethod() {
+  sort_.exec();
+  return sort_.choice();
+}
+
+std::optional<QString> ModalDialogs::chooseScenarioToSave(const QString& fileName) {
+  QFileDialog dialog(&owner_, QString(), fileName, scenarioFilter);
+  dialog.setObjectName(QStringLiteral("SaveDialog1"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("scn"));
+  // Replacing a file is the Backup Scenario dialog's question.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  return chosenFile(dialog);
+}
+
+bool ModalDialogs::askBackup() {
+  backup_.exec();
+  return backup_.backupChosen();
+}
+
+bool ModalDialogs::askPrint(QPrinter& printer) {
+  QPrintDialog dialog(&printer, &owner_);
+  dialog.setObjectName(QStringLiteral("PrintDialog1"));
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, true);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void ModalDialogs::showAbout() { aboutBox_.exec(); }
+
+void ModalDialogs::showError(const QString& message) {
+  QMessageBox::critical(&owner_, QApplication::applicationName(), message);
+}
+
+bool SystemDesktop::openWithRegisteredViewer(const QString& file) {
+  // Opening a file of a type no viewer is registered for would only bring up
+  // the desktop's own complaint, so the editor asks first.
+  const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+  QProcess query;
+  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+  if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+    return false;
+  if (query.readAllStandardOutput().trimmed().isEmpty()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+void SystemDesktop::endProcess(int status) {
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// The dialogs of the running program: the three forms made at start-up and
+// the platform's file and print dialogs.
+
+#include "app/about_box.h"
+#include "app/backup_dialog.h"
+#include "app/dialogs.h"
+#include "app/sort_dialog.h"
+
+namespace app {
+
+class ModalDialogs : public Dialogs {
+public:
+  ModalDialogs(QWidget& owner, TAboutBox& aboutBox, TSort& sort, TBackupDlgForm& backup);
+
+  std::optional<QString> chooseScenarioToOpen(const QString& folder) override;
+  editor::SortMethod chooseSortMethod() override;
+  std::optional<QString> chooseScenarioToSave(const QString& fileName) override;
+  bool askBackup() override;
+  bool askPrint(QPrinter& printer) override;
+  void showAbout() override;
+  void showError(const QString& message) override;
+
+private:
+  QWidget& owner_;
+  TAboutBox& aboutBox_;
+  TSort& sort_;
+  TBackupDlgForm& backup_;
+};
+
+// The desktop of this machine: the registered viewers, and the process's end.
+class SystemDesktop : public Desktop {
+public:
+  bool openWithRegisteredViewer(const QString& file) override;
+  [[noreturn]] void endProcess(int status) override;
+};
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "app/print_tab.h"
+
+#include "app/look.h"
+#include "app/pictures.h"
+#include "app/widgets.h"
+
+#include <QCheckBox>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace app {
+
+namespace {
+
+QTextEdit* textView(QWidget* parent, const QString& name) {
+  auto* text = new QTextEdit(parent);
+  text->setObjectName(name);
+  text->setReadOnly(true);
+  text->setUndoRedoEnabled(false);
+  text->setLineWrapMode(QTextEdit::NoWrap);
+  text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text->setFont(look::fixedPitchFont());
+  return text;
+}
+
+}  // namespace
+
+PrintTab buildPrintTab() {
+  PrintTab t;
+  auto* sheet = t.OOBPrint = new QWidget;
+  sheet->setObjectName(QStringLiteral("OOBPrint"));
+
+  t.PrintButton = new QToolButton(sheet);
+  t.PrintButton->setObjectName(QStringLiteral("PrintButton"));
+  t.PrintButton->setGeometry(8, 4, 25, 25);
+  t.PrintButton->setIcon(picture(Picture::Print));
+  t.PrintButton->setAutoRaise(true);
+  t.PrintButton->setToolTip(QStringLiteral("Print OOB"));
+
+  t.Detail = new QCheckBox(QStringLiteral("OOB Detail"), sheet);
+  t.Detail->setObjectName(QStringLiteral("Detail"));
+  t.Detail->move(48, 8);
+  t.Detail->adjustSize();
+  t.Detail->setChecked(true);
+  t.Detail->setEnabled(false);
+
+  QLabel* hint =
+      placeLabel(sheet, QStringLiteral("Label8"), QStringLiteral("Highlight a selection to print part of the OOB"), 160, 8);
+  QFont bold = hint->font();
+  bold.setBold(true);
+  hint->setFont(bold);
+  hint->adjustSize();
+
+  t.PrintOOB = textView(sheet, QStringLiteral("PrintOOB"));
+  t.PrintOOB->setGeometry(0, 32, 1001, 537);
+  t.PrintOOB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  t.RichEdit1 = textView(sheet, QStringLiteral("RichEdit1"));
+  t.RichEdit1->hide();
+  return t;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// "Printable OOB": the order of battle as text, the "OOB Detail" switch and
+// the print button.
+
+#include <QString>
+
+class QCheckBox;
+class QTextEdit;
+class QToolButton;
+class QWidget;
+
+namespace app {
+
+struct PrintTab {
+  QWidget* OOBPrint = nullptr;
+  QToolButton* PrintButton = nullptr;
+  QCheckBox* Detail = nullptr;
+  QTextEdit* PrintOOB = nullptr;
+  QTextEdit* RichEdit1 = nullptr;  // hidden: receives a selection for printing
+};
+
+PrintTab buildPrintTab();
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// "Reinforcement Editor": the group strip above ReinfGrid, showing the group
+// of the current row, with the four masked boxes the user changes.
+
+#include "editor/editor.h"
+
+#include <QObject>
+
+class QLabel;
+class QWidget;
+
+namespace app {
+
+class GridView;
+class MaskedBox;
+
+struct ReinfTab {
+  QWidget* TabSheet2 = nullptr;
+  QLabel* ReinfCount = nullptr;
+  QLabel* DayEdit = nullptr;
+  QLabel* MonthEdit = nullptr;
+  QLabel* YearEdit = nullptr;
+  QLabel* TimeEdit = nullptr;
+  MaskedBox* ChanceEdit = nullptr;
+  MaskedBox* ProtectEdit = nullptr;
+  MaskedBox* XEdit = nullptr;
+  MaskedBox* YEdit = nullptr;
+  GridView* ReinfGrid = nullptr;
+
+  void showState(const editor::Editor& ed) const;
+};
+
+// Typing into a box goes straight into the editor's box state.
+ReinfTab buildReinfTab(editor::Editor& ed);
+
+}  // namespace app

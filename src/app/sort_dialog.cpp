@@ -1,0 +1,51 @@
+#include "app/sort_dialog.h"
+
+#include "app/look.h"
+#include "app/pictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace app {
+
+namespace {
+
+QRadioButton* radio(const QString& name, const QString& text, int y, QWidget* parent) {
+  auto* button = new QRadioButton(text, parent);
+  button->setObjectName(name);
+  button->move(16, y);
+  button->adjustSize();
+  return button;
+}
+
+}  // namespace
+
+TSort::TSort(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      sortOOB_(radio(QStringLiteral("SortOOB"), QStringLiteral("Sort by OOB"), 24, this)),
+      sortNation_(radio(QStringLiteral("SortNation"), QStringLiteral("Sort by Nation"), 48, this)) {
+  setObjectName(QStringLiteral("Sort"));
+  setWindowTitle(QStringLiteral("Sort Method"));
+  setFont(look::windowFont());
+  setFixedSize(164, 113);
+  move(252, 115);
+
+  auto* sortBy = new QLabel(QStringLiteral("Sort Units By:"), this);
+  sortBy->setObjectName(QStringLiteral("SortBy"));
+  sortBy->move(16, 0);
+  sortBy->adjustSize();
+  sortOOB_->setChecked(true);
+
+  auto* ok = new QPushButton(picture(Picture::CheckMark), QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("BOkay"));
+  ok->setGeometry(16, 72, 65, 25);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+editor::SortMethod TSort::choice() const {
+  return sortNation_->isChecked() ? editor::SortMethod::SortNation : editor::SortMethod::SortOOB;
+}
+
+}  // namespace app

@@ -1,0 +1,312 @@
+// The editor window driven as a user drives it: keys, clicks and scripted
+// dialog answers. What the tables hold is the core's business and tested
+// there; here: that the window shows it and passes every event on.
+
+#include "app/grid_view.h"
+#include "app/unit_panel.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <fstream>
+
+using gui_test::qPath;
+using gui_test::Window;
+
+namespace {
+
+std::string readBytes(const std::filesystem::path& file) { return testing_support::readBytes(file); }
+
+// The lines of a file's bytes, one byte one character: a mismatch names its line.
+QStringList linesOf(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).split(QStringLiteral("\r\n"));
+}
+
+QModelIndex cellIndex(app::GridView* view, int col, int gridRow) {
+  return view->model()->index(app::GridModel::modelRow(gridRow), col);
+}
+
+void clickCell(app::GridView* view, int col, int gridRow) {
+  const QRect rect = view->visualRect(cellIndex(view, col, gridRow));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// Whether the cell, as drawn on the screen, carries the red frame on its left edge.
+bool drawnFramed(app::GridView* view, int col, int gridRow) {
+  const QRect rect = view->visualRect(cellIndex(view, col, gridRow));
+  const QImage image = view->viewport()->grab().toImage();
+  return image.pixelColor(rect.left(), rect.center().y()) == QColor(255, 0, 0);
+}
+
+void clickTab(Window& w, int tab) {
+  QTabBar* bar = w.find<QTabWidget>("EditorPages")->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void startsWithTheInitialTextsAndStates();
+  void openShowsEveryTableWithItsRowsAndFrames();
+  void tabChangeSetsFindReplaceAndThePanel_data();
+  void tabChangeSetsFindReplaceAndThePanel();
+  void refusedMoveLeavesTheCurrentCell();
+  void editedStrengthIsSavedAndASecondSaveKeepsABackup();
+  void ctrlXDeletesTheWorkingFilesAndEnds();
+  void printsTheWholeTextAndTheSelectionToPdf();
+};
+
+void MainWindowTest::startsWithTheInitialTextsAndStates() {
+  Window w;
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("Ironvale Scenario Data Editor"));
+  const std::pair<const char*, const char*> labels[] = {
+      {"TITLE", "SCENARIO TITLE"}, {"ScenData", "None"}, {"Label2", "OOB File: "}, {"LastData", "None"},
+      {"Label4", "PDT File: "},    {"PDTData", "None"},  {"HQLabel", "Chain of Command:"},
+      {"ParentHQs", "ParentHQs"},  {"Count", "0"},      {"ReinfCount", "0"}};
+  for (const auto& [name, text] : labels) QCOMPARE(w.find<QLabel>(name)->text(), QString::fromLatin1(text));
+
+  QVERIFY(w.find<QPlainTextEdit>("Memo1")->isHidden());
+  QCOMPARE(w.find<QPlainTextEdit>("Memo1")->document()->blockCount(), 10);
+  QVERIFY(w.find<QLabel>("LastRead")->isHidden());
+  QVERIFY(w.find<QLabel>("Count2")->isHidden());
+
+  QCOMPARE(w.find<QTabWidget>("EditorPages")->currentIndex(), 0);
+  QVERIFY(w.find<app::UnitPanel>("Panel1")->isVisible());
+  QVERIFY(!w.find<QPushButton>("SaveUnit")->isEnabled());
+  QVERIFY(!w.find<QPushButton>("SaveOOB")->isEnabled());
+  QVERIFY(!w.find<QPushButton>("DeleteAir")->isEnabled());
+  auto* detail = w.find<QCheckBox>("Detail");
+  QVERIFY(detail->isChecked() && !detail->isEnabled());
+  for (const char* name : {"Find1", "Replace1"}) QVERIFY(w.find<QAction>(name)->isEnabled());
+  for (const char* name : {"ToolButton5", "ToolButton8"}) QVERIFY(w.find<QToolButton>(name)->isEnabled());
+  QCOMPARE(w.find<QTextEdit>("PrintOOB")->toPlainText(), QStringLiteral("OOB Data"));
+
+  // Every table: no headings, one blank row.
+  for (const char* name : {"DataForm", "ReinfGrid", "AIOrderGrid", "ReleaseGrid", "AirAvailGrid"}) {
+    QAbstractItemModel* model = w.find<app::GridView>(name)->model();
+    QCOMPARE(model->rowCount(), 1);
+    for (int col = 0; col < model->columnCount(); ++col) {
+      QVERIFY(model->headerData(col, Qt::Horizontal).toString().isEmpty());
+      QVERIFY(model->index(0, col).data().toString().isEmpty());
+    }
+  }
+}
+
+void MainWindowTest::openShowsEveryTableWithItsRowsAndFrames() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  QCOMPARE(w.dialogs.asked, (QStringList{QStringLiteral("open ") + qPath(w.dir.path()), QStringLiteral("sort")}));
+  QVERIFY(w.dialogs.errors.isEmpty());
+  QCOMPARE(w.find<QLabel>("ScenData")->text(), QStringLiteral("Operation Test"));
+  QCOMPARE(w.find<QLabel>("LastData")->text(), QStringLiteral("test.oob"));
+  QCOMPARE(w.find<QLabel>("PDTData")->text(), QStringLiteral("test.pdt"));
+  QCOMPARE(w.find<QLabel>("Count")->text(), QStringLiteral("3"));
+  QVERIFY(w.find<QCheckBox>("Detail")->isEnabled());
+  QVERIFY(w.find<QPushButton>("SaveUnit")->isEnabled());
+
+  // The unit no order-of-battle line names has no row.
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  QCOMPARE(dataForm->model()->rowCount(), 2);
+  QCOMPARE(dataForm->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Current Strength"));
+  QCOMPARE(cellIndex(dataForm, 1, 1).data().toString(), QStringLiteral("GE1"));
+  QCOMPARE(cellIndex(dataForm, 1, 2).data().toString(), QStringLiteral("IT1"));
+  QVERIFY(dataForm->isColumnHidden(10));
+  // GE1: 90 of 100, fatigue 0; IT1: 50 of 60, fatigue 12.
+  QVERIFY(drawnFramed(dataForm, 6, 1));
+  QVERIFY(!drawnFramed(dataForm, 7, 1));
+  QVERIFY(drawnFramed(dataForm, 7, 2));
+
+  struct Shown {
+    const char* grid;
+    int rows;
+    int col;
+    const char* firstCell;
+  } const shown[] = {{"ReinfGrid", 3, 2, "GE2"},
+                     {"AIOrderGrid", 2, 0, "GE1"},
+                     {"ReleaseGrid", 2, 0, "GE1"},
+                     {"AirAvailGrid", 3, 0, "GEA"}};
+  for (const Shown& s : shown) {
+    clickTab(w, w.find<QTabWidget>("EditorPages")->indexOf(w.find<app::GridView>(s.grid)->parentWidget()));
+    auto* view = w.find<app::GridView>(s.grid);
+    QCOMPARE(view->model()->rowCount(), s.rows);
+    QCOMPARE(cellIndex(view, s.col, 1).data().toString(), QString::fromLatin1(s.firstCell));
+  }
+  // Releases: GE1 (-30, all on the spot) not framed, IT1 (20) framed; the heading's "Chance" too.
+  auto* releases = w.find<app::GridView>("ReleaseGrid");
+  QVERIFY(!drawnFramed(releases, 7, 1));
+  QVERIFY(drawnFramed(releases, 7, 2));
+  const QImage heading = releases->horizontalHeader()->grab().toImage();
+  const int chanceLeft = releases->horizontalHeader()->sectionViewportPosition(7);
+  QCOMPARE(heading.pixelColor(chanceLeft, heading.height() / 2), QColor(255, 0, 0));
+
+  auto* printable = w.find<QTextEdit>("PrintOOB");
+  QTextBlock title = printable->document()->firstBlock();
+  QCOMPARE(title.text(), QStringLiteral("Operation Test"));
+  QTextBlock army = printable->document()->findBlockByNumber(4);
+  QCOMPARE(army.text(), QStringLiteral("7th Army"));
+  QCOMPARE(army.charFormat().foreground().color(), QColor(255, 0, 0));
+  QVERIFY(army.charFormat().fontWeight() == QFont::Bold);
+}
+
+void MainWindowTest::tabChangeSetsFindReplaceAndThePanel_data() {
+  QTest::addColumn<int>("tab");
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<bool>("find");
+  QTest::addColumn<bool>("replace");
+  QTest::newRow("Printable OOB") << 5 << QString() << false << false;
+  QTest::newRow("AI Orders Editor") << 2 << QStringLiteral("AIOrderGrid") << true << false;
+  QTest::newRow("Releases Editor") << 3 << QStringLiteral("ReleaseGrid") << true << false;
+  QTest::newRow("Air Avail Editor") << 4 << QStringLiteral("AirAvailGrid") << true << false;
+  QTest::newRow("Reinforcement Editor") << 1 << QStringLiteral("ReinfGrid") << true << true;
+}
+
+void MainWindowTest::tabChangeSetsFindReplaceAndThePanel() {
+  QFETCH(int, tab);
+  QFETCH(QString, grid);
+  QFETCH(bool, find);
+  QFETCH(bool, replace);
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  clickTab(w, tab);
+  QCOMPARE(w.find<QAction>("Find1")->isEnabled(), find);
+  QCOMPARE(w.find<QToolButton>("ToolButton5")->isEnabled(), find);
+  QCOMPARE(w.find<QAction>("Replace1")->isEnabled(), replace);
+  QCOMPARE(w.find<QToolButton>("ToolButton8")->isEnabled(), replace);
+  QCOMPARE(w.find<app::UnitPanel>("Panel1")->isVisible(), replace);
+  if (!grid.isEmpty()) {
+    auto* view = w.form.findChild<app::GridView*>(grid);
+    QVERIFY(view->isAncestorOf(QApplication::focusWidget()) || view->hasFocus());
+  }
+  if (tab == 2) {
+    // The AI orders grid's current row is GE1's order; entering goes to "X Coord".
+    QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QStringLiteral("XII Corps, 7th Army"));
+    QCOMPARE(w.find<app::GridView>("AIOrderGrid")->currentIndex().column(), 3);
+  }
+  // Back to the first tab: both enabled again.
+  clickTab(w, 0);
+  QVERIFY(w.find<QAction>("Find1")->isEnabled() && w.find<QAction>("Replace1")->isEnabled());
+  QVERIFY(w.find<app::UnitPanel>("Panel1")->isVisible());
+}
+
+void MainWindowTest::refusedMoveLeavesTheCurrentCell() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  clickCell(dataForm, 7, 1);
+  QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 1));
+  QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);  // the cell editor is open
+
+  // "Unit Name" of IT1's row: the select-cell rule refuses the fixed column, and still fills the panel.
+  clickCell(dataForm, 2, 2);
+  QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 1));
+  QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral(" Bersaglieri Rgt"));
+  QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QStringLiteral("Italian Army"));
+}
+
+void MainWindowTest::editedStrengthIsSavedAndASecondSaveKeepsABackup() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  clickCell(dataForm, 6, 1);
+  auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QVERIFY(cellEditor != nullptr);
+  cellEditor->selectAll();
+  QTest::keyClicks(cellEditor, QStringLiteral("100"));
+
+  const std::filesystem::path out = w.dir / "out.scn";
+  w.dialogs.saveAnswers.push_back(qPath(out));
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  std::string expected = readBytes(gui_test::basicData / "basic.expected.scn");
+  const std::string before = "1 10 20 GE1 5 6 90 0", after = "1 10 20 GE1 5 6 100 0";
+  QVERIFY(expected.find(before) != std::string::npos);
+  expected.replace(expected.find(before), before.size(), after);
+  QCOMPARE(linesOf(readBytes(out)), linesOf(expected));
+  QVERIFY(!w.dialogs.asked.contains(QStringLiteral("backup")));  // a new file: nothing to back up
+
+  // Saving over it asks; the backup holds what the first save wrote.
+  w.dialogs.saveAnswers.push_back(qPath(out));
+  w.dialogs.backupAnswers.push_back(true);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("backup"));
+  QCOMPARE(w.dialogs.asked.at(w.dialogs.asked.size() - 2), QStringLiteral("save ") + qPath(out));
+  QCOMPARE(linesOf(readBytes(w.dir / "out.scn.bak")), linesOf(expected));
+  QCOMPARE(linesOf(readBytes(out)), linesOf(expected));
+  QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
+}
+
+void MainWindowTest::ctrlXDeletesTheWorkingFilesAndEnds() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  const char* names[] = {"fscen1.txt", "fscen2.txt", "fscen3.txt", "fscen4.txt"};
+  for (const char* name : names) QVERIFY(std::filesystem::exists(w.dir / name));
+  // From the tab bar: no text box there claims Ctrl+X for cutting.
+  w.find<QTabWidget>("EditorPages")->tabBar()->setFocus();
+  QTest::keyClick(&w.form, Qt::Key_X, Qt::ControlModifier);
+  QCOMPARE(w.desktop.endedWith, std::optional<int>(0));
+  for (const char* name : names) QVERIFY(!std::filesystem::exists(w.dir / name));
+}
+
+void MainWindowTest::printsTheWholeTextAndTheSelectionToPdf() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  clickTab(w, 5);
+  auto printTo = [](const std::filesystem::path& file, QPrinter::PrintRange range) {
+    return [file, range](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(qPath(file));
+      printer.setPrintRange(range);
+      return true;
+    };
+  };
+  // UTF-16 big-endian, as the PDF's information dictionary holds the title.
+  auto titled = [](const std::string& pdf, const char* title) {
+    std::string utf16;
+    for (const char* c = title; *c != '\0'; ++c) (utf16 += '\0') += *c;
+    return pdf.find(utf16) != std::string::npos;
+  };
+
+  const std::filesystem::path whole = w.dir / "whole.pdf";
+  w.dialogs.printAnswers.push_back(printTo(whole, QPrinter::AllPages));
+  QTest::mouseClick(w.find<QToolButton>("PrintButton"), Qt::LeftButton);
+  const std::string wholePdf = readBytes(whole);
+  QVERIFY(wholePdf.rfind("%PDF-", 0) == 0);
+  QVERIFY(titled(wholePdf, "OOB Print"));
+
+  auto* printable = w.find<QTextEdit>("PrintOOB");
+  QTextCursor cursor(printable->document()->findBlockByNumber(4));
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  printable->setTextCursor(cursor);
+  const std::filesystem::path part = w.dir / "part.pdf";
+  w.dialogs.printAnswers.push_back(printTo(part, QPrinter::Selection));
+  QTest::mouseClick(w.find<QToolButton>("PrintButton"), Qt::LeftButton);
+  QCOMPARE(w.find<QTextEdit>("RichEdit1")->toPlainText(), QStringLiteral("7th Army"));
+  const std::string partPdf = readBytes(part);
+  QVERIFY(partPdf.rfind("%PDF-", 0) == 0);
+  QVERIFY(titled(partPdf, "OOB Select Print"));
+  QVERIFY(w.dialogs.errors.isEmpty());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,79 @@
+#pragma once
+// The window's dialogs and desktop answered from a script: each question
+// takes the next scripted answer, and a question nobody scripted is noted
+// (and answered as a cancel) so the test can fail on it.
+
+#include "app/dialogs.h"
+
+#include <QPrinter>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace gui_test {
+
+class ScriptedDialogs : public app::Dialogs {
+public:
+  std::deque<std::optional<QString>> openAnswers;
+  std::deque<editor::SortMethod> sortAnswers;
+  std::deque<std::optional<QString>> saveAnswers;
+  std::deque<bool> backupAnswers;
+  std::deque<std::function<bool(QPrinter&)>> printAnswers;
+
+  QStringList asked;       // every question, in order ("open <folder>", "save <preset>", "backup", ...)
+  QStringList errors;      // texts shown in the error box
+  QStringList unscripted;  // questions that had no answer
+
+  std::optional<QString> chooseScenarioToOpen(const QString& folder) override {
+    asked << QStringLiteral("open ") + folder;
+    return next(openAnswers, "open", std::optional<QString>());
+  }
+  editor::SortMethod chooseSortMethod() override {
+    asked << QStringLiteral("sort");
+    return next(sortAnswers, "sort", editor::SortMethod::SortOOB);
+  }
+  std::optional<QString> chooseScenarioToSave(const QString& fileName) override {
+    asked << QStringLiteral("save ") + fileName;
+    return next(saveAnswers, "save", std::optional<QString>());
+  }
+  bool askBackup() override {
+    asked << QStringLiteral("backup");
+    return next(backupAnswers, "backup", false);
+  }
+  bool askPrint(QPrinter& printer) override {
+    asked << QStringLiteral("print");
+    auto answer = next(printAnswers, "print", std::function<bool(QPrinter&)>());
+    return answer ? answer(printer) : false;
+  }
+  void showAbout() override { asked << QStringLiteral("about"); }
+  void showError(const QString& message) override { errors << message; }
+
+private:
+  template <class Answer>
+  Answer next(std::deque<Answer>& answers, const char* question, Answer cancel) {
+    if (answers.empty()) {
+      unscripted << QString::fromLatin1(question);
+      return cancel;
+    }
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+  }
+};
+
+class ScriptedDesktop : public app::Desktop {
+public:
+  bool viewerRegistered = false;
+  QStringList opened;
+  std::optional<int> endedWith;
+
+  bool openWithRegisteredViewer(const QString& file) override {
+    if (viewerRegistered) opened << file;
+    return viewerRegistered;
+  }
+  void endProcess(int status) override { endedWith = status; }
+};
+
+}  // namespace gui_test

@@ -1,0 +1,62 @@
+#pragma once
+// The editor window over a fresh copy of the basic scenario set, whose folder
+// is also the install folder (it holds nations.txt), with scripted dialogs.
+
+#include "app/main_window.h"
+#include "scripted_shell.h"
+#include "support/temp_dir.h"
+
+#include <QTest>
+
+#include <filesystem>
+
+namespace gui_test {
+
+inline const std::filesystem::path basicData = std::filesystem::path(IRONVALE_TEST_DATA) / "basic";
+
+inline editor::EditorOptions optionsFor(const std::filesystem::path& folder) {
+  editor::EditorOptions options;
+  options.currentFolder = folder;
+  options.installFolder = folder;
+  return options;
+}
+
+inline QString qPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+struct Window {
+  testing_support::TempDir dir;
+  ScriptedDialogs dialogs;
+  ScriptedDesktop desktop;
+  app::TForm1 form;
+
+  Window() : form(optionsFor(copied(dir.path()))) {
+    form.useShell(dialogs, desktop);
+    form.show();
+    form.activateWindow();
+  }
+
+  // Ready for keys and shortcuts: shown and active.
+  bool ready() { return QTest::qWaitForWindowActive(&form); }
+
+  std::filesystem::path scenario() const { return dir / "basic.scn"; }
+
+  // Open through the File menu's shortcut, answering the two dialogs.
+  void open(editor::SortMethod sort = editor::SortMethod::SortOOB) {
+    dialogs.openAnswers.push_back(qPath(scenario()));
+    dialogs.sortAnswers.push_back(sort);
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+  }
+
+  template <class Widget>
+  Widget* find(const char* name) const {
+    return form.findChild<Widget*>(QString::fromLatin1(name));
+  }
+
+private:
+  static const std::filesystem::path& copied(const std::filesystem::path& to) {
+    std::filesystem::copy(basicData, to, std::filesystem::copy_options::recursive);
+    return to;
+  }
+};
+
+}  // namespace gui_test
