@@ -13,14 +13,17 @@
 
 namespace editor {
 
+// One copy of the bytes with each CR that ends a line dropped, rather than
+// one append per line: an order of battle has a hundred thousand lines.
 std::string joinedLines(const std::string& bytes) {
-  platform::LineReader reader = platform::LineReader::over(bytes);
-  std::string text;
-  text.reserve(bytes.size());
-  for (std::string_view line; reader.next(line);) {
-    text += line;
-    text += '\n';
+  std::string text(bytes);
+  std::size_t out = 0;
+  for (std::size_t in = 0; in < text.size(); ++in) {
+    if (text[in] == '\r' && in + 1 < text.size() && text[in + 1] == '\n') continue;
+    text[out++] = text[in];
   }
+  text.resize(out);
+  if (!text.empty() && text.back() != '\n') text += '\n';
   return text;
 }
 
