@@ -28,6 +28,8 @@ GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, Q
   setShowGrid(true);
   setGridStyle(Qt::SolidLine);
   setWordWrap(false);
+  // A text wider than its cell is cut at the cell's edge, as the tables always did.
+  setTextElideMode(Qt::ElideNone);
   setCornerButtonEnabled(false);
 
   // Fixed row heights: a table of tens of thousands of rows never measures its rows.

@@ -27,6 +27,7 @@ HeaderArea buildHeaderArea(QWidget* client) {
   h.Memo1->setObjectName(QStringLiteral("Memo1"));
   h.Memo1->setGeometry(16, 248, 289, 137);
   h.Memo1->setReadOnly(true);
+  h.Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   h.Memo1->setPlainText(QString::fromLatin1(editor::memo1Text));
   h.Memo1->hide();
 

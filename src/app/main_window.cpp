@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 

@@ -30,18 +30,34 @@ void showStyledLines(QTextDocument& document, const std::vector<oob::StyledLine>
     return normal;
   };
 
+  // Lines of one style go in as one text: a paragraph separator starts each
+  // further line, which spares the cursor a call per line.
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
-  const QTextBlockFormat block;
+  QString run;
+  oob::LineStyle runStyle = lines.empty() ? oob::LineStyle::Normal : lines.front().style;
+  cursor.setBlockCharFormat(formatOf(runStyle));
+  auto flush = [&] {
+    if (!run.isEmpty()) cursor.insertText(run, formatOf(runStyle));
+    run.clear();
+  };
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const QTextCharFormat& format = formatOf(lines[i].style);
-    // The block's own format sizes an empty header line like a written one.
-    if (i == 0)
-      cursor.setBlockCharFormat(format);
-    else
-      cursor.insertBlock(block, format);
-    if (!lines[i].text.empty()) cursor.insertText(fromCodePage(lines[i].text), format);
+    if (lines[i].style != runStyle) {
+      flush();
+      runStyle = lines[i].style;
+    }
+    if (i > 0) {
+      if (run.isEmpty()) {
+        // A new run starts its first line as a block of its own style, so an
+        // empty header line is as high as a written one.
+        cursor.insertBlock(QTextBlockFormat(), formatOf(runStyle));
+      } else {
+        run += QChar::ParagraphSeparator;
+      }
+    }
+    run += fromCodePage(lines[i].text);
   }
+  flush();
   cursor.endEditBlock();
 }
 

@@ -5,19 +5,19 @@
 #include "app/widgets.h"
 
 #include <QCheckBox>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace app {
 
 namespace {
 
-QTextEdit* textView(QWidget* parent, const QString& name) {
-  auto* text = new QTextEdit(parent);
+QPlainTextEdit* textView(QWidget* parent, const QString& name) {
+  auto* text = new QPlainTextEdit(parent);
   text->setObjectName(name);
   text->setReadOnly(true);
   text->setUndoRedoEnabled(false);
-  text->setLineWrapMode(QTextEdit::NoWrap);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text->setFont(look::fixedPitchFont());
   return text;

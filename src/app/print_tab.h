@@ -5,7 +5,7 @@
 #include <QString>
 
 class QCheckBox;
-class QTextEdit;
+class QPlainTextEdit;
 class QToolButton;
 class QWidget;
 
@@ -15,8 +15,8 @@ struct PrintTab {
   QWidget* OOBPrint = nullptr;
   QToolButton* PrintButton = nullptr;
   QCheckBox* Detail = nullptr;
-  QTextEdit* PrintOOB = nullptr;
-  QTextEdit* RichEdit1 = nullptr;  // hidden: receives a selection for printing
+  QPlainTextEdit* PrintOOB = nullptr;
+  QPlainTextEdit* RichEdit1 = nullptr;  // hidden: receives a selection for printing
 };
 
 PrintTab buildPrintTab();

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,10 +17,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QToolButton>
 
-#include <fstream>
 
 using gui_test::qPath;
 using gui_test::Window;
@@ -95,7 +92,7 @@ void MainWindowTest::startsWithTheInitialTextsAndStates() {
   QVERIFY(detail->isChecked() && !detail->isEnabled());
   for (const char* name : {"Find1", "Replace1"}) QVERIFY(w.find<QAction>(name)->isEnabled());
   for (const char* name : {"ToolButton5", "ToolButton8"}) QVERIFY(w.find<QToolButton>(name)->isEnabled());
-  QCOMPARE(w.find<QTextEdit>("PrintOOB")->toPlainText(), QStringLiteral("OOB Data"));
+  QCOMPARE(w.find<QPlainTextEdit>("PrintOOB")->toPlainText(), QStringLiteral("OOB Data"));
 
   // Every table: no headings, one blank row.
   for (const char* name : {"DataForm", "ReinfGrid", "AIOrderGrid", "ReleaseGrid", "AirAvailGrid"}) {
@@ -156,7 +153,7 @@ void MainWindowTest::openShowsEveryTableWithItsRowsAndFrames() {
   const int chanceLeft = releases->horizontalHeader()->sectionViewportPosition(7);
   QCOMPARE(heading.pixelColor(chanceLeft, heading.height() / 2), QColor(255, 0, 0));
 
-  auto* printable = w.find<QTextEdit>("PrintOOB");
+  auto* printable = w.find<QPlainTextEdit>("PrintOOB");
   QTextBlock title = printable->document()->firstBlock();
   QCOMPARE(title.text(), QStringLiteral("Operation Test"));
   QTextBlock army = printable->document()->findBlockByNumber(4);
@@ -294,14 +291,14 @@ void MainWindowTest::printsTheWholeTextAndTheSelectionToPdf() {
   QVERIFY(wholePdf.rfind("%PDF-", 0) == 0);
   QVERIFY(titled(wholePdf, "OOB Print"));
 
-  auto* printable = w.find<QTextEdit>("PrintOOB");
+  auto* printable = w.find<QPlainTextEdit>("PrintOOB");
   QTextCursor cursor(printable->document()->findBlockByNumber(4));
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   printable->setTextCursor(cursor);
   const std::filesystem::path part = w.dir / "part.pdf";
   w.dialogs.printAnswers.push_back(printTo(part, QPrinter::Selection));
   QTest::mouseClick(w.find<QToolButton>("PrintButton"), Qt::LeftButton);
-  QCOMPARE(w.find<QTextEdit>("RichEdit1")->toPlainText(), QStringLiteral("7th Army"));
+  QCOMPARE(w.find<QPlainTextEdit>("RichEdit1")->toPlainText(), QStringLiteral("7th Army"));
   const std::string partPdf = readBytes(part);
   QVERIFY(partPdf.rfind("%PDF-", 0) == 0);
   QVERIFY(titled(partPdf, "OOB Select Print"));

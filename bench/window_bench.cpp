@@ -1,0 +1,172 @@
+// The editor window's open against the core's, measured in one run: the same
+// generated scenario opened by Editor::OpenScenario alone, and by the window's
+// Open command (dialogs answered at once, every table shown, the printable
+// text built, the window painted once). Then the cost of scrolling the largest
+// table and the printable text page by page.
+//
+// Usage: ironvale-window-bench [rounds]   (default 5; the median of each is used)
+
+#include "app/dialogs.h"
+#include "app/grid_view.h"
+#include "app/main_window.h"
+#include "bench/scenario_generator.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Answers Open with the generated scenario and Sort with "Sort by OOB"; nothing else is asked.
+class OpenOnly : public app::Dialogs {
+public:
+  explicit OpenOnly(QString file) : file_(std::move(file)) {}
+  std::optional<QString> chooseScenarioToOpen(const QString&) override { return file_; }
+  editor::SortMethod chooseSortMethod() override { return editor::SortMethod::SortOOB; }
+  std::optional<QString> chooseScenarioToSave(const QString&) override { return std::nullopt; }
+  bool askBackup() override { return false; }
+  bool askPrint(QPrinter&) override { return false; }
+  void showAbout() override {}
+  void showError(const QString& message) override { throw std::runtime_error(message.toStdString()); }
+
+private:
+  QString file_;
+};
+
+class NoDesktop : public app::Desktop {
+public:
+  bool openWithRegisteredViewer(const QString&) override { return false; }
+  void endProcess(int) override {}
+};
+
+class TempFolder {
+public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ironvale-window-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
+editor::EditorOptions optionsFor(const bench::GeneratedData& data) {
+  editor::EditorOptions options;
+  options.currentFolder = data.folder;
+  options.installFolder = data.folder;
+  return options;
+}
+
+double coreOpen(const bench::GeneratedData& data) {
+  editor::Editor ed(optionsFor(data));
+  const auto start = Clock::now();
+  std::vector<std::string> problems = ed.OpenScenario(data.scenarioFile, editor::SortMethod::SortOOB);
+  const double ms = msSince(start);
+  if (!problems.empty()) throw std::runtime_error(problems.front());
+  return ms;
+}
+
+double windowOpen(app::TForm1& form) {
+  const auto start = Clock::now();
+  form.FileOpenExecute();
+  form.repaint();
+  return msSince(start);
+}
+
+// Milliseconds per page of scrolling down through `pages` pages, each painted.
+double scrollCost(QAbstractScrollArea& area, int pages) {
+  QScrollBar* bar = area.verticalScrollBar();
+  bar->setValue(0);
+  const auto start = Clock::now();
+  for (int page = 0; page < pages; ++page) {
+    bar->setValue(bar->value() + bar->pageStep());
+    area.viewport()->repaint();
+  }
+  return msSince(start) / pages;
+}
+
+void line(const char* label, double value, const char* unit) { std::printf("%-58s %8.2f %s\n", label, value, unit); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  try {
+    TempFolder folder;
+    const bench::GeneratedData data = bench::generateScenario(folder.path() / "large");
+    OpenOnly dialogs(QString::fromStdString(data.scenarioFile.string()));
+    NoDesktop desktop;
+
+    std::vector<double> core, window;
+    for (int round = 0; round < rounds; ++round) {
+      core.push_back(coreOpen(data));
+      // A fresh window each round, as the core gets a fresh editor: the open replaces nothing.
+      app::TForm1 form(optionsFor(data));
+      form.useShell(dialogs, desktop);
+      form.resize(1024, 740);
+      form.show();
+      QApplication::processEvents();
+      window.push_back(windowOpen(form));
+    }
+    const double coreMs = median(core), windowMs = median(window);
+    const double ratio = windowMs / coreMs;
+    line("OpenScenario alone", coreMs, "ms");
+    line("Open in the window (tables shown, printable text built)", windowMs, "ms");
+    std::printf("%-58s %8.2f x   (target <= 2.5 x)  %s\n", "window open / OpenScenario", ratio,
+                ratio <= 2.5 ? "ok" : "MISSED");
+
+    app::TForm1 form(optionsFor(data));
+    form.useShell(dialogs, desktop);
+    form.resize(1024, 740);
+    form.show();
+    form.FileOpenExecute();
+    QApplication::processEvents();
+    app::GridView* dataForm = form.grid(editor::GridId::DataForm);
+    const int rows = dataForm->model()->rowCount();
+    char label[96];
+    std::snprintf(label, sizeof label, "scrolling DataForm (%d rows), per page painted", rows);
+    line(label, scrollCost(*dataForm, 200), "ms");
+    form.findChild<QTabWidget*>(QStringLiteral("EditorPages"))->setCurrentIndex(editor::PrintableOobTab);
+    QApplication::processEvents();
+    auto* printable = form.findChild<QPlainTextEdit*>(QStringLiteral("PrintOOB"));
+    std::snprintf(label, sizeof label, "scrolling PrintOOB (%d lines), per page painted", printable->document()->blockCount());
+    line(label, scrollCost(*printable, 200), "ms");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "ironvale-window-bench: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
