@@ -1,27 +1,22 @@
 #include "app/code_page.h"
 
+#include "platform/code_page.h"
+
 #include <array>
-#include <cstdint>
 
 namespace app {
 
 namespace {
 
-// Bytes 0x80 to 0x9F; the rest of the code page equals Latin-1.
-constexpr std::array<char16_t, 32> upperControls{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-constexpr char16_t characterOf(unsigned char byte) {
-  return byte >= 0x80 && byte <= 0x9F ? upperControls[byte - 0x80] : char16_t{byte};
-}
-
-std::optional<char> byteOf(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (std::size_t i = 0; i < upperControls.size(); ++i)
-    if (upperControls[i] == c) return static_cast<char>(0x80 + i);
-  return std::nullopt;
+// The code page's characters by byte, looked up once: every table cell shown goes through here.
+const std::array<char16_t, 256>& characters() {
+  static const std::array<char16_t, 256> table = [] {
+    std::array<char16_t, 256> t{};
+    for (std::size_t byte = 0; byte < t.size(); ++byte)
+      t[byte] = static_cast<char16_t>(platform::windows1252ToUnicode(static_cast<unsigned char>(byte)));
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace
@@ -29,7 +24,8 @@ std::optional<char> byteOf(char16_t c) {
 QString fromCodePage(std::string_view bytes) {
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   QChar* out = text.data();
-  for (char byte : bytes) *out++ = QChar(characterOf(static_cast<unsigned char>(byte)));
+  const std::array<char16_t, 256>& table = characters();
+  for (char byte : bytes) *out++ = QChar(table[static_cast<unsigned char>(byte)]);
   return text;
 }
 
@@ -37,9 +33,9 @@ std::optional<std::string> toCodePage(const QString& text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));
   for (QChar c : text) {
-    std::optional<char> byte = byteOf(c.unicode());
+    std::optional<unsigned char> byte = platform::unicodeToWindows1252(c.unicode());
     if (!byte) return std::nullopt;
-    bytes += *byte;
+    bytes += static_cast<char>(*byte);
   }
   return bytes;
 }

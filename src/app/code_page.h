@@ -1,8 +1,7 @@
 #pragma once
-// File bytes as characters of the Windows-1252 code page, the code page the
-// game's files are written in. Every byte has its own character (the five
-// bytes 1252 leaves undefined keep their C1 control characters), so a text
-// shown and read back unchanged gives the same bytes.
+// File bytes as characters of the Windows-1252 code page (platform/code_page.h)
+// at the Qt edge. Every byte has its own character, so a text shown and read
+// back unchanged gives the same bytes.
 
 #include <QString>
 #include <QValidator>
