@@ -94,6 +94,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
 
   printable_.setDetail(window_.DetailChecked);
   printable_.start(scenario_.title, scenario_.oobFileName, scenario_.pdtFileName);
+  ++printableGeneration_;
   window_.DetailEnabled = true;
   window_.SaveUnitEnabled = true;
 
@@ -140,6 +141,7 @@ void Editor::DetailClick(bool checked) {
   std::vector<std::string> nations = scenario::ReadNationList(scenario::nationListFile(installFolder_)).names;
   RebuildSink sink(printable_, window_);
   oob::rebuildPrintableOob(printable_, sink, window_.ScenData, openedOobFile(), scenario_, nations);
+  ++printableGeneration_;
 }
 
 std::filesystem::path Editor::openedOobFile() const {
@@ -194,9 +196,14 @@ bool Editor::selectCell(GridId id, int col, int row) {
   return tables::AirAvailGridSelectCell(airAvailGrid_, col, row, window_.ParentHQs);
 }
 
+bool Editor::selectable(GridId id, int col, int row) const {
+  const tables::StringGrid& g = grid(id);
+  return col >= g.fixedCols() && col < g.colCount() && row >= tables::StringGrid::fixedRows && row < g.rowCount();
+}
+
 bool Editor::moveCurrentCell(GridId id, int col, int row) {
+  if (!selectable(id, col, row)) return false;
   tables::StringGrid& g = grid(id);
-  if (col < 0 || col >= g.colCount() || row < tables::StringGrid::fixedRows || row >= g.rowCount()) return false;
   if (!selectCell(id, col, row)) return false;
   g.setCol(col);
   g.setRow(row);
@@ -246,8 +253,10 @@ bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
   return true;
 }
 
-void Editor::UpDown1Click(tables::UpDownButton button) {
-  if (tables::stepUpDown1(airBoxes_, button)) tables::UpDown1Click(airAvailGrid_, scenario_, airBoxes_, button);
+bool Editor::UpDown1Click(tables::UpDownButton button) {
+  if (!tables::stepUpDown1(airBoxes_, button)) return false;
+  tables::UpDown1Click(airAvailGrid_, scenario_, airBoxes_, button);
+  return true;
 }
 
 void Editor::DeleteAirClick() { tables::DeleteAirClick(airAvailGrid_, scenario_, airBoxes_); }

@@ -14,6 +14,7 @@
 #include "tables/string_grid.h"
 #include "tables/table_state.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -50,7 +51,10 @@ public:
   // Grid events. A move of the current cell is allowed or refused by the
   // table's select-cell rule; entering a grid moves to its entry column.
   bool selectCell(GridId grid, int col, int row);
+  // A fixed column, the header row or a cell outside the table is never
+  // selected, and its select-cell handling does not run.
   bool moveCurrentCell(GridId grid, int col, int row);
+  bool selectable(GridId grid, int col, int row) const;
   void gridEnter(GridId grid);
   bool frame(GridId grid, int col, int row) const;
   bool editable(GridId grid, int col, int row) const;
@@ -69,7 +73,8 @@ public:
   bool canUndo() const { return history_.canUndo(); }
   bool canRedo() const { return history_.canRedo(); }
 
-  void UpDown1Click(tables::UpDownButton button);
+  // True when UpDown1 reported the click (its position moved within 0 to 100).
+  bool UpDown1Click(tables::UpDownButton button);
   void DeleteAirClick();
 
   // "Update OOB": the selected unit's name and type replaced in the
@@ -107,6 +112,8 @@ public:
   tables::StringGrid& grid(GridId id);
   const tables::StringGrid& grid(GridId id) const;
   const oob::PrintableOob& printable() const { return printable_; }
+  // Changes whenever the printable text is built anew, so a view knows when to redraw it.
+  std::uint64_t printableGeneration() const { return printableGeneration_; }
   // The order-of-battle text the unit entry change edits: the file's lines,
   // each followed by one '\n'.
   const std::string& oobText() const { return oobText_; }
@@ -141,6 +148,7 @@ private:
   scenario::Scenario scenario_;
   WindowState window_;
   oob::PrintableOob printable_;
+  std::uint64_t printableGeneration_ = 0;
   std::string oobText_;
   std::optional<std::filesystem::path> oobTextFile_;  // where Save OOB writes the text
 

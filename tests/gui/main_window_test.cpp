@@ -212,11 +212,11 @@ void MainWindowTest::refusedMoveLeavesTheCurrentCell() {
   QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 1));
   QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);  // the cell editor is open
 
-  // "Unit Name" of IT1's row: the select-cell rule refuses the fixed column, and still fills the panel.
+  // "Unit Name" of IT1's row: a fixed cell is never selected, and its row's select-cell handling does not run.
   clickCell(dataForm, 2, 2);
   QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 1));
-  QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral(" Bersaglieri Rgt"));
-  QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QStringLiteral("Italian Army"));
+  QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral(" 1st Panzer Rgt"));
+  QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QStringLiteral("XII Corps, 7th Army"));
 }
 
 void MainWindowTest::editedStrengthIsSavedAndASecondSaveKeepsABackup() {
