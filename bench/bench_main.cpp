@@ -21,6 +21,7 @@
 #include "scenario/scenario_io.h"
 #include "platform/atomic_file.h"
 #include "platform/line_reader.h"
+#include "platform/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,29 +42,18 @@ namespace {
 // is removed when the process ends.
 class DataSets {
 public:
-  DataSets() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ironvale-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
-  }
-  ~DataSets() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  DataSets(const DataSets&) = delete;
-  DataSets& operator=(const DataSets&) = delete;
 
   const bench::GeneratedData& at(int scale) {
     auto found = sets_.find(scale);
     if (found == sets_.end()) {
-      std::filesystem::path folder = root_ / ("scale-" + std::to_string(scale));
+      std::filesystem::path folder = root_.path() / ("scale-" + std::to_string(scale));
       found = sets_.emplace(scale, bench::generateScenario(folder, bench::GeneratorSizes{}.scale(scale))).first;
     }
     return found->second;
   }
 
 private:
-  std::filesystem::path root_;
+  platform::TempFolder root_{"ironvale-bench"};
   std::map<int, bench::GeneratedData> sets_;
 };
 

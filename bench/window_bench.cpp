@@ -10,6 +10,7 @@
 #include "app/grid_view.h"
 #include "app/main_window.h"
 #include "bench/scenario_generator.h"
+#include "platform/temp_folder.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -62,25 +63,6 @@ public:
   void endProcess(int) override {}
 };
 
-class TempFolder {
-public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ironvale-window-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
-private:
-  std::filesystem::path path_;
-};
-
 editor::EditorOptions optionsFor(const bench::GeneratedData& data) {
   editor::EditorOptions options;
   options.currentFolder = data.folder;
@@ -125,7 +107,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   try {
-    TempFolder folder;
+    platform::TempFolder folder("ironvale-window-bench");
     const bench::GeneratedData data = bench::generateScenario(folder.path() / "large");
     OpenOnly dialogs(QString::fromStdString(data.scenarioFile.string()));
     NoDesktop desktop;

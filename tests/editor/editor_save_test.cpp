@@ -1,10 +1,9 @@
 #include "editor_fixture.h"
 #include "platform/file_error.h"
+#include "support/file_size_limit.h"
 
-#include <csignal>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using editor::GridId;
 using editor_fixture::expectedWith;
@@ -122,21 +121,10 @@ TEST(SaveScenario, AFailedWriteReportsTheFileAndKeepsTheOldOne) {
   // A write cut off halfway, by the file size limit that root too must respect.
   std::string original = readBytes(basic.scenarioFile);
   basic.ed.editCell(GridId::DataForm, 6, 1, "1");
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  ::getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 300;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  bool threw = false;
-  try {
-    basic.ed.SaveScenario(basic.scenarioFile, false);
-  } catch (const platform::FileError&) {
-    threw = true;
+  {
+    testing_support::FileSizeLimit limit(300);
+    EXPECT_THROW(basic.ed.SaveScenario(basic.scenarioFile, false), platform::FileError);
   }
-  ::setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
-  EXPECT_TRUE(threw);
   EXPECT_EQ(readBytes(basic.scenarioFile), original);
   EXPECT_EQ(basic.ed.grid(GridId::DataForm).cell(6, 1), "1");  // the edit is still there to save elsewhere
 }

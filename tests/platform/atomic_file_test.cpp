@@ -1,11 +1,10 @@
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
-#include <csignal>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using platform::replaceFileAtomically;
@@ -81,21 +80,16 @@ TEST(AtomicReplace, FailureInTheMiddleOfWritingKeepsTheOldFile) {
   TempDir dir;
   auto file = dir / "a.scn";
   writeBytes(file, "old contents\r\n");
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  ::getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 1000;
-  ::setrlimit(RLIMIT_FSIZE, &small);
   bool threw = false;
-  try {
-    replaceFileAtomically(file, std::string(5000, 'x'));
-  } catch (const platform::FileError& e) {
-    threw = true;
-    EXPECT_THAT(e.what(), HasSubstr(file.string()));
+  {
+    testing_support::FileSizeLimit limit(1000);
+    try {
+      replaceFileAtomically(file, std::string(5000, 'x'));
+    } catch (const platform::FileError& e) {
+      threw = true;
+      EXPECT_THAT(e.what(), HasSubstr(file.string()));
+    }
   }
-  ::setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
   EXPECT_TRUE(threw);
   EXPECT_EQ(readBytes(file), "old contents\r\n");
   EXPECT_EQ(entriesIn(dir.path()), 1u);
