@@ -16,16 +16,23 @@ public:
 
   void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override;
 
-  // Shows the core's current cell without raising the select-cell handling.
+  // Shows the core's current cell without raising the select-cell handling;
+  // a cell the core moved to is shown with no other cell selected.
   void showCoreCurrentCell();
+  // While held, moves the view asks for are not made (a drag selecting cells).
+  void holdCurrent(bool hold) { held_ = hold; }
 
 signals:
   // The select-cell handling ran (allowed or not): labels and boxes may have changed.
   void cellSelected();
 
 private:
+  QModelIndex coreCurrentCell() const;
+  void show(const QModelIndex& where, QItemSelectionModel::SelectionFlags command);
+
   GridModel& grid_;
   bool showingCore_ = false;
+  bool held_ = false;
 };
 
 }  // namespace app

@@ -23,6 +23,12 @@ public:
   virtual editor::SortMethod chooseSortMethod() = 0;
   // SaveDialog1: "Scenarios" (*.scn), preset with `fileName`, default extension scn.
   virtual std::optional<QString> chooseScenarioToSave(const QString& fileName) = 0;
+  // OpenDialog2: "Select OOB", "OOBs" (*.oob), in `folder` with `fileName`
+  // (empty: no name) in its name box. Nothing when cancelled, which is also
+  // the answer of a shell that never offers the choice.
+  virtual std::optional<QString> chooseOobFile(const QString& folder, const QString& fileName);
+  // OpenDialog3: "Select PDT", "PDTs" (*.pdt), the same way.
+  virtual std::optional<QString> choosePdtFile(const QString& folder, const QString& fileName);
   // BackupDlgForm, modal: whether the file about to be replaced is kept as a backup.
   virtual bool askBackup() = 0;
   // PrintDialog1 over `printer`, offering print to file and the selection. False when cancelled.
@@ -32,6 +38,9 @@ public:
   // The application's standard error box.
   virtual void showError(const QString& message) = 0;
 };
+
+inline std::optional<QString> Dialogs::chooseOobFile(const QString&, const QString&) { return std::nullopt; }
+inline std::optional<QString> Dialogs::choosePdtFile(const QString&, const QString&) { return std::nullopt; }
 
 // What the window needs from the desktop and the process.
 class Desktop {

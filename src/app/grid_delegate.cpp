@@ -38,6 +38,15 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   return editor;
 }
 
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  // The window shows every table again after each event; an editor already
+  // holding the cell's text keeps its cursor and selection, so that typing
+  // goes on where it was and a freshly entered cell's text is typed over.
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (line != nullptr && line->text() == index.data(Qt::EditRole).toString()) return;
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
 GridHeader::GridHeader(const GridModel& model, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), model_(model) {}
 

@@ -50,7 +50,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  Qt::ItemFlags flags = Qt::ItemIsEnabled;
+  // Any cell, fixed ones too, can be selected for copying; only the current cell moves by the table's rules.
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (ed_.editable(id_, index.column(), gridRow(index.row()))) flags |= Qt::ItemIsEditable;
   return flags;
 }

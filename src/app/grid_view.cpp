@@ -1,6 +1,7 @@
 #include "app/grid_view.h"
 
 #include "app/grid_delegate.h"
+#include "app/grid_keys.h"
 #include "app/look.h"
 
 #include <QApplication>
@@ -20,10 +21,11 @@ GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, Q
   QPalette colours = palette();
   colours.setColor(QPalette::Base, look::grey);
   setPalette(colours);
-  setSelectionMode(QAbstractItemView::NoSelection);
+  // A rectangle of cells, for copying to a spreadsheet.
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                   QAbstractItemView::SelectedClicked);
-  // Tab leaves the table for the next control, as in the other boxes of the window.
+  // Tab is the spreadsheet's (GridKeys); Ctrl+Tab leaves the table.
   setTabKeyNavigation(false);
   setShowGrid(true);
   setGridStyle(Qt::SolidLine);
@@ -45,6 +47,11 @@ GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, Q
   cols->setSectionsClickable(false);
   cols->setFixedHeight(look::gridRowHeight);
   applyColumnWidths();
+
+  keys_ = new GridKeys(*this);
+  installEventFilter(keys_);
+  connect(keys_, &GridKeys::cellsChanged, this, &GridView::coreEvent);
+  connect(keys_, &GridKeys::note, this, &GridView::note);
 
   connect(&current_, &CurrentCellModel::cellSelected, this, &GridView::coreEvent);
   connect(qApp, &QApplication::focusChanged, this, &GridView::focusChanged);
@@ -91,6 +98,21 @@ void GridView::mousePressEvent(QMouseEvent* event) {
   QTableView::mousePressEvent(event);
   // A refused move closed the editor of the current cell; the cell keeps it.
   openEditorOnCurrent();
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+  // Dragging selects cells; the current cell stays where the drag began, as
+  // in a spreadsheet, so no row passed over runs its select-cell handling.
+  current_.holdCurrent(true);
+  QTableView::mouseMoveEvent(event);
+  current_.holdCurrent(false);
+}
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!QTableView::edit(index, trigger, event)) return false;
+  // Installed after the delegate's own filter, so the table's keys come first.
+  if (QWidget* cellEditor = indexWidget(index)) cellEditor->installEventFilter(keys_);
+  return true;
 }
 
 void GridView::openEditorOnCurrent() {

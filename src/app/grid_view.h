@@ -1,7 +1,7 @@
 #pragma once
 // A table of the editor window: a view over one core grid, with the common
-// look of the tables, the core's select-cell and enter rules, and the cell
-// editor open whenever an editable cell is current.
+// look of the tables, the core's select-cell and enter rules, the cell
+// editor open whenever an editable cell is current, and the spreadsheet keys.
 
 #include "app/current_cell_model.h"
 #include "app/grid_model.h"
@@ -9,6 +9,8 @@
 #include <QTableView>
 
 namespace app {
+
+class GridKeys;
 
 class GridView : public QTableView {
   Q_OBJECT
@@ -23,12 +25,17 @@ public:
   void refresh();
 
 signals:
-  // A grid event ran in the core (select-cell, enter): the window shows its state again.
+  // A grid event ran in the core (select-cell, enter, paste, undo): the window shows its state again.
   void coreEvent();
+  // A short note for the user about a key that did nothing.
+  void note(const QString& text);
 
 protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  using QTableView::edit;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
   void focusChanged(QWidget* old, QWidget* now);
@@ -38,6 +45,7 @@ private:
 
   GridModel model_;
   CurrentCellModel current_;
+  GridKeys* keys_ = nullptr;
 };
 
 }  // namespace app

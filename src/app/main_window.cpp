@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QToolBar>
@@ -34,6 +35,8 @@
 namespace app {
 
 namespace {
+
+constexpr int noteTime = 10000;  // milliseconds
 
 std::filesystem::path toPath(const QString& file) { return std::filesystem::path(file.toStdString()); }
 QString toQString(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
@@ -74,6 +77,8 @@ TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(par
   commands_ = buildActionList1(this);
   buildMainMenu1(menuBar(), commands_);
   buildClientArea();
+  // The commands' hints and the tables' notes show here.
+  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   connectEvents();
   refresh();
 }
@@ -136,10 +141,12 @@ void TForm1::connectEvents() {
   connect(airTab_.DeleteAir, &QPushButton::clicked, this, [this] { run([this] { DeleteAirClick(); }); });
 
   for (GridView* view : {unitTab_.DataForm, reinfTab_.ReinfGrid, aiOrdersTab_.AIOrderGrid, releasesTab_.ReleaseGrid,
-                         airTab_.AirAvailGrid})
+                         airTab_.AirAvailGrid}) {
     connect(view, &GridView::coreEvent, this, [this] { refresh(); });
-  connect(Panel1, &UnitPanel::unitNameTyped, this, [this](const std::string& text) { ed_.unitPanel().unitNameEdit = text; });
-  connect(Panel1, &UnitPanel::unitTypeTyped, this, [this](const std::string& text) { ed_.unitPanel().unitTypeText = text; });
+    connect(view, &GridView::note, this, [this](const QString& text) { statusBar()->showMessage(text, noteTime); });
+  }
+  connectUnitEntryEvents();
+  connectSearchEvents();
 }
 
 GridView* TForm1::grid(editor::GridId id) const {

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <string>
 
 class QTabWidget;
 class QToolBar;
@@ -24,6 +25,7 @@ class Desktop;
 class Dialogs;
 class GridView;
 class HelpWindow;
+class SearchDialog;
 class UnitPanel;
 
 class TForm1 : public QMainWindow {
@@ -46,6 +48,16 @@ public:
   void FileExitExecute();
   void HelpContentsExecute();
   void HelpAboutExecute();
+  void OOBSelectExecute();
+  void PDTSelectExecute();
+  void SearchFindExecute();
+  void SearchReplaceExecute();
+  // The buttons of the unit entry panel and of the two search dialogs.
+  void SaveUnitClick();
+  void SaveOOBClick();
+  void FindDialog1Find(const std::string& findText);
+  void ReplaceDialog1Find(const std::string& findText);
+  void ReplaceDialog1Replace(const std::string& findText, const std::string& replaceWith);
   // Events of the tabs' controls.
   void EditorPagsChange(int tab);
   void DetailClick(bool checked);
@@ -59,6 +71,8 @@ protected:
 private:
   void buildClientArea();
   void connectEvents();
+  void connectUnitEntryEvents();
+  void connectSearchEvents();
   // Runs one event: an error it raises goes to the error box and the program goes on.
   void run(const std::function<void()>& event);
   // Shows the editor's state in every control.
@@ -82,6 +96,8 @@ private:
   AirTab airTab_;
   PrintTab printTab_;
   HelpWindow* help_ = nullptr;
+  SearchDialog* FindDialog1 = nullptr;
+  SearchDialog* ReplaceDialog1 = nullptr;
   bool printableStale_ = true;  // the editor built a new printable text
 };
 

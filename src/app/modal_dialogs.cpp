@@ -24,6 +24,16 @@ std::optional<QString> chosenFile(QFileDialog& dialog) {
   return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> chooseExisting(QWidget& owner, const QString& name, const QString& title, const QString& filter,
+                                      const QString& folder, const QString& fileName) {
+  QFileDialog dialog(&owner, title, folder, filter);
+  dialog.setObjectName(name);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (!fileName.isEmpty()) dialog.selectFile(fileName);
+  return chosenFile(dialog);
+}
+
 }  // namespace
 
 ModalDialogs::ModalDialogs(QWidget& owner, TAboutBox& aboutBox, TSort& sort, TBackupDlgForm& backup)
@@ -50,6 +60,16 @@ std::optional<QString> ModalDialogs::chooseScenarioToSave(const QString& fileNam
   // Replacing a file is the Backup Scenario dialog's question.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   return chosenFile(dialog);
+}
+
+std::optional<QString> ModalDialogs::chooseOobFile(const QString& folder, const QString& fileName) {
+  return chooseExisting(owner_, QStringLiteral("OpenDialog2"), QStringLiteral("Select OOB"), QStringLiteral("OOBs (*.oob)"),
+                        folder, fileName);
+}
+
+std::optional<QString> ModalDialogs::choosePdtFile(const QString& folder, const QString& fileName) {
+  return chooseExisting(owner_, QStringLiteral("OpenDialog3"), QStringLiteral("Select PDT"), QStringLiteral("PDTs (*.pdt)"),
+                        folder, fileName);
 }
 
 bool ModalDialogs::askBackup() {

@@ -16,6 +16,8 @@ public:
   std::optional<QString> chooseScenarioToOpen(const QString& folder) override;
   editor::SortMethod chooseSortMethod() override;
   std::optional<QString> chooseScenarioToSave(const QString& fileName) override;
+  std::optional<QString> chooseOobFile(const QString& folder, const QString& fileName) override;
+  std::optional<QString> choosePdtFile(const QString& folder, const QString& fileName) override;
   bool askBackup() override;
   bool askPrint(QPrinter& printer) override;
   void showAbout() override;

@@ -20,6 +20,10 @@
 #include <QToolButton>
 
 
+using gui_test::cellIndex;
+using gui_test::clickCell;
+using gui_test::clickTab;
+using gui_test::drawnFramed;
 using gui_test::qPath;
 using gui_test::Window;
 
@@ -30,27 +34,6 @@ std::string readBytes(const std::filesystem::path& file) { return testing_suppor
 // The lines of a file's bytes, one byte one character: a mismatch names its line.
 QStringList linesOf(const std::string& bytes) {
   return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).split(QStringLiteral("\r\n"));
-}
-
-QModelIndex cellIndex(app::GridView* view, int col, int gridRow) {
-  return view->model()->index(app::GridModel::modelRow(gridRow), col);
-}
-
-void clickCell(app::GridView* view, int col, int gridRow) {
-  const QRect rect = view->visualRect(cellIndex(view, col, gridRow));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-// Whether the cell, as drawn on the screen, carries the red frame on its left edge.
-bool drawnFramed(app::GridView* view, int col, int gridRow) {
-  const QRect rect = view->visualRect(cellIndex(view, col, gridRow));
-  const QImage image = view->viewport()->grab().toImage();
-  return image.pixelColor(rect.left(), rect.center().y()) == QColor(255, 0, 0);
-}
-
-void clickTab(Window& w, int tab) {
-  QTabBar* bar = w.find<QTabWidget>("EditorPages")->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
 }
 
 }  // namespace
@@ -65,6 +48,7 @@ private slots:
   void tabChangeSetsFindReplaceAndThePanel();
   void refusedMoveLeavesTheCurrentCell();
   void editedStrengthIsSavedAndASecondSaveKeepsABackup();
+  void failedSavesShowTheErrorAndKeepTheEdits();
   void ctrlXDeletesTheWorkingFilesAndEnds();
   void printsTheWholeTextAndTheSelectionToPdf();
 };
@@ -249,6 +233,51 @@ void MainWindowTest::editedStrengthIsSavedAndASecondSaveKeepsABackup() {
   QCOMPARE(linesOf(readBytes(w.dir / "out.scn.bak")), linesOf(expected));
   QCOMPARE(linesOf(readBytes(out)), linesOf(expected));
   QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
+}
+
+void MainWindowTest::failedSavesShowTheErrorAndKeepTheEdits() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  clickCell(dataForm, 6, 1);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("77"));
+
+  // A folder that is not there; then a backup that cannot be made (a folder has its name).
+  const std::filesystem::path nowhere = w.dir / "missing" / "out.scn";
+  const std::filesystem::path backed = w.dir / "backed.scn";
+  std::filesystem::copy_file(w.scenario(), backed);
+  std::filesystem::create_directories(w.dir / "backed.scn.bak" / "in the way");
+  w.dialogs.backupAnswers.push_back(true);
+  for (const std::filesystem::path& target : {nowhere, backed}) {
+    w.dialogs.saveAnswers.push_back(qPath(target));
+    QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(w.dialogs.errors.size(), 1);
+    QVERIFY2(w.dialogs.errors.takeFirst().contains(qPath(target)), "the error names the file");
+    QCOMPARE(cellIndex(dataForm, 6, 1).data().toString(), QStringLiteral("77"));
+  }
+  QCOMPARE(readBytes(backed), readBytes(w.scenario()));
+
+  // Save OOB into the folder of a chosen order of battle that has gone meanwhile.
+  const std::filesystem::path chosen = w.dir / "gone" / "chosen.oob";
+  std::filesystem::create_directory(chosen.parent_path());
+  std::filesystem::copy_file(w.dir / "test.oob", chosen);
+  w.dialogs.oobAnswers.push_back(qPath(chosen));
+  QTest::keyClick(&w.form, Qt::Key_B, Qt::ControlModifier);
+  clickCell(dataForm, 7, 1);
+  QTest::mouseClick(w.find<QPushButton>("SaveUnit"), Qt::LeftButton);
+  std::filesystem::remove_all(chosen.parent_path());
+  QTest::mouseClick(w.find<QPushButton>("SaveOOB"), Qt::LeftButton);
+  QCOMPARE(w.dialogs.errors.size(), 1);
+  QVERIFY2(w.dialogs.errors.takeFirst().contains(QStringLiteral("chosen.oob")), "the error names the file");
+  QVERIFY(w.find<QPushButton>("SaveOOB")->isEnabled());
+
+  // Saved elsewhere, the edit is there.
+  const std::filesystem::path good = w.dir / "good.scn";
+  w.dialogs.saveAnswers.push_back(qPath(good));
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(w.dialogs.errors.isEmpty());
+  QVERIFY(readBytes(good).find("\r\n1 10 20 GE1 5 6 77 0 tail one\r\n") != std::string::npos);
 }
 
 void MainWindowTest::ctrlXDeletesTheWorkingFilesAndEnds() {

@@ -19,10 +19,12 @@ public:
   std::deque<std::optional<QString>> openAnswers;
   std::deque<editor::SortMethod> sortAnswers;
   std::deque<std::optional<QString>> saveAnswers;
+  std::deque<std::optional<QString>> oobAnswers;
+  std::deque<std::optional<QString>> pdtAnswers;
   std::deque<bool> backupAnswers;
   std::deque<std::function<bool(QPrinter&)>> printAnswers;
 
-  QStringList asked;       // every question, in order ("open <folder>", "save <preset>", "backup", ...)
+  QStringList asked;       // every question, in order ("open <folder>", "save <preset>", "oob <folder> [<name>]", "backup", ...)
   QStringList errors;      // texts shown in the error box
   QStringList unscripted;  // questions that had no answer
 
@@ -37,6 +39,14 @@ public:
   std::optional<QString> chooseScenarioToSave(const QString& fileName) override {
     asked << QStringLiteral("save ") + fileName;
     return next(saveAnswers, "save", std::optional<QString>());
+  }
+  std::optional<QString> chooseOobFile(const QString& folder, const QString& fileName) override {
+    asked << QStringLiteral("oob %1 [%2]").arg(folder, fileName);
+    return next(oobAnswers, "oob", std::optional<QString>());
+  }
+  std::optional<QString> choosePdtFile(const QString& folder, const QString& fileName) override {
+    asked << QStringLiteral("pdt %1 [%2]").arg(folder, fileName);
+    return next(pdtAnswers, "pdt", std::optional<QString>());
   }
   bool askBackup() override {
     asked << QStringLiteral("backup");

@@ -2,10 +2,13 @@
 // The editor window over a fresh copy of the basic scenario set, whose folder
 // is also the install folder (it holds nations.txt), with scripted dialogs.
 
+#include "app/grid_view.h"
 #include "app/main_window.h"
 #include "scripted_shell.h"
 #include "support/temp_dir.h"
 
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -58,5 +61,26 @@ private:
     return to;
   }
 };
+
+inline QModelIndex cellIndex(app::GridView* view, int col, int gridRow) {
+  return view->model()->index(app::GridModel::modelRow(gridRow), col);
+}
+
+inline void clickCell(app::GridView* view, int col, int gridRow, Qt::KeyboardModifiers modifiers = {}) {
+  const QRect rect = view->visualRect(cellIndex(view, col, gridRow));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+// Whether the cell, as drawn on the screen, carries the red frame on its left edge.
+inline bool drawnFramed(app::GridView* view, int col, int gridRow) {
+  const QRect rect = view->visualRect(cellIndex(view, col, gridRow));
+  const QImage image = view->viewport()->grab().toImage();
+  return image.pixelColor(rect.left(), rect.center().y()) == QColor(255, 0, 0);
+}
+
+inline void clickTab(Window& w, int tab) {
+  QTabBar* bar = w.find<QTabWidget>("EditorPages")->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
 
 }  // namespace gui_test

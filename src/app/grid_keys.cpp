@@ -1,0 +1,128 @@
+#include "app/grid_keys.h"
+
+#include "app/code_page.h"
+#include "app/grid_view.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <limits>
+
+namespace app {
+
+GridKeys::GridKeys(GridView& view) : QObject(&view), view_(view) {}
+
+GridKeys::Key GridKeys::keyOf(const QKeyEvent& event) {
+  if (event.matches(QKeySequence::Copy)) return Key::Copy;
+  if (event.matches(QKeySequence::Paste)) return Key::Paste;
+  if (event.matches(QKeySequence::Undo)) return Key::Undo;
+  // Ctrl+Y as on the desktops spreadsheets come from, beside this desktop's own redo key.
+  if (event.matches(QKeySequence::Redo) || event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
+    return Key::Redo;
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  switch (event.key()) {
+    case Qt::Key_Tab:
+      if (modifiers == Qt::NoModifier) return Key::Next;
+      return modifiers == Qt::ShiftModifier ? Key::Previous : Key::None;
+    case Qt::Key_Backtab: return modifiers == Qt::ShiftModifier ? Key::Previous : Key::None;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (modifiers == Qt::NoModifier) return Key::Down;
+      return modifiers == Qt::ShiftModifier ? Key::Up : Key::None;
+    default: return Key::None;
+  }
+}
+
+bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+    return QObject::eventFilter(watched, event);
+  auto* keyEvent = static_cast<QKeyEvent*>(event);
+  const Key key = keyOf(*keyEvent);
+  if (key == Key::None) return QObject::eventFilter(watched, event);
+  // The cell editor would take these for its own text; the table takes them first.
+  event->accept();
+  if (event->type() == QEvent::KeyPress) run(key);
+  return true;
+}
+
+void GridKeys::run(Key key) {
+  editor::Editor& ed = view_.gridModel().editor();
+  switch (key) {
+    case Key::Copy: copy(); break;
+    case Key::Paste: paste(); break;
+    case Key::Undo:
+      if (ed.undo()) emit cellsChanged();
+      break;
+    case Key::Redo:
+      if (ed.redo()) emit cellsChanged();
+      break;
+    case Key::Next: moveTo(1, true); break;
+    case Key::Previous: moveTo(-1, true); break;
+    case Key::Down: moveTo(1, false); break;
+    case Key::Up: moveTo(-1, false); break;
+    case Key::None: break;
+  }
+}
+
+void GridKeys::copy() {
+  const GridModel& model = view_.gridModel();
+  const tables::StringGrid& grid = model.grid();
+  int left = grid.col(), right = grid.col(), top = grid.row(), bottom = grid.row();
+  const QItemSelection selection = view_.selectionModel()->selection();
+  if (!selection.isEmpty()) {
+    left = top = std::numeric_limits<int>::max();
+    right = bottom = -1;
+    for (const QItemSelectionRange& range : selection) {
+      left = std::min(left, range.left());
+      right = std::max(right, range.right());
+      top = std::min(top, GridModel::gridRow(range.top()));
+      bottom = std::max(bottom, GridModel::gridRow(range.bottom()));
+    }
+  }
+  const std::string text = model.editor().copyCells(model.gridId(), left, top, right, bottom);
+  QGuiApplication::clipboard()->setText(fromCodePage(text));
+}
+
+void GridKeys::paste() {
+  std::optional<std::string> text = toCodePage(QGuiApplication::clipboard()->text());
+  if (!text) {
+    // Half a paste would be harder to notice than none.
+    emit note(QStringLiteral("Nothing pasted: the text holds characters a scenario file cannot store."));
+    return;
+  }
+  GridModel& model = view_.gridModel();
+  const tables::StringGrid& grid = model.grid();
+  if (model.editor().pasteCells(model.gridId(), grid.col(), grid.row(), *text) > 0) emit cellsChanged();
+}
+
+void GridKeys::moveTo(int step, bool across) {
+  const GridModel& model = view_.gridModel();
+  const editor::Editor& ed = model.editor();
+  const tables::StringGrid& grid = model.grid();
+  const int cols = model.columnCount();
+  auto takesTyping = [&](int col, int row) {
+    return !view_.isColumnHidden(col) && ed.selectable(model.gridId(), col, row) && ed.editable(model.gridId(), col, row);
+  };
+  int col = grid.col(), row = grid.row();
+  while (true) {
+    if (across) {
+      col += step;
+      if (col >= cols) {
+        col = 0;
+        ++row;
+      } else if (col < 0) {
+        col = cols - 1;
+        --row;
+      }
+    } else {
+      row += step;
+    }
+    if (row < tables::StringGrid::fixedRows || row >= grid.rowCount()) return;
+    if (takesTyping(col, row)) break;
+  }
+  view_.setCurrentIndex(model.index(GridModel::modelRow(row), col));
+}
+
+}  // namespace app

@@ -1,0 +1,110 @@
+// The keys a spreadsheet user reaches for, in a table of the window: copy,
+// paste, undo and redo through the clipboard, and moving between the cells
+// that take typing. What a paste may change is the core's business and tested
+// there; here: that the keys reach it and the table shows what it did.
+
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QStatusBar>
+
+using gui_test::cellIndex;
+using gui_test::clickCell;
+using gui_test::drawnFramed;
+using gui_test::Window;
+
+namespace {
+
+QString cell(app::GridView* view, int col, int gridRow) { return cellIndex(view, col, gridRow).data().toString(); }
+
+// Keys go where the user's keys go: the cell editor when it is open.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+}
+
+bool currentIs(app::GridView* view, int col, int gridRow) { return view->currentIndex() == cellIndex(view, col, gridRow); }
+
+}  // namespace
+
+class SpreadsheetKeysTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void copiesPastesUndoesAndRedoesCells();
+  void tabAndEnterMoveBetweenCellsThatTakeTyping();
+};
+
+void SpreadsheetKeysTest::copiesPastesUndoesAndRedoesCells() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  QVERIFY(drawnFramed(dataForm, 6, 2) && drawnFramed(dataForm, 7, 2));  // IT1: 50 of 60, fatigue 12
+
+  // "Current Strength" and "Fatigue" of both rows; the fixed "Orig Strength" can be copied too.
+  clickCell(dataForm, 6, 1);
+  clickCell(dataForm, 7, 2, Qt::ShiftModifier);
+  press(Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), QStringLiteral("90\t0\n50\t12\n"));
+  clickCell(dataForm, 5, 1);
+  press(Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), QStringLiteral("100\n"));
+
+  // IT1 at full strength and rested: its red frames go.
+  clickCell(dataForm, 6, 2);
+  clipboard->setText(QStringLiteral("60\t0\r\n"));
+  press(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QStringLiteral("60"));
+  clickCell(dataForm, 8, 1);
+  QCOMPARE(cell(dataForm, 7, 2), QStringLiteral("0"));
+  QVERIFY(!drawnFramed(dataForm, 6, 2) && !drawnFramed(dataForm, 7, 2));
+
+  press(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(cell(dataForm, 6, 2), QStringLiteral("50"));
+  QCOMPARE(cell(dataForm, 7, 2), QStringLiteral("12"));
+  QVERIFY(drawnFramed(dataForm, 6, 2) && drawnFramed(dataForm, 7, 2));
+  press(Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(cell(dataForm, 6, 2), QStringLiteral("60"));
+  QCOMPARE(cell(dataForm, 7, 2), QStringLiteral("0"));
+
+  // A character the code page has no byte for: nothing of the text is pasted.
+  clipboard->setText(QStringLiteral("55\t\u0416"));
+  press(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(cell(dataForm, 8, 1), QStringLiteral("10"));
+  QCOMPARE(cell(dataForm, 9, 1), QStringLiteral("20"));
+  QVERIFY(w.form.statusBar()->currentMessage().startsWith(QStringLiteral("Nothing pasted")));
+}
+
+void SpreadsheetKeysTest::tabAndEnterMoveBetweenCellsThatTakeTyping() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  clickCell(dataForm, 8, 1);
+  press(Qt::Key_Tab);
+  QVERIFY(currentIs(dataForm, 9, 1));
+  // Past "Y Coord" to the next row's first cell that takes typing, over the fixed ones.
+  press(Qt::Key_Tab);
+  QVERIFY(currentIs(dataForm, 6, 2));
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  QVERIFY(currentIs(dataForm, 9, 1));
+  press(Qt::Key_Return);
+  QVERIFY(currentIs(dataForm, 9, 2));
+  press(Qt::Key_Return);  // the last row: it stays
+  QVERIFY(currentIs(dataForm, 9, 2));
+
+  // Typing on a cell replaces its text, whether or not its editor is open.
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("33"));
+  QCOMPARE(cell(dataForm, 9, 2), QStringLiteral("33"));
+  press(Qt::Key_Escape);
+  QCOMPARE(QApplication::focusWidget(), dataForm);
+  QTest::keyClicks(dataForm, QStringLiteral("4"));
+  QCOMPARE(cell(dataForm, 9, 2), QStringLiteral("4"));
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  QVERIFY(currentIs(dataForm, 8, 2));
+}
+
+QTEST_MAIN(SpreadsheetKeysTest)
+#include "spreadsheet_keys_test.moc"

@@ -1,0 +1,144 @@
+// The unit entry panel, the choice of the OOB and PDT files and the two
+// search dialogs, driven from the window. Where the texts change is the
+// core's business and tested there; here: that the window's controls reach it
+// and show what it did.
+
+#include "app/search_dialog.h"
+#include "app/unit_panel.h"
+#include "window_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using gui_test::cellIndex;
+using gui_test::clickCell;
+using gui_test::clickTab;
+using gui_test::qPath;
+using gui_test::Window;
+using testing_support::readBytes;
+
+namespace {
+
+// `bytes` with each named text replaced once (each must be there).
+std::string replaced(std::string bytes, std::initializer_list<std::pair<std::string, std::string>> changes) {
+  for (const auto& [from, to] : changes) {
+    const std::size_t at = bytes.find(from);
+    if (at == std::string::npos) return "(no '" + from + "')";
+    bytes.replace(at, from.size(), to);
+  }
+  return bytes;
+}
+
+QString nameCell(app::GridView* view, int gridRow) { return cellIndex(view, 2, gridRow).data().toString(); }
+
+void retype(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+class UnitEntrySearchTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void findsReplacesAndSavesTheOobThroughTheDialogs();
+  void scenOobChoosesTheFileThatSaveOobWritesAndTheScenarioNames();
+};
+
+void UnitEntrySearchTest::findsReplacesAndSavesTheOobThroughTheDialogs() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  const std::string oobBefore = readBytes(w.dir / "test.oob");
+
+  QTest::keyClick(&w.form, Qt::Key_F, Qt::ControlModifier);
+  auto* find = w.find<app::SearchDialog>("FindDialog1");
+  QTRY_COMPARE(QApplication::activeWindow(), find);
+  QCOMPARE(find->pos(), QPoint(500, 5));
+  QTest::keyClicks(find->FindText, QStringLiteral("italian"));  // only IT1's chain of command holds it
+  QTest::mouseClick(find->FindNext, Qt::LeftButton);
+  QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(2));
+  QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QStringLiteral("Italian Army"));
+  QVERIFY(find->isAncestorOf(QApplication::focusWidget()));
+
+  // Ctrl+R from the main window; the replace dialog takes its place.
+  w.form.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &w.form);
+  QTest::keyClick(&w.form, Qt::Key_R, Qt::ControlModifier);
+  auto* replace = w.find<app::SearchDialog>("ReplaceDialog1");
+  QTRY_COMPARE(QApplication::activeWindow(), replace);
+  QCOMPARE(replace->pos(), QPoint(500, 5));
+  QTest::keyClicks(replace->FindText, QStringLiteral("rgt"));
+  QTest::keyClicks(replace->ReplaceText, QStringLiteral("Regiment"));
+  QTest::mouseClick(replace->FindNext, Qt::LeftButton);  // a new text: from row 1 on
+  QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(1));
+  QTest::mouseClick(replace->ReplaceAll, Qt::LeftButton);
+  QCOMPARE(nameCell(dataForm, 1), QStringLiteral(" 1st Panzer Regiment"));
+  QTest::mouseClick(replace->FindNext, Qt::LeftButton);
+  QTest::mouseClick(replace->Replace, Qt::LeftButton);
+  QCOMPARE(nameCell(dataForm, 2), QStringLiteral(" Bersaglieri Regiment"));
+  QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral(" Bersaglieri Regiment"));
+
+  // On "Printable OOB" the dialogs' buttons do nothing.
+  clickTab(w, 5);
+  retype(replace->FindText, QStringLiteral("panzer"));
+  QTest::mouseClick(replace->FindNext, Qt::LeftButton);
+  QTest::mouseClick(replace->Replace, Qt::LeftButton);
+  QTest::mouseClick(find->FindNext, Qt::LeftButton);
+  QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(2));
+  QCOMPARE(nameCell(dataForm, 1), QStringLiteral(" 1st Panzer Regiment"));
+  clickTab(w, 0);
+
+  auto* saveOob = w.find<QPushButton>("SaveOOB");
+  QVERIFY(saveOob->isEnabled());
+  QTest::mouseClick(saveOob, Qt::LeftButton);
+  QCOMPARE(readBytes(w.dir / "test.oob"), replaced(oobBefore, {{"1st Panzer Rgt, Armor", "1st Panzer Regiment, Armor"},
+                                                               {"Bersaglieri Rgt, Infantry", "Bersaglieri Regiment, Infantry"}}));
+  QVERIFY(w.dialogs.errors.isEmpty() && w.dialogs.unscripted.isEmpty());
+}
+
+void UnitEntrySearchTest::scenOobChoosesTheFileThatSaveOobWritesAndTheScenarioNames() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  const std::string oobBefore = readBytes(w.dir / "test.oob");
+  const std::filesystem::path other = w.dir / "other";
+  std::filesystem::create_directory(other);
+  std::filesystem::copy_file(w.dir / "test.oob", other / "campaign.oob");
+
+  w.dialogs.oobAnswers.push_back(qPath(other / "campaign.oob"));
+  QTest::keyClick(&w.form, Qt::Key_B, Qt::ControlModifier);
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("oob %1 [test.oob]").arg(qPath(w.dir.path())));
+  QCOMPARE(w.find<QLabel>("LastData")->text(), QStringLiteral("campaign.oob"));
+  // No file of the scenario's PDT name where the last dialog left the current folder.
+  w.dialogs.pdtAnswers.push_back(qPath(other / "campaign.pdt"));
+  QTest::keyClick(&w.form, Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("pdt %1 []").arg(qPath(other)));
+  QCOMPARE(w.find<QLabel>("PDTData")->text(), QStringLiteral("campaign.pdt"));
+
+  // GE1's row: the panel's two texts as typed, then Update OOB and Save OOB.
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  clickCell(dataForm, 7, 1);
+  retype(w.find<QLineEdit>("UnitNameEdit"), QStringLiteral(" Kampfgruppe Nord"));
+  retype(w.find<QComboBox>("UnitTypeLookup")->lineEdit(), QStringLiteral("Recon"));
+  QTest::mouseClick(w.find<QPushButton>("SaveUnit"), Qt::LeftButton);
+  QCOMPARE(nameCell(dataForm, 1), QStringLiteral(" Kampfgruppe Nord"));
+  QCOMPARE(cellIndex(dataForm, 4, 1).data().toString(), QStringLiteral("Recon"));
+  QTest::mouseClick(w.find<QPushButton>("SaveOOB"), Qt::LeftButton);
+  QCOMPARE(readBytes(other / "campaign.oob"), replaced(oobBefore, {{"1st Panzer Rgt, Armor", "Kampfgruppe Nord, Recon"}}));
+  QCOMPARE(readBytes(w.dir / "test.oob"), oobBefore);
+
+  // The saved scenario names the chosen files by their bare names.
+  const std::filesystem::path saved = w.dir / "saved.scn";
+  w.dialogs.saveAnswers.push_back(qPath(saved));
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(readBytes(saved).find("\r\ncampaign.oob\r\ncampaign.pdt\r\n") != std::string::npos);
+  QVERIFY(w.dialogs.errors.isEmpty() && w.dialogs.unscripted.isEmpty());
+}
+
+QTEST_MAIN(UnitEntrySearchTest)
+#include "unit_entry_search_test.moc"
