@@ -14,6 +14,8 @@ namespace app {
 
 namespace {
 
+constexpr int valuesX = 360;  // the two values after their captions
+
 MaskedBox* box(QWidget* parent, const QString& name, int x, int width, tables::EditBox& state) {
   auto* edit = new MaskedBox(name, 0, parent);
   edit->setGeometry(x, 24, width, 21);
@@ -38,10 +40,10 @@ AirTab buildAirTab(editor::Editor& ed) {
   t.AirYearEdit = box(sheet, QStringLiteral("AirYearEdit"), 88, 49, boxes.airYearEdit);
   t.AirTimeEdit = box(sheet, QStringLiteral("AirTimeEdit"), 144, 41, boxes.airTimeEdit);
 
-  placeLabel(sheet, QStringLiteral("Type"), QStringLiteral("Type of Air Avail Change:"), 208, 8);
-  t.AirType = placeLabel(sheet, QStringLiteral("AirType"), QString(), 360, 8);
-  placeLabel(sheet, QStringLiteral("Number"), QStringLiteral("Number of Air Units in Group"), 208, 32);
-  t.AirUnitNumb = placeLabel(sheet, QStringLiteral("AirUnitNumb"), QString(), 360, 32);
+  t.Type = placeLabel(sheet, QStringLiteral("Type"), QStringLiteral("Type of Air Avail Change:"), 208, 8);
+  t.AirType = placeLabel(sheet, QStringLiteral("AirType"), QString(), valuesX, 8);
+  t.Number = placeLabel(sheet, QStringLiteral("Number"), QStringLiteral("Number of Air Units in Group"), 208, 32);
+  t.AirUnitNumb = placeLabel(sheet, QStringLiteral("AirUnitNumb"), QString(), valuesX, 32);
 
   placeLabel(sheet, QStringLiteral("ChangeAirGroup"), QStringLiteral("Change Air Avail Group"), 416, 8);
   t.UpDown1 = new UpDown(QStringLiteral("UpDown1"), sheet);
@@ -67,6 +69,8 @@ void AirTab::showState(const editor::Editor& ed) const {
   AirTimeEdit->showBox(boxes.airTimeEdit);
   setLabelText(AirType, fromCodePage(boxes.airType));
   setLabelText(AirUnitNumb, fromCodePage(boxes.airUnitNumb));
+  placeAfter(AirType, Type, valuesX);
+  placeAfter(AirUnitNumb, Number, valuesX);
   DeleteAir->setEnabled(boxes.deleteAirEnabled);
 }
 

@@ -20,7 +20,9 @@ struct AirTab {
   MaskedBox* AirMonthEdit = nullptr;
   MaskedBox* AirYearEdit = nullptr;
   MaskedBox* AirTimeEdit = nullptr;
+  QLabel* Type = nullptr;
   QLabel* AirType = nullptr;
+  QLabel* Number = nullptr;
   QLabel* AirUnitNumb = nullptr;
   UpDown* UpDown1 = nullptr;
   QPushButton* DeleteAir = nullptr;

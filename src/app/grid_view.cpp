@@ -1,11 +1,15 @@
 #include "app/grid_view.h"
 
+#include "app/code_page.h"
 #include "app/grid_delegate.h"
 #include "app/grid_keys.h"
 #include "app/look.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace app {
 
@@ -69,11 +73,17 @@ void GridView::refresh() {
 
 void GridView::applyColumnWidths() {
   const tables::StringGrid& grid = model_.grid();
+  const QHeaderView* header = horizontalHeader();
+  const int headingMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
   for (int col = 0; col < grid.colCount(); ++col) {
-    const int width = grid.colWidth(col);
+    int width = grid.colWidth(col);
     // A column of width 0 holds what no one should see or reach (the chain of command).
     setColumnHidden(col, width == 0);
-    if (width > 0 && columnWidth(col) != width) setColumnWidth(col, width);
+    if (width == 0) continue;
+    // The widths were chosen for a narrower face; a heading is never cut.
+    const QString heading = fromCodePage(grid.cell(col, 0));
+    if (!heading.isEmpty()) width = std::max(width, header->fontMetrics().horizontalAdvance(heading) + headingMargins);
+    if (columnWidth(col) != width) setColumnWidth(col, width);
   }
 }
 

@@ -9,19 +9,30 @@
 
 namespace app {
 
+namespace {
+
+// Where the labels that follow another on their line begin.
+constexpr int scenDataX = 104;
+constexpr int lastDataX = 64;
+constexpr int label4X = 184;
+constexpr int pdtDataX = 240;
+constexpr int parentHQsX = 104;
+
+}  // namespace
+
 HeaderArea buildHeaderArea(QWidget* client) {
   HeaderArea h;
   h.TITLE = placeLabel(client, QStringLiteral("TITLE"), QStringLiteral("SCENARIO TITLE"), 8, 32);
   QPalette caption = h.TITLE->palette();
   caption.setColor(QPalette::WindowText, look::activeCaption());
   h.TITLE->setPalette(caption);
-  h.ScenData = placeLabel(client, QStringLiteral("ScenData"), QStringLiteral("None"), 104, 32);
+  h.ScenData = placeLabel(client, QStringLiteral("ScenData"), QStringLiteral("None"), scenDataX, 32);
   h.Label2 = placeLabel(client, QStringLiteral("Label2"), QStringLiteral("OOB File: "), 8, 48);
-  h.LastData = placeLabel(client, QStringLiteral("LastData"), QStringLiteral("None"), 64, 48);
-  h.Label4 = placeLabel(client, QStringLiteral("Label4"), QStringLiteral("PDT File: "), 184, 48);
-  h.PDTData = placeLabel(client, QStringLiteral("PDTData"), QStringLiteral("None"), 240, 48);
+  h.LastData = placeLabel(client, QStringLiteral("LastData"), QStringLiteral("None"), lastDataX, 48);
+  h.Label4 = placeLabel(client, QStringLiteral("Label4"), QStringLiteral("PDT File: "), label4X, 48);
+  h.PDTData = placeLabel(client, QStringLiteral("PDTData"), QStringLiteral("None"), pdtDataX, 48);
   h.HQLabel = placeLabel(client, QStringLiteral("HQLabel"), QStringLiteral("Chain of Command:"), 8, 72);
-  h.ParentHQs = placeLabel(client, QStringLiteral("ParentHQs"), QStringLiteral("ParentHQs"), 104, 72);
+  h.ParentHQs = placeLabel(client, QStringLiteral("ParentHQs"), QStringLiteral("ParentHQs"), parentHQsX, 72);
 
   h.Memo1 = new QPlainTextEdit(client);
   h.Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -44,6 +55,11 @@ void HeaderArea::showState(const editor::WindowState& window) const {
   setLabelText(PDTData, fromCodePage(window.PDTData));
   setLabelText(ParentHQs, fromCodePage(window.ParentHQs));
   setLabelText(Count2, fromCodePage(window.Count2));
+  placeAfter(ScenData, TITLE, scenDataX);
+  placeAfter(LastData, Label2, lastDataX);
+  placeAfter(Label4, LastData, label4X);
+  placeAfter(PDTData, Label4, pdtDataX);
+  placeAfter(ParentHQs, HQLabel, parentHQsX);
   // Once shown, the notice stays: it lies over the tables until the editor is restarted.
   if (window.Memo1Visible && Memo1->isHidden()) {
     Memo1->show();

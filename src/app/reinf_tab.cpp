@@ -11,6 +11,8 @@ namespace app {
 
 namespace {
 
+constexpr int reinfCountX = 120;
+
 MaskedBox* box(QWidget* parent, const QString& name, std::size_t digits, int x, int width,
                tables::EditBox& state) {
   auto* edit = new MaskedBox(name, digits, parent);
@@ -27,8 +29,8 @@ ReinfTab buildReinfTab(editor::Editor& ed) {
   auto* sheet = t.TabSheet2 = new QWidget;
   sheet->setObjectName(QStringLiteral("TabSheet2"));
 
-  placeLabel(sheet, QStringLiteral("ReinfLabel"), QStringLiteral("Reinforcement Groups"), 8, 8);
-  t.ReinfCount = placeLabel(sheet, QStringLiteral("ReinfCount"), QStringLiteral("0"), 120, 8);
+  t.ReinfLabel = placeLabel(sheet, QStringLiteral("ReinfLabel"), QStringLiteral("Reinforcement Groups"), 8, 8);
+  t.ReinfCount = placeLabel(sheet, QStringLiteral("ReinfCount"), QStringLiteral("0"), reinfCountX, 8);
   placeLabel(sheet, QStringLiteral("Label3"), QStringLiteral("Reinforcement Data:"), 8, 44);
 
   placeLabel(sheet, QStringLiteral("DayLabel"), QStringLiteral("Day"), 120, 24);
@@ -57,6 +59,7 @@ ReinfTab buildReinfTab(editor::Editor& ed) {
 void ReinfTab::showState(const editor::Editor& ed) const {
   const tables::ReinfBoxes& boxes = ed.reinfBoxes();
   setLabelText(ReinfCount, fromCodePage(boxes.reinfCount));
+  placeAfter(ReinfCount, ReinfLabel, reinfCountX);
   setLabelText(DayEdit, fromCodePage(boxes.dayEdit));
   setLabelText(MonthEdit, fromCodePage(boxes.monthEdit));
   setLabelText(YearEdit, fromCodePage(boxes.yearEdit));

@@ -16,6 +16,7 @@ class MaskedBox;
 
 struct ReinfTab {
   QWidget* TabSheet2 = nullptr;
+  QLabel* ReinfLabel = nullptr;
   QLabel* ReinfCount = nullptr;
   QLabel* DayEdit = nullptr;
   QLabel* MonthEdit = nullptr;

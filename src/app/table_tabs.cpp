@@ -9,6 +9,7 @@ namespace app {
 namespace {
 
 constexpr int pageBottom = 569;
+constexpr int countX = 80;
 constexpr int gridWidth = 1001;
 
 QWidget* page(const QString& name) {
@@ -24,14 +25,17 @@ void placeGrid(QWidget* grid, int top) { grid->setGeometry(0, top, gridWidth, pa
 UnitTab buildUnitTab(editor::Editor& ed) {
   UnitTab t;
   t.TabSheet1 = page(QStringLiteral("TabSheet1"));
-  placeLabel(t.TabSheet1, QStringLiteral("Label1"), QStringLiteral("On Map Units:"), 8, 8);
-  t.Count = placeLabel(t.TabSheet1, QStringLiteral("Count"), QStringLiteral("0"), 80, 8);
+  t.Label1 = placeLabel(t.TabSheet1, QStringLiteral("Label1"), QStringLiteral("On Map Units:"), 8, 8);
+  t.Count = placeLabel(t.TabSheet1, QStringLiteral("Count"), QStringLiteral("0"), countX, 8);
   t.DataForm = new GridView(ed, editor::GridId::DataForm, QStringLiteral("DataForm"), t.TabSheet1);
   placeGrid(t.DataForm, 32);
   return t;
 }
 
-void UnitTab::showState(const editor::Editor& ed) const { setLabelText(Count, fromCodePage(ed.window().Count)); }
+void UnitTab::showState(const editor::Editor& ed) const {
+  setLabelText(Count, fromCodePage(ed.window().Count));
+  placeAfter(Count, Label1, countX);
+}
 
 AiOrdersTab buildAiOrdersTab(editor::Editor& ed) {
   AiOrdersTab t;

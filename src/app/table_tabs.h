@@ -13,6 +13,7 @@ class GridView;
 
 struct UnitTab {
   QWidget* TabSheet1 = nullptr;
+  QLabel* Label1 = nullptr;
   QLabel* Count = nullptr;
   GridView* DataForm = nullptr;
 

@@ -44,6 +44,7 @@ class MainWindowTest : public QObject {
 private slots:
   void startsWithTheInitialTextsAndStates();
   void openShowsEveryTableWithItsRowsAndFrames();
+  void noTextIsCutOrRunsIntoTheNext();
   void tabChangeSetsFindReplaceAndThePanel_data();
   void tabChangeSetsFindReplaceAndThePanel();
   void refusedMoveLeavesTheCurrentCell();
@@ -144,6 +145,27 @@ void MainWindowTest::openShowsEveryTableWithItsRowsAndFrames() {
   QCOMPARE(army.text(), QStringLiteral("7th Army"));
   QCOMPARE(army.charFormat().foreground().color(), QColor(255, 0, 0));
   QVERIFY(army.charFormat().fontWeight() == QFont::Bold);
+}
+
+void MainWindowTest::noTextIsCutOrRunsIntoTheNext() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  // Whatever face stands in for the one the window was drawn for.
+  for (const QLabel* label : w.form.findChildren<QLabel*>())
+    QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+  const std::pair<const char*, const char*> lines[] = {
+      {"TITLE", "ScenData"}, {"Label2", "LastData"}, {"LastData", "Label4"},   {"Label4", "PDTData"},
+      {"HQLabel", "ParentHQs"}, {"Label1", "Count"}, {"ReinfLabel", "ReinfCount"}, {"Type", "AirType"},
+      {"Number", "AirUnitNumb"}};
+  for (const auto& [before, after] : lines)
+    QVERIFY2(w.find<QLabel>(before)->geometry().right() < w.find<QLabel>(after)->x(), after);
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  const QFontMetrics metrics(dataForm->horizontalHeader()->font());
+  for (int col = 0; col < dataForm->model()->columnCount(); ++col) {
+    const QString heading = dataForm->model()->headerData(col, Qt::Horizontal).toString();
+    if (!dataForm->isColumnHidden(col)) QVERIFY2(dataForm->columnWidth(col) > metrics.horizontalAdvance(heading), qPrintable(heading));
+  }
 }
 
 void MainWindowTest::tabChangeSetsFindReplaceAndThePanel_data() {
