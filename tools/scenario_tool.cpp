@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "editor/exports.h"
 #include "editor/scenario_check.h"
+#include "oob_pdf.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
 
@@ -35,6 +36,8 @@ constexpr const char* usageText =
     "                                   when anything was found (reads only)\n"
     "  tables IN.scn --csv DIR          each table as DIR/<table>.csv for a spreadsheet\n"
     "  oob IN.scn --html FILE           the printable order of battle as a web page\n"
+    "  oob IN.scn --pdf FILE            the printable order of battle as the window prints it,\n"
+    "                                   as a PDF file (needs no display and no printer)\n"
     "\n"
     "options:\n"
     "  --install-dir DIR   the folder holding nations.txt (default: program files/Quarrystone\n"
@@ -55,6 +58,7 @@ struct Arguments {
   bool marks = false;
   std::optional<std::filesystem::path> csvDir;
   std::optional<std::filesystem::path> htmlFile;
+  std::optional<std::filesystem::path> pdfFile;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -80,6 +84,8 @@ Arguments parse(int argc, char** argv) {
       args.csvDir = value();
     } else if (arg == "--html") {
       args.htmlFile = value();
+    } else if (arg == "--pdf") {
+      args.pdfFile = value();
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError("unknown option " + std::string(arg));
     } else if (args.command.empty()) {
@@ -93,7 +99,8 @@ Arguments parse(int argc, char** argv) {
     throw UsageError(c.empty() ? "no command given" : "unknown command " + c);
   if (c == "check" ? args.files.empty() : args.files.size() != (c == "roundtrip" ? 2u : 1u))
     throw UsageError(c + (c == "check" ? " takes one or more files" : c == "roundtrip" ? " takes two files" : " takes one file"));
-  if ((!args.detail || args.marks || args.htmlFile) && c != "oob") throw UsageError("--no-detail, --marks and --html go with oob");
+  if ((!args.detail || args.marks || args.htmlFile || args.pdfFile) && c != "oob")
+    throw UsageError("--no-detail, --marks, --html and --pdf go with oob");
   if (args.csvDir && c != "tables") throw UsageError("--csv goes with tables");
   return args;
 }
@@ -246,6 +253,7 @@ int run(const Arguments& args) {
   else if (args.command == "tables") printTables(ed);
   else if (args.command == "oob" && args.htmlFile)
     platform::replaceFileAtomically(*args.htmlFile, editor::printableHtml(ed.printable(), ed.window().ScenData));
+  else if (args.command == "oob" && args.pdfFile) writeOobPdfHeadless(ed.printable().lines(), *args.pdfFile);
   else if (args.command == "oob") printOob(ed, args.marks);
   else printLabels(ed);
   return std::fflush(stdout) == 0 ? 0 : 1;

@@ -1,7 +1,9 @@
 #pragma once
 // File bytes as characters of the Windows-1252 code page (platform/code_page.h)
-// at the Qt edge. Every byte has its own character, so a text shown and read
-// back unchanged gives the same bytes.
+// at the Qt edge, and back. Every byte has its own character, so a text shown
+// and read back unchanged gives the same bytes.
+
+#include "print/code_page_text.h"
 
 #include <QString>
 #include <QValidator>
@@ -12,7 +14,7 @@
 
 namespace app {
 
-QString fromCodePage(std::string_view bytes);
+using printing::fromCodePage;
 
 // The bytes of `text`, or nothing when a character has no byte in the code page.
 std::optional<std::string> toCodePage(const QString& text);

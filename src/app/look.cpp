@@ -1,7 +1,6 @@
 #include "app/look.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPalette>
 
 namespace app::look {
@@ -32,16 +31,6 @@ QFont windowFont() {
 QFont gridFont() {
   QFont font = sansSerif();
   font.setPointSize(8);
-  return font;
-}
-
-QFont fixedPitchFont() {
-  QFont font = QFontDatabase::families().contains(preferredFamily) ? QFont(preferredFamily)
-                                                                   : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setFixedPitch(true);
-  font.setStyleHint(QFont::TypeWriter);
-  // 11 pixels on a 96 dpi screen, given in points so that printing keeps the size.
-  font.setPointSizeF(8.25);
   return font;
 }
 

@@ -16,8 +16,6 @@ inline const QColor black{0, 0, 0};
 QFont windowFont();
 // The tables' text: 8 points, same family.
 QFont gridFont();
-// The printable order of battle: a fixed-pitch face, 11 pixels high on the screen.
-QFont fixedPitchFont();
 // The TITLE label's colour: the desktop's colour for an active title.
 QColor activeCaption();
 

@@ -6,13 +6,13 @@
 #include "app/help_window.h"
 #include "app/look.h"
 #include "app/masked_box.h"
-#include "app/oob_printing.h"
-#include "app/oob_text.h"
 #include "app/pictures.h"
 #include "app/unit_panel.h"
 #include "app/up_down.h"
 #include "platform/file_error.h"
 #include "platform/path_resolve.h"
+#include "print/oob_document.h"
+#include "print/page_printing.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -189,7 +189,7 @@ void TForm1::refresh() {
 }
 
 void TForm1::showPrintable() {
-  showStyledLines(*printTab_.PrintOOB->document(), ed_.printable().lines(), printTab_.PrintOOB->font());
+  printing::showStyledLines(*printTab_.PrintOOB->document(), ed_.printable().lines(), printTab_.PrintOOB->font());
   printableStale_ = false;
 }
 
@@ -265,9 +265,9 @@ void TForm1::PrintButtonClick() {
   if (!dialogs_->askPrint(printer)) return;
   if (printer.printRange() == QPrinter::Selection) {
     printTab_.RichEdit1->setPlainText(printTab_.PrintOOB->textCursor().selection().toPlainText());
-    printDocument(*printTab_.RichEdit1->document(), printer, QStringLiteral("OOB Select Print"));
+    printing::printDocument(*printTab_.RichEdit1->document(), printer, QStringLiteral("OOB Select Print"));
   } else {
-    printDocument(*printTab_.PrintOOB->document(), printer, QStringLiteral("OOB Print"));
+    printing::printDocument(*printTab_.PrintOOB->document(), printer, QStringLiteral("OOB Print"));
   }
 }
 

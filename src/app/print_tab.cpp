@@ -1,8 +1,8 @@
 #include "app/print_tab.h"
 
-#include "app/look.h"
 #include "app/pictures.h"
 #include "app/widgets.h"
+#include "print/oob_document.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -19,7 +19,7 @@ QPlainTextEdit* textView(QWidget* parent, const QString& name) {
   text->setUndoRedoEnabled(false);
   text->setLineWrapMode(QPlainTextEdit::NoWrap);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text->setFont(look::fixedPitchFont());
+  text->setFont(printing::oobFont());
   return text;
 }
 

@@ -1,7 +1,9 @@
 // The command-line tool through its real binary.
 
+#include "pdf_text.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <gmock/gmock.h>
@@ -22,8 +24,8 @@ struct Result {
   std::string output;  // standard output and standard error
 };
 
-Result runTool(const std::string& arguments) {
-  std::string command = std::string(SCENARIO_TOOL) + " " + arguments + " 2>&1";
+Result runTool(const std::string& arguments, const std::string& environment = "") {
+  std::string command = environment + std::string(SCENARIO_TOOL) + " " + arguments + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   Result result{-1, {}};
   std::array<char, 4096> buffer{};
@@ -139,6 +141,27 @@ TEST(ScenarioToolExports, CsvPerTableAndHtmlOfTheOrderOfBattle) {
   EXPECT_THAT(page, HasSubstr("<title>Operation Test</title>"));
   EXPECT_THAT(page, HasSubstr("<span class=\"header\">  XII Corps</span>\n"));
   EXPECT_THAT(page, HasSubstr("<span class=\"member\">     2nd Grenadier Rgt, Str 30/40"));
+}
+
+TEST(ScenarioToolExports, PdfOfTheOrderOfBattleWithNoDisplay) {
+  TempDir dir;
+  const std::filesystem::path pdf = dir / "oob.pdf";
+  Result r = runTool("--install-dir " + basic.string() + " oob " + (basic / "basic.scn").string() + " --pdf " +
+                     pdf.string(), "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ");
+  EXPECT_EQ(r.status, 0) << r.output;
+  const std::string bytes = readBytes(pdf);
+  ASSERT_THAT(bytes, StartsWith("%PDF-"));
+  std::vector<pdf_text::Line> lines = pdf_text::lines(bytes);
+  auto drawn = [&](const std::string& text) {
+    return std::find_if(lines.begin(), lines.end(), [&](const pdf_text::Line& l) { return l.text.find(text) != std::string::npos; });
+  };
+  ASSERT_NE(drawn("Operation Test"), lines.end());
+  auto header = drawn("XII Corps");
+  ASSERT_NE(header, lines.end());
+  EXPECT_EQ(header->colour, "1 0 0");  // formation headers are red
+  auto member = drawn("2nd Grenadier Rgt, Str 30/40");
+  ASSERT_NE(member, lines.end());
+  EXPECT_THAT(member->colour, StartsWith("0.50"));  // reinforcement lines are maroon
 }
 
 }  // namespace

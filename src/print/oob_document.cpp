@@ -1,12 +1,31 @@
-#include "app/oob_text.h"
+#include "print/oob_document.h"
 
-#include "app/code_page.h"
-#include "app/look.h"
+#include "print/code_page_text.h"
 
+#include <QColor>
+#include <QFontDatabase>
 #include <QTextCursor>
 #include <QTextDocument>
 
-namespace app {
+namespace printing {
+
+namespace {
+
+const QColor red{255, 0, 0};
+const QColor maroon{128, 0, 0};
+const QColor black{0, 0, 0};
+
+}  // namespace
+
+QFont oobFont() {
+  const QString preferred = QStringLiteral("MS Sans Serif");
+  QFont font = QFontDatabase::families().contains(preferred) ? QFont(preferred)
+                                                             : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setFixedPitch(true);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSizeF(8.25);
+  return font;
+}
 
 void showStyledLines(QTextDocument& document, const std::vector<oob::StyledLine>& lines, const QFont& body) {
   document.setUndoRedoEnabled(false);
@@ -14,13 +33,13 @@ void showStyledLines(QTextDocument& document, const std::vector<oob::StyledLine>
   document.clear();
 
   QTextCharFormat normal;
-  normal.setForeground(look::black);
+  normal.setForeground(black);
   QTextCharFormat header;
-  header.setForeground(look::red);
+  header.setForeground(red);
   header.setFontWeight(QFont::Bold);
   header.setFontPointSize(body.pointSizeF() + 2);
   QTextCharFormat member;
-  member.setForeground(look::maroon);
+  member.setForeground(maroon);
   auto formatOf = [&](oob::LineStyle style) -> const QTextCharFormat& {
     switch (style) {
       case oob::LineStyle::Header: return header;
@@ -61,4 +80,4 @@ void showStyledLines(QTextDocument& document, const std::vector<oob::StyledLine>
   cursor.endEditBlock();
 }
 
-}  // namespace app
+}  // namespace printing

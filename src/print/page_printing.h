@@ -8,7 +8,7 @@
 class QPrinter;
 class QTextDocument;
 
-namespace app {
+namespace printing {
 
 // Left 450, top 500, right = page width - 150, bottom = page height - 200, in printer pixels.
 QRect oobPageRect(const QPrinter& printer);
@@ -17,4 +17,4 @@ QRect oobPageRect(const QPrinter& printer);
 // std::runtime_error when the printer (or the output file) cannot be started.
 void printDocument(const QTextDocument& document, QPrinter& printer, const QString& title);
 
-}  // namespace app
+}  // namespace printing

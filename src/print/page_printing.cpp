@@ -1,4 +1,4 @@
-#include "app/oob_printing.h"
+#include "print/page_printing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace app {
+namespace printing {
 
 QRect oobPageRect(const QPrinter& printer) {
   const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
@@ -43,4 +43,4 @@ void printDocument(const QTextDocument& document, QPrinter& printer, const QStri
   painter.end();
 }
 
-}  // namespace app
+}  // namespace printing
