@@ -21,6 +21,7 @@ constexpr std::size_t formationNameLength = 23;
 constexpr std::size_t orderNameLength = 58;
 constexpr std::size_t unitTypeLength = 19;
 constexpr std::size_t nationLength = 19;
+constexpr std::size_t chainLimit = 300;  // the widest chain-of-command field
 
 std::string foldedCopy(std::string_view text) {
   std::string folded(text);
@@ -120,7 +121,9 @@ private:
     bool isBegin = code == "Begin", isEnd = code == "End";
     if (!isBegin && !isEnd && code.find('.') == std::string_view::npos) {
       nationStack_.push_back(currentNation_);
-      formations_.push_back({std::string(line.afterToken(2 + shift).substr(0, formationNameLength)), false});
+      std::size_t below = formations_.size() - 1;
+      formations_.push_back({std::string(line.afterToken(2 + shift).substr(0, formationNameLength)), false,
+                             formations_[below].isBlank() ? formations_[below].outerNamed : below});
       chainValid_ = false;
     }
     if (isEnd) {
@@ -207,11 +210,13 @@ private:
 
   // Blank formations (the base, those opened by empty lines) never appear in
   // a chain of command.
+  // Every record holds at most 300 characters of it: no longer chain is built,
+  // however deep the nesting.
   const std::string& chain() {
     if (chainValid_) return chain_;
     chain_.clear();
-    for (std::size_t i = formations_.size(); i-- > 1;) {
-      if (formations_[i].isBlank()) continue;
+    for (std::size_t i = innermostNamed(formations_); i != 0 && chain_.size() < chainLimit;
+         i = formations_[i].outerNamed) {
       if (!chain_.empty()) chain_ += ", ";
       chain_ += formations_[i].name;
     }
@@ -220,10 +225,9 @@ private:
     return chain_;
   }
 
-  std::string_view innermostName() {
-    for (std::size_t i = formations_.size(); i-- > 1;)
-      if (!formations_[i].isBlank()) return formations_[i].name;
-    return baseFormationName;
+  std::string_view innermostName() const {
+    std::size_t i = innermostNamed(formations_);
+    return i == 0 ? std::string_view(baseFormationName) : std::string_view(formations_[i].name);
   }
 
   Scenario& scenario_;

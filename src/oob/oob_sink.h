@@ -16,9 +16,19 @@ namespace oob {
 struct Formation {
   std::string name;     // at most 23 characters; empty or blank-led for the base and empty lines
   bool listed = false;  // its header has been written to the printable order of battle
+  // The nearest formation around this one whose name is not blank (0: none).
+  // Walks outward skip blank formations in one step, so a file of thousands
+  // of empty lines cannot make each unit cost a walk over all of them.
+  std::size_t outerNamed = 0;
 
   bool isBlank() const { return name.empty() || name.front() == ' '; }
 };
+
+// The innermost open formation whose name is not blank (0: none).
+inline std::size_t innermostNamed(const std::vector<Formation>& open) {
+  std::size_t top = open.size() - 1;
+  return top == 0 ? 0 : open[top].isBlank() ? open[top].outerNamed : top;
+}
 
 class OobSink {
 public:

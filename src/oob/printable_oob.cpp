@@ -2,6 +2,7 @@
 
 #include "oob/oob_pass.h"
 
+#include <algorithm>
 #include <charconv>
 #include "platform/line_reader.h"
 
@@ -14,21 +15,35 @@ void PrintableOob::start(std::string_view title, std::string_view oobFileName, s
   lines_.push_back({"PDT File: " + std::string(pdtFileName), LineStyle::Normal});
 }
 
+namespace {
+
+// Two blanks a level, up to a depth no real order of battle reaches: a file
+// nesting thousands of formations must not make the text grow with the
+// square of its length.
+constexpr std::size_t deepestIndentedLevel = 64;
+
+std::string indentation(std::size_t levels) { return std::string(2 * std::min(levels, deepestIndentedLevel), ' '); }
+
+}  // namespace
+
 // Every new header goes in at the same line, so the formations come out
 // outermost first, each after a one-blank line, followed by as many empty
 // lines as headers were written. Blank formations are passed over, and each
 // header keeps the indentation of its own level.
 void PrintableOob::listOpenFormations(std::vector<Formation>& open) {
-  auto at = static_cast<std::ptrdiff_t>(lines_.size());
-  for (std::size_t level = open.size(); level-- > 1;) {
+  // Innermost first as the walk finds them; written outermost first in one
+  // block, so a deep nesting costs no repeated insertion in the middle.
+  std::vector<StyledLine> block;
+  std::size_t listed = 0;
+  for (std::size_t level = innermostNamed(open); level != 0 && !open[level].listed; level = open[level].outerNamed) {
     Formation& formation = open[level];
-    if (formation.listed) break;
-    if (formation.isBlank()) continue;
-    lines_.insert(lines_.begin() + at, {std::string(2 * (level - 1), ' ') + formation.name, LineStyle::Header});
-    lines_.insert(lines_.begin() + at, {" ", LineStyle::Normal});
+    block.push_back({indentation(level - 1) + formation.name, LineStyle::Header});
+    block.push_back({" ", LineStyle::Normal});
     formation.listed = true;
-    lines_.push_back({"", LineStyle::Normal});
+    ++listed;
   }
+  lines_.insert(lines_.end(), std::make_move_iterator(block.rbegin()), std::make_move_iterator(block.rend()));
+  lines_.resize(lines_.size() + listed, {"", LineStyle::Normal});
 }
 
 namespace {
@@ -44,9 +59,8 @@ void appendNumber(std::string& text, std::int32_t value) {
 
 std::string PrintableOob::unitLineText(const scenario::UnitRecord& unit, const scenario::ReinfGroup* group,
                                        int depth) const {
-  std::string text;
+  std::string text = indentation(static_cast<std::size_t>(depth > 0 ? depth : 0));
   text.reserve(128);
-  text.append(2 * static_cast<std::size_t>(depth > 0 ? depth : 0), ' ');
   text += unit.unitName.view();
   if (detail_) {
     text += ", Str ";

@@ -1,5 +1,6 @@
 #include "oob/oob_line.h"
 #include "oob/oob_pass.h"
+#include "oob/printable_oob.h"
 #include "oob_fixture.h"
 #include "platform/file_error.h"
 
@@ -197,6 +198,39 @@ TEST(OobPass, PrintableModeChangesNoRecord) {
   EXPECT_TRUE(sink.rows.empty());
   EXPECT_EQ(sink.lines, 0u);
   EXPECT_THAT(sink.chains, ElementsAre(""));  // the record's chain, as opening left it
+}
+
+// Hostile nesting must stay linear: each unit walks only the named formations
+// it needs, and a chain is never built past what a record holds.
+TEST(OobPass, DeepNestingAndRunsOfEmptyLinesStayLinear) {
+  constexpr int depth = 40000;
+  std::string scenarioText;
+  for (int i = 0; i < depth; ++i) scenarioText += "1 1 1 U" + std::to_string(i) + " 0 0 1 0 r\r\n";
+  auto s = scenarioWith(scenarioText);
+  std::vector<std::string> lines;
+  for (int i = 0; i < depth; ++i) {
+    lines.push_back("HQ - Formation " + std::to_string(i));  // nested ever deeper
+    lines.push_back("");                                      // and a blank one inside each
+    lines.push_back(entry("U" + std::to_string(i), "1", "u", "t"));
+  }
+  RecordingSink sink;
+  oob::PrintableOob text;
+  oob::ForwardingSink forward(text);
+  struct Both : oob::ForwardingSink {
+    using ForwardingSink::ForwardingSink;
+    RecordingSink* rows;
+    void addOnMapRow(scenario::UnitRecord& u) override { rows->addOnMapRow(u); }
+  } both(text);
+  both.rows = &sink;
+  ReadOrderOfBattle(oobFile(lines), s, nations, {}, both);
+  EXPECT_EQ(sink.rows.size(), static_cast<std::size_t>(depth));
+  const auto& last = s.units.back();
+  EXPECT_EQ(last.commandChain.size(), 299u);
+  EXPECT_EQ(last.commandChain.view().substr(0, 28), "Formation 39999, Formation 3");
+  EXPECT_EQ(last.hqName, "Formation 39999");
+  // Each formation is listed once, right before its unit, indented no deeper than 64 levels.
+  EXPECT_EQ(text.lines().size(), static_cast<std::size_t>(depth) * 4);
+  EXPECT_EQ(text.lines().back().text, std::string(128, ' ') + " u, Str 1/1, Fatigue: 0, Location: 1, 1");
 }
 
 TEST(OobPass, UnreadableFileNamesItself) {
