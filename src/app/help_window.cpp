@@ -35,7 +35,14 @@ or puts it back.</li>
 the print button prints all of it, or the selected part.</li>
 </ul>
 <p>Selecting a row shows the unit's chain of command at the top of the window. On the first two tabs
-the panel at the top right shows the unit's name and type.</p>)";
+the panel at the top right shows the unit's name and type: "Update OOB" puts what you typed there into
+the order-of-battle text and "Save OOB" writes that text to its file. <b>File, Scen OOB</b> (Ctrl+B) and
+<b>Scen PDT</b> (Ctrl+P) point the scenario at other order-of-battle and parameter data files.</p>
+<p><b>Search, Find</b> (Ctrl+F) finds the next unit whose name or chain of command holds a text;
+<b>Replace</b> (Ctrl+R) changes that text in the name of the unit found, on the first two tabs.</p>
+<p>In the tables, Ctrl+C copies the selected cells as tab-separated text for a spreadsheet, Ctrl+V
+pastes such text from the current cell on, Ctrl+Z and Ctrl+Y undo and redo; Tab, Shift+Tab and Enter
+move between the cells you can type in.</p>)";
 
 }  // namespace
 
