@@ -34,6 +34,21 @@ TEST(Clipboard, PastesIntoEditableCellsOnlyAndUndoesAsOneStep) {
   EXPECT_FALSE(ed.canRedo());
 }
 
+TEST(Clipboard, TypingIntoOneCellUndoesAsOneStep) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 1));
+  for (const char* typed : {"9", "95", "955"}) ed.editCell(GridId::DataForm, 6, 1, typed);  // keystroke by keystroke
+  ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 7, 1));
+  ed.editCell(GridId::DataForm, 7, 1, "4");
+  EXPECT_TRUE(ed.undo());
+  EXPECT_EQ(ed.grid(GridId::DataForm).cell(7, 1), "0");
+  EXPECT_EQ(ed.grid(GridId::DataForm).cell(6, 1), "955");
+  EXPECT_TRUE(ed.undo());  // the whole of what was typed into the strength cell
+  EXPECT_EQ(ed.grid(GridId::DataForm).cell(6, 1), "90");
+  EXPECT_FALSE(ed.undo());
+}
+
 TEST(Clipboard, NothingToUndoAfterOpeningAnotherScenario) {
   OpenedBasic basic;
   basic.ed.editCell(GridId::DataForm, 6, 1, "1");
