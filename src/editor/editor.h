@@ -130,6 +130,7 @@ public:
 
 private:
   void appendHeader(std::string& out, const scenario::Scenario& s) const;
+  std::size_t workingBytes() const;
   // The order-of-battle file named when the scenario was opened, in its folder.
   std::filesystem::path openedOobFile() const;
   void loadOobText(const std::string& bytes, std::optional<std::filesystem::path> file);

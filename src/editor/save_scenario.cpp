@@ -15,7 +15,18 @@ namespace editor {
 namespace {
 
 void appendWorkingFile(std::string& out, const std::filesystem::path& folder, std::size_t index) {
-  for (const auto& line : scenario::readWorkingFile(folder, index)) platform::appendLine(out, line);
+  std::string bytes = platform::readFileBytes(folder / scenario::workingFileNames.at(index), "working file");
+  platform::LineReader reader = platform::LineReader::over(bytes);
+  for (std::string_view line; reader.next(line);) platform::appendLine(out, line);
+}
+
+// Room for the whole file up front: growing a string of megabytes step by
+// step copies it over and over.
+std::size_t expectedSize(const scenario::Scenario& s) {
+  std::size_t records = s.units.size() + s.groups.size() + s.releases.size() + s.aiOrders.size();
+  std::size_t bytes = records * 48;
+  for (const auto& change : s.airChanges) bytes += 32 + change.members.size() * 8;
+  return bytes;
 }
 
 constexpr std::size_t headerLines = 13;
@@ -43,6 +54,7 @@ void Editor::appendHeader(std::string& out, const scenario::Scenario& s) const {
 std::string Editor::scenarioBytes() const {
   const scenario::Scenario& s = scenario_;
   std::string out;
+  out.reserve(expectedSize(s) + workingBytes());
   appendHeader(out, s);
 
   for (std::size_t i = 0; i < s.firstGroupMember; ++i) {
@@ -79,6 +91,16 @@ std::string Editor::scenarioBytes() const {
   }
   appendWorkingFile(out, workFolder_, 3);
   return out;
+}
+
+std::size_t Editor::workingBytes() const {
+  std::size_t bytes = 0;
+  for (auto name : scenario::workingFileNames) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(workFolder_ / name, ec);
+    if (!ec) bytes += static_cast<std::size_t>(size);
+  }
+  return bytes;
 }
 
 void Editor::SaveScenario(const std::filesystem::path& file, bool backup) {
