@@ -8,6 +8,7 @@
 #include "oob_pdf.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/temp_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,23 +107,9 @@ Arguments parse(int argc, char** argv) {
 }
 
 // A private folder for the working files, removed at the end.
-class PrivateFolder {
+class PrivateFolder : public platform::TempFolder {
 public:
-  PrivateFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "scenario-tool-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-  }
-  ~PrivateFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  PrivateFolder(const PrivateFolder&) = delete;
-  PrivateFolder& operator=(const PrivateFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
-private:
-  std::filesystem::path path_;
+  PrivateFolder() : TempFolder("scenario-tool") {}
 };
 
 // TAB, CR, LF and backslash inside a value would break the line format.
