@@ -33,11 +33,6 @@ private:
   std::int32_t number_ = 0;  // of the current line, from 1
 };
 
-template <typename Record>
-Record numbered(Record record, const SectionLines& lines) {
-  record.fileLine = lines.number();
-  return record;
-}
 
 constexpr std::size_t headerLineCount = 13;
 
@@ -66,21 +61,24 @@ ScenarioFile parseScenario(std::string bytes) {
   }
 
   while (lines.startsWith("1")) {
-    s.units.push_back(numbered(parseUnitLine(lines.current()), lines));
+    s.units.push_back(parseUnitLine(lines.current()));
+    s.units.back().fileLine = lines.number();
     ++s.onMapUnitCount;
     lines.advance();
   }
   s.firstGroupMember = s.units.size();
 
   while (lines.startsWith("2")) {
-    ReinfGroup group = numbered(parseGroupLine(lines.current()), lines);
+    ReinfGroup group = parseGroupLine(lines.current());
+    group.fileLine = lines.number();
     lines.advance();
     group.firstMember = s.units.size();
     std::size_t groupIndex = s.groups.size();
     // Exactly memberCount lines follow, whatever they hold; a file that ends
     // early keeps the members that are there.
     for (std::int32_t m = 0; m < group.memberCount && lines.more(); ++m) {
-      UnitRecord member = numbered(parseMemberLine(lines.current()), lines);
+      UnitRecord member = parseMemberLine(lines.current());
+      member.fileLine = lines.number();
       member.group = groupIndex;
       s.units.push_back(std::move(member));
       ++group.membersRead;
@@ -91,17 +89,20 @@ ScenarioFile parseScenario(std::string bytes) {
   }
 
   while (lines.startsWith("3")) {
-    s.releases.push_back(numbered(parseReleaseLine(lines.current()), lines));
+    s.releases.push_back(parseReleaseLine(lines.current()));
+    s.releases.back().fileLine = lines.number();
     lines.advance();
   }
   while (lines.more() && !lines.startsWith("14")) pass2.push_back(lines.take());
   while (lines.startsWith("14")) {
-    s.airChanges.push_back(numbered(parseAirChangeLine(lines.current()), lines));
+    s.airChanges.push_back(parseAirChangeLine(lines.current()));
+    s.airChanges.back().fileLine = lines.number();
     lines.advance();
   }
   while (lines.more() && !lines.startsWith("18")) pass3.push_back(lines.take());
   while (lines.startsWith("18")) {
-    s.aiOrders.push_back(numbered(parseAiOrderLine(lines.current()), lines));
+    s.aiOrders.push_back(parseAiOrderLine(lines.current()));
+    s.aiOrders.back().fileLine = lines.number();
     s.aiOrdersPresent = true;
     lines.advance();
   }
