@@ -161,7 +161,7 @@ IRONVALE_DATA_BENCHMARK(OobPass) {
     OpenPassSink sink(text);
     oob::ReadOrderOfBattle(data.oobFile, records, nations, {}, sink);
     rows = sink.rows;
-    benchmark::DoNotOptimize(text.lines().data());
+    benchmark::DoNotOptimize(text.lines().size());
   }
   setFileCounters(state, std::filesystem::file_size(data.oobFile), data.counts.oobLines);
   state.counters["rows"] = static_cast<double>(rows);

@@ -86,9 +86,15 @@ private:
   std::size_t linesRead_ = 0;
 };
 
+// A line of the text, kept after the text itself is gone.
+struct OwnedLine {
+  std::string text;
+  oob::LineStyle style;
+};
+
 struct PassResult {
   Scenario scenario;
-  std::vector<oob::StyledLine> text;
+  std::vector<OwnedLine> text;
   std::size_t linesRead = 0;
 };
 
@@ -96,8 +102,10 @@ PassResult runPass(std::string_view bytes, Scenario scenario, const PassOptions&
   oob::PrintableOob text;
   text.start(scenario.title, scenario.oobFileName, scenario.pdtFileName);
   CheckingSink sink(text, options);
-  oob::ReadOrderOfBattle(std::string(bytes), scenario, fixture().nations, options, sink);
-  return {std::move(scenario), text.lines(), sink.lines()};
+  oob::ReadOrderOfBattle(bytes, scenario, fixture().nations, options, sink);
+  std::vector<OwnedLine> lines;
+  for (const oob::StyledLine line : text.lines()) lines.push_back({std::string(line.text), line.style});
+  return {std::move(scenario), std::move(lines), sink.lines()};
 }
 
 // The lengths the pass cuts each value to, tighter than some capacities.
@@ -121,7 +129,7 @@ std::size_t expectedPieces(std::string_view bytes) {
   return pieces;
 }
 
-bool sameText(const std::vector<oob::StyledLine>& a, const std::vector<oob::StyledLine>& b) {
+bool sameText(const std::vector<OwnedLine>& a, const std::vector<OwnedLine>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](const auto& x, const auto& y) { return x.text == y.text && x.style == y.style; });
 }

@@ -4,7 +4,7 @@
 
 #include <QGuiApplication>
 
-void writeOobPdfHeadless(const std::vector<oob::StyledLine>& lines, const std::filesystem::path& file) {
+void writeOobPdfHeadless(const oob::StyledLines& lines, const std::filesystem::path& file) {
   // Fonts and printing need a GUI application but no screen: unless the user
   // chose a platform, the offscreen one, so that it runs with no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -7,4 +7,4 @@
 #include <filesystem>
 #include <vector>
 
-void writeOobPdfHeadless(const std::vector<oob::StyledLine>& lines, const std::filesystem::path& file);
+void writeOobPdfHeadless(const oob::StyledLines& lines, const std::filesystem::path& file);

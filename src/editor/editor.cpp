@@ -102,15 +102,15 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   if (!nations.opened) window_.Memo1Visible = true;
 
   std::string oobBytes;
+  std::optional<std::filesystem::path> oobTextFile;
   try {
     std::filesystem::path oobFile = openedOobFile();
     oobBytes = platform::readFileBytes(oobFile, "order-of-battle file");
     // Save OOB may write back only to a plain file name of the scenario's
     // folder: a name read from a scenario must not steer a write elsewhere.
-    loadOobText(oobBytes, isBareFileName(scenario_.oobFileName) ? std::optional(oobFile) : std::nullopt);
+    if (isBareFileName(scenario_.oobFileName)) oobTextFile = oobFile;
   } catch (const platform::FileError& error) {
     problems.emplace_back(error.what());
-    loadOobText({}, std::nullopt);
   }
 
   window_.ScenData = scenario_.title;
@@ -124,8 +124,9 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
     oob::PassOptions options;
     options.sortByOob = sort == SortMethod::SortOOB;
     OpenSink sink(printable_, dataForm_, nextRow, window_);
-    oob::ReadOrderOfBattle(std::move(oobBytes), scenario_, nations.names, options, sink);
+    oob::ReadOrderOfBattle(std::string_view(oobBytes), scenario_, nations.names, options, sink);
   }
+  loadOobText(std::move(oobBytes), std::move(oobTextFile));  // the pass is done with the bytes
   if (sort == SortMethod::SortNation) tables::fillDataFormByNation(dataForm_, scenario_, nations.names, nextRow);
   tables::fillReinfGrid(reinfGrid_, scenario_, reinfBoxes_);
   tables::fillAIOrderGrid(aiOrderGrid_, scenario_, nations.names);

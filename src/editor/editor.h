@@ -133,7 +133,7 @@ private:
   std::size_t workingBytes() const;
   // The order-of-battle file named when the scenario was opened, in its folder.
   std::filesystem::path openedOobFile() const;
-  void loadOobText(const std::string& bytes, std::optional<std::filesystem::path> file);
+  void loadOobText(std::string bytes, std::optional<std::filesystem::path> file);
   std::string selectInitialName(const std::string& name) const;
   void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);
   std::optional<GridId> activeGrid() const;

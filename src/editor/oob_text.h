@@ -8,7 +8,7 @@ namespace editor {
 
 // The file's lines, each followed by one '\n' (so offsets count one
 // character per line break).
-std::string joinedLines(const std::string& bytes);
+std::string joinedLines(std::string bytes);
 
 // A plain file name: no folder part, no drive, not "." or "..".
 bool isBareFileName(std::string_view name);

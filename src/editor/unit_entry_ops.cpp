@@ -13,12 +13,12 @@
 
 namespace editor {
 
-// One copy of the bytes with each CR that ends a line dropped, rather than
-// one append per line: an order of battle has a hundred thousand lines.
-std::string joinedLines(const std::string& bytes) {
-  std::string text(bytes);
-  std::size_t out = 0;
-  for (std::size_t in = 0; in < text.size(); ++in) {
+// The bytes with each CR that ends a line dropped, compacted in place rather
+// than appended line by line: an order of battle has a hundred thousand lines.
+std::string joinedLines(std::string text) {
+  std::size_t out = text.find('\r');
+  if (out == std::string::npos) out = text.size();
+  for (std::size_t in = out; in < text.size(); ++in) {
     if (text[in] == '\r' && in + 1 < text.size() && text[in + 1] == '\n') continue;
     text[out++] = text[in];
   }
@@ -37,8 +37,8 @@ std::string bareName(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-void Editor::loadOobText(const std::string& bytes, std::optional<std::filesystem::path> file) {
-  oobText_ = joinedLines(bytes);
+void Editor::loadOobText(std::string bytes, std::optional<std::filesystem::path> file) {
+  oobText_ = joinedLines(std::move(bytes));
   oobTextFile_ = std::move(file);
 }
 
@@ -90,7 +90,7 @@ void Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
   std::string bytes = platform::readFileBytes(chosen, "order-of-battle file");  // nothing changes if it fails
   scenario_.oobFileName = bareName(chosen.string());
   window_.LastData = scenario_.oobFileName;
-  loadOobText(bytes, chosen);
+  loadOobText(std::move(bytes), chosen);
 }
 
 void Editor::PDTSelectExecute(const std::filesystem::path& chosen) {

@@ -4,6 +4,7 @@
 // one 64-bit word, and a line costs one look-up into one small array instead
 // of a search per list (or a node and a record per hash look-up).
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -23,21 +24,35 @@ class IdIndex {
 public:
   static constexpr std::size_t maxIdLength = 6;
 
+  // Where a look-up of one ID starts. Working it out apart from the look-up
+  // lets a caller ask for the slots of many lines before reading any.
+  struct Probe {
+    std::uint64_t key = 0;  // 0: an ID no record can hold
+    std::size_t slot = 0;
+  };
+
   // Sizes the table for `count` IDs.
   explicit IdIndex(std::size_t count);
 
+  Probe probe(std::string_view id) const;
+  // Starts loading the probe's first slot into the cache.
+  void prefetch(const Probe& p) const {
+    if (p.key != 0) __builtin_prefetch(&slots_[p.slot]);
+  }
+
   // The positions of `id`, added when missing; nullptr for an ID no record can hold.
   IdPositions* entry(std::string_view id);
-  const IdPositions* find(std::string_view id) const;
+  const IdPositions* find(const Probe& p) const;
+  const IdPositions* find(std::string_view id) const { return find(probe(id)); }
 
 private:
-  static std::uint64_t keyOf(std::string_view id);
-  std::size_t slotOf(std::uint64_t key) const;
+  // A key beside its positions: a hit costs one cache line.
+  struct Slot {
+    std::uint64_t key = 0;  // 0: free
+    IdPositions positions;
+  };
 
-  // Keys apart from positions: probing touches only the dense key array, the
-  // positions only on a hit.
-  std::vector<std::uint64_t> keys_;  // 0: free
-  std::vector<IdPositions> positions_;
+  std::vector<Slot> slots_;
   std::size_t mask_ = 0;
   int shift_ = 60;  // 64 minus the number of slot bits: slots come from the product's top bits
 };

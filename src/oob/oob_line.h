@@ -1,10 +1,12 @@
 #pragma once
 // One piece of an order-of-battle line, split into its tokens. Tokens are the
 // runs between single blanks, so two blanks in a row delimit an empty token.
-// Blanks are located lazily: most lines are settled by their first tokens.
+// Blanks are located lazily, sixteen characters at a time: most lines are
+// settled by their first tokens.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace oob {
@@ -33,11 +35,15 @@ private:
   static constexpr std::size_t maxBlanks = 22;  // enough for token 20 and the blank after it
   // The position of the n-th blank (1-based), or npos when the line has fewer.
   std::size_t blankPosition(std::size_t n) const;
+  // Records the blanks of the next sixteen characters.
+  void scanChunk() const;
 
   std::string_view text_;
-  mutable std::array<std::size_t, maxBlanks> blanks_{};
+  // Only the first blankCount_ entries are ever read: no need to clear them
+  // for each of a file's hundred thousand lines.
+  mutable std::array<std::uint32_t, maxBlanks> blanks_;
   mutable std::size_t blankCount_ = 0;
-  mutable bool allBlanksFound_ = false;
+  mutable std::size_t scanned_ = 0;  // characters whose blanks are recorded
 };
 
 }  // namespace oob

@@ -22,6 +22,9 @@ constexpr std::size_t orderNameLength = 58;
 constexpr std::size_t unitTypeLength = 19;
 constexpr std::size_t nationLength = 19;
 constexpr std::size_t chainLimit = 300;  // the widest chain-of-command field
+constexpr std::size_t batchLength = 32;  // pieces scanned ahead of their handling
+
+using Nation = scenario::BoundedText<nationLength>;
 
 std::string foldedCopy(std::string_view text) {
   std::string folded(text);
@@ -76,26 +79,29 @@ public:
       shortestNation_ = std::min(shortestNation_, name.size());
       longestNation_ = std::max(longestNation_, name.size());
     }
-    formations_.push_back({baseFormationName, false});
-    nationStack_.push_back(baseNation);
+    formations_.push_back({scenario::BoundedText<24>(baseFormationName), false});
+    nationStack_.push_back(Nation(baseNation));
     currentNation_ = baseNation;
   }
 
-  void run(std::string bytes) {
-    platform::LineReader reader(std::move(bytes));
+  void run(std::string_view bytes) {
+    platform::LineReader reader = platform::LineReader::over(bytes);
     std::string_view line;
     for (int skipped = 0; skipped < 2 && reader.next(line); ++skipped) ++fileLine_;
     std::size_t pieces = 0;
+    batch_.reserve(batchLength);
     while (reader.next(line)) {
       ++fileLine_;
       // A long line is read in pieces of 144 characters, each handled as a line.
       std::size_t at = 0;
       do {
-        handle(OobLine(trimOobPiece(line.substr(at, oobPieceLength))));
+        batch_.push_back(scan(trimOobPiece(line.substr(at, oobPieceLength))));
+        if (batch_.size() == batchLength) handleBatch();
         ++pieces;
         at += oobPieceLength;
       } while (at < line.size());
     }
+    handleBatch();
     if (options_.mode == PassMode::Open) sink_.linesRead(pieces);
   }
 
@@ -110,19 +116,54 @@ private:
     return nations_.count(std::string_view(folded.data(), token.size())) != 0;
   }
 
-  void handle(const OobLine& line) {
+  // A piece with what can be learnt of it without the nesting state: its
+  // tokens, the nation prefix and the records its unit ID names.
+  struct Piece {
+    OobLine line;
+    std::size_t fileLine;
     std::size_t shift = 0;
-    std::string_view first = line.token(1);
-    if (isNation(first)) {
-      currentNation_ = std::string(first.substr(0, nationLength));
-      shift = 1;
+    std::string_view code;  // the token after the nation prefix
+    std::string_view id;    // the token after that
+    IdIndex::Probe probe;   // of the unit ID, when the line is neither Begin nor End
+    const IdPositions* found = nullptr;
+  };
+
+  Piece scan(std::string_view text) const {
+    Piece piece{OobLine(text), fileLine_, 0, {}, {}, {}, nullptr};
+    std::string_view first = piece.line.token(1);
+    if (isNation(first)) piece.shift = 1;
+    piece.code = piece.shift == 0 ? first : piece.line.token(2);
+    if (piece.code != "Begin" && piece.code != "End") {
+      piece.id = piece.line.token(2 + piece.shift);
+      piece.probe = index_.ids.probe(piece.id);
+      index_.ids.prefetch(piece.probe);
     }
-    std::string_view code = line.token(1 + shift);
+    return piece;
+  }
+
+  // The index slots and records a batch names are scattered through memory:
+  // asking for all of them before reading the first lets the waits overlap.
+  void handleBatch() {
+    for (Piece& piece : batch_) {
+      piece.found = index_.ids.find(piece.probe);
+      if (piece.found == nullptr || piece.found->unit == noRecord) continue;
+      const char* record = reinterpret_cast<const char*>(&scenario_.units[piece.found->unit]);
+      for (std::size_t at = 0; at < sizeof(UnitRecord); at += 64) __builtin_prefetch(record + at, 1);
+    }
+    for (const Piece& piece : batch_) handle(piece);
+    batch_.clear();
+  }
+
+  void handle(const Piece& piece) {
+    const OobLine& line = piece.line;
+    std::size_t shift = piece.shift;
+    if (shift != 0) currentNation_ = line.token(1);
+    std::string_view code = piece.code;
     bool isBegin = code == "Begin", isEnd = code == "End";
     if (!isBegin && !isEnd && code.find('.') == std::string_view::npos) {
       nationStack_.push_back(currentNation_);
       std::size_t below = formations_.size() - 1;
-      formations_.push_back({std::string(line.afterToken(2 + shift).substr(0, formationNameLength)), false,
+      formations_.push_back({scenario::BoundedText<24>(line.afterToken(2 + shift).substr(0, formationNameLength)), false,
                              formations_[below].isBlank() ? formations_[below].outerNamed : below});
       chainValid_ = false;
     }
@@ -137,17 +178,14 @@ private:
     }
     if (isBegin) return;
 
-    // A line without a unit ID names no record in any list.
-    std::string_view id = line.token(2 + shift);
-    if (!id.empty()) {
-      if (const IdPositions* found = index_.ids.find(id)) {
-        UnitRecord* unit = found->unit != noRecord ? &scenario_.units[found->unit] : nullptr;
-        if (unit) {
-          sink_.lineNamesUnit(id, fileLine_);
-          nameUnit(*unit, line, shift);
-        }
-        if (open()) nameOtherRecords(*found, unit, line, shift);
+    // A line without a unit ID names no record in any list (scan finds none).
+    if (const IdPositions* found = piece.found) {
+      UnitRecord* unit = found->unit != noRecord ? &scenario_.units[found->unit] : nullptr;
+      if (unit) {
+        sink_.lineNamesUnit(piece.id, piece.fileLine);
+        nameUnit(*unit, line, shift);
       }
+      if (open()) nameOtherRecords(*found, unit, line, shift);
     }
     currentNation_ = nationStack_.back();
   }
@@ -218,7 +256,7 @@ private:
     for (std::size_t i = innermostNamed(formations_); i != 0 && chain_.size() < chainLimit;
          i = formations_[i].outerNamed) {
       if (!chain_.empty()) chain_ += ", ";
-      chain_ += formations_[i].name;
+      chain_ += formations_[i].name.view();
     }
     if (chain_.empty()) chain_ = baseFormationName;
     chainValid_ = true;
@@ -227,7 +265,7 @@ private:
 
   std::string_view innermostName() const {
     std::size_t i = innermostNamed(formations_);
-    return i == 0 ? std::string_view(baseFormationName) : std::string_view(formations_[i].name);
+    return i == 0 ? std::string_view(baseFormationName) : formations_[i].name.view();
   }
 
   Scenario& scenario_;
@@ -239,23 +277,25 @@ private:
   std::size_t shortestNation_ = std::string::npos;
   std::size_t longestNation_ = 0;
   std::vector<Formation> formations_;
-  std::vector<std::string> nationStack_;
-  std::string currentNation_;
+  std::vector<Nation> nationStack_;
+  Nation currentNation_;
   std::string chain_;
   bool chainValid_ = false;
   std::size_t fileLine_ = 0;
+  std::vector<Piece> batch_;
 };
 
 }  // namespace
 
-void ReadOrderOfBattle(std::string bytes, Scenario& scenario, const std::vector<std::string>& nationList,
+void ReadOrderOfBattle(std::string_view bytes, Scenario& scenario, const std::vector<std::string>& nationList,
                        const PassOptions& options, OobSink& sink) {
-  Pass(scenario, nationList, options, sink).run(std::move(bytes));
+  Pass(scenario, nationList, options, sink).run(bytes);
 }
 
 void ReadOrderOfBattle(const std::filesystem::path& file, Scenario& scenario,
                        const std::vector<std::string>& nationList, const PassOptions& options, OobSink& sink) {
-  ReadOrderOfBattle(platform::readFileBytes(file, "order-of-battle file"), scenario, nationList, options, sink);
+  std::string bytes = platform::readFileBytes(file, "order-of-battle file");
+  ReadOrderOfBattle(std::string_view(bytes), scenario, nationList, options, sink);
 }
 
 }  // namespace oob

@@ -28,8 +28,13 @@ inline const std::string baseFormationName(24, ' ');
 inline const std::string baseNation(19, ' ');
 
 // Runs the pass over the bytes of an order-of-battle file.
-void ReadOrderOfBattle(std::string bytes, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
+void ReadOrderOfBattle(std::string_view bytes, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
                        const PassOptions& options, OobSink& sink);
+
+inline void ReadOrderOfBattle(const std::string& bytes, scenario::Scenario& scenario,
+                              const std::vector<std::string>& nationList, const PassOptions& options, OobSink& sink) {
+  ReadOrderOfBattle(std::string_view(bytes), scenario, nationList, options, sink);
+}
 
 // Reads `file` and runs the pass; throws platform::FileError naming the file
 // when it cannot be read (nothing is changed then).

@@ -3,6 +3,7 @@
 // order of battle, the on-map units table, the chain-of-command label and the
 // hidden line count. Every request has a default that ignores it.
 
+#include "scenario/bounded_text.h"
 #include "scenario/scenario_records.h"
 
 #include <cstddef>
@@ -14,14 +15,16 @@ namespace oob {
 
 // One open formation of the pass. Entry 0 is the base.
 struct Formation {
-  std::string name;     // at most 23 characters; empty or blank-led for the base and empty lines
+  // At most 23 characters (the base's 24 blanks aside); empty or blank-led
+  // for the base and empty lines. Held inline: a file opens thousands.
+  scenario::BoundedText<24> name;
   bool listed = false;  // its header has been written to the printable order of battle
   // The nearest formation around this one whose name is not blank (0: none).
   // Walks outward skip blank formations in one step, so a file of thousands
   // of empty lines cannot make each unit cost a walk over all of them.
   std::size_t outerNamed = 0;
 
-  bool isBlank() const { return name.empty() || name.front() == ' '; }
+  bool isBlank() const { return name.empty() || name.view().front() == ' '; }
 };
 
 // The innermost open formation whose name is not blank (0: none).

@@ -4,15 +4,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include "platform/line_reader.h"
 
 namespace oob {
 
 void PrintableOob::start(std::string_view title, std::string_view oobFileName, std::string_view pdtFileName) {
   lines_.clear();
-  lines_.push_back({std::string(title), LineStyle::Normal});
-  lines_.push_back({"OOB File: " + std::string(oobFileName), LineStyle::Normal});
-  lines_.push_back({"PDT File: " + std::string(pdtFileName), LineStyle::Normal});
+  lines_.appendLine(title, LineStyle::Normal);
+  lines_.appendLine("OOB File: " + std::string(oobFileName), LineStyle::Normal);
+  lines_.appendLine("PDT File: " + std::string(pdtFileName), LineStyle::Normal);
 }
 
 namespace {
@@ -22,7 +23,37 @@ namespace {
 // square of its length.
 constexpr std::size_t deepestIndentedLevel = 64;
 
-std::string indentation(std::size_t levels) { return std::string(2 * std::min(levels, deepestIndentedLevel), ' '); }
+std::size_t indentWidth(std::size_t levels) { return 2 * std::min(levels, deepestIndentedLevel); }
+
+// Writes a line's parts into room reserved for it in the text.
+class LineWriter {
+public:
+  explicit LineWriter(char* at) : begin_(at), at_(at) {}
+  void blanks(std::size_t count) {
+    std::memset(at_, ' ', count);
+    at_ += count;
+  }
+  LineWriter& operator<<(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+    return *this;
+  }
+  LineWriter& operator<<(char c) {
+    *at_++ = c;
+    return *this;
+  }
+  LineWriter& operator<<(std::int32_t value) {
+    at_ = std::to_chars(at_, at_ + maxNumberLength, value).ptr;  // eleven characters hold every 32-bit value
+    return *this;
+  }
+  std::size_t written() const { return static_cast<std::size_t>(at_ - begin_); }
+
+  static constexpr std::size_t maxNumberLength = 11;
+
+private:
+  char* begin_;
+  char* at_;
+};
 
 }  // namespace
 
@@ -31,70 +62,40 @@ std::string indentation(std::size_t levels) { return std::string(2 * std::min(le
 // lines as headers were written. Blank formations are passed over, and each
 // header keeps the indentation of its own level.
 void PrintableOob::listOpenFormations(std::vector<Formation>& open) {
-  // Innermost first as the walk finds them; written outermost first in one
-  // block, so a deep nesting costs no repeated insertion in the middle.
-  std::vector<StyledLine> block;
-  std::size_t listed = 0;
+  newlyListed_.clear();  // innermost first, as the walk finds them
   for (std::size_t level = innermostNamed(open); level != 0 && !open[level].listed; level = open[level].outerNamed) {
-    Formation& formation = open[level];
-    block.push_back({indentation(level - 1) + formation.name, LineStyle::Header});
-    block.push_back({" ", LineStyle::Normal});
-    formation.listed = true;
-    ++listed;
+    newlyListed_.push_back(level);
+    open[level].listed = true;
   }
-  lines_.insert(lines_.end(), std::make_move_iterator(block.rbegin()), std::make_move_iterator(block.rend()));
-  lines_.resize(lines_.size() + listed, {"", LineStyle::Normal});
-}
-
-namespace {
-
-void appendNumber(std::string& text, std::int32_t value) {
-  char digits[12];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  (void)ec;  // twelve characters hold every 32-bit value
-  text.append(digits, end);
-}
-
-}  // namespace
-
-std::string PrintableOob::unitLineText(const scenario::UnitRecord& unit, const scenario::ReinfGroup* group,
-                                       int depth) const {
-  std::string text = indentation(static_cast<std::size_t>(depth > 0 ? depth : 0));
-  text.reserve(128);
-  text += unit.unitName.view();
-  if (detail_) {
-    text += ", Str ";
-    appendNumber(text, unit.strength);
-    text += '/';
-    appendNumber(text, unit.origStrength);
-    text += ", Fatigue: ";
-    appendNumber(text, unit.fatigue);
+  for (auto level = newlyListed_.rbegin(); level != newlyListed_.rend(); ++level) {
+    std::string_view name = open[*level].name.view();
+    std::size_t indent = indentWidth(*level - 1);
+    lines_.appendLine(" ", LineStyle::Normal);
+    LineWriter line(lines_.appendLine(indent + name.size(), LineStyle::Header));
+    line.blanks(indent);
+    line << name;
   }
-  if (group == nullptr) {
-    text += ", Location: ";
-    text += unit.xCoord.view();
-    text += ", ";
-    text += unit.yCoord.view();
-  } else {
-    text += ", Entry: ";
-    appendNumber(text, group->x);
-    text += ", ";
-    appendNumber(text, group->y);
-    text += ", at: ";
-    if (group->hour < 10) text += '0';
-    appendNumber(text, group->hour);
-    text += "00, ";
-    appendNumber(text, group->day);
-    text += '/';
-    appendNumber(text, group->month);
-    text += '/';
-    appendNumber(text, group->year);
-  }
-  return text;
+  for (std::size_t i = 0; i < newlyListed_.size(); ++i) lines_.appendLine(0, LineStyle::Normal);
 }
 
 void PrintableOob::writeUnitLine(const scenario::UnitRecord& unit, const scenario::ReinfGroup* group, int depth) {
-  lines_.push_back({unitLineText(unit, group, depth), group ? LineStyle::Member : LineStyle::Normal});
+  constexpr std::size_t number = LineWriter::maxNumberLength;
+  std::size_t indent = indentWidth(static_cast<std::size_t>(depth > 0 ? depth : 0));
+  // Room for the longest line of either kind; what is left unused is given back.
+  std::size_t room = indent + unit.unitName.size() + 6 + 3 * number + 12 + 12 + unit.xCoord.size() + 2 +
+                     unit.yCoord.size() + 9 + 5 * number + 20 + 1;
+  LineWriter line(lines_.appendLine(room, group ? LineStyle::Member : LineStyle::Normal));
+  line.blanks(indent);
+  line << unit.unitName.view();
+  if (detail_) line << ", Str " << unit.strength << '/' << unit.origStrength << ", Fatigue: " << unit.fatigue;
+  if (group == nullptr) {
+    line << ", Location: " << unit.xCoord.view() << ", " << unit.yCoord.view();
+  } else {
+    line << ", Entry: " << group->x << ", " << group->y << ", at: ";
+    if (group->hour < 10) line << '0';
+    line << group->hour << "00, " << group->day << '/' << group->month << '/' << group->year;
+  }
+  lines_.shortenLastLine(line.written());
 }
 
 void rebuildPrintableOob(PrintableOob& text, OobSink& sink, std::string_view title, const std::filesystem::path& oobFile,
@@ -103,7 +104,7 @@ void rebuildPrintableOob(PrintableOob& text, OobSink& sink, std::string_view tit
   options.mode = PassMode::Printable;
   std::string bytes = platform::readFileBytes(oobFile, "order-of-battle file");  // before anything is cleared
   text.start(title, scenario.oobFileName, scenario.pdtFileName);
-  ReadOrderOfBattle(std::move(bytes), scenario, nationList, options, sink);
+  ReadOrderOfBattle(std::string_view(bytes), scenario, nationList, options, sink);
 }
 
 }  // namespace oob

@@ -6,7 +6,10 @@
 #include "oob/oob_sink.h"
 #include "scenario/scenario_records.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +22,80 @@ enum class LineStyle {
   Member,  // a reinforcement group member's unit line: maroon
 };
 
+// One line of the text, viewing the text's own storage: valid until the text
+// next changes.
 struct StyledLine {
-  std::string text;
+  std::string_view text;
   LineStyle style = LineStyle::Normal;
+};
+
+// The lines of a text, in order. All lines share one buffer, so a text of a
+// hundred thousand lines costs two allocations, not one per line.
+class StyledLines {
+public:
+  struct Span {
+    std::size_t begin = 0;
+    std::uint32_t length = 0;
+    LineStyle style = LineStyle::Normal;
+  };
+
+  class const_iterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = StyledLine;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = StyledLine;
+
+    const_iterator(const StyledLines* lines, std::size_t at) : lines_(lines), at_(at) {}
+    StyledLine operator*() const { return (*lines_)[at_]; }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+
+  private:
+    const StyledLines* lines_;
+    std::size_t at_;
+  };
+
+  std::size_t size() const { return spans_.size(); }
+  bool empty() const { return spans_.empty(); }
+  StyledLine operator[](std::size_t i) const {
+    const Span& span = spans_[i];
+    return {std::string_view(text_).substr(span.begin, span.length), span.style};
+  }
+  StyledLine front() const { return (*this)[0]; }
+  StyledLine back() const { return (*this)[size() - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+  void clear() {
+    text_.clear();
+    spans_.clear();
+  }
+  // Appends a line of `length` characters, returning where to write them.
+  char* appendLine(std::size_t length, LineStyle style) {
+    std::size_t begin = text_.size();
+    text_.resize(begin + length);
+    spans_.push_back({begin, static_cast<std::uint32_t>(length), style});
+    return text_.data() + begin;
+  }
+  void appendLine(std::string_view text, LineStyle style) {
+    if (!text.empty()) text.copy(appendLine(text.size(), style), text.size());
+    else appendLine(0, style);
+  }
+  // Gives back the characters a line written by appendLine(length) left unused.
+  void shortenLastLine(std::size_t length) {
+    Span& last = spans_.back();
+    text_.resize(last.begin + length);
+    last.length = static_cast<std::uint32_t>(length);
+  }
+
+private:
+  std::string text_;
+  std::vector<Span> spans_;
 };
 
 class PrintableOob : public OobSink {
@@ -31,19 +105,20 @@ public:
   void setDetail(bool detail) { detail_ = detail; }
   bool detail() const { return detail_; }
 
-  const std::vector<StyledLine>& lines() const { return lines_; }
+  const StyledLines& lines() const { return lines_; }
   void clear() { lines_.clear(); }
   // One plain line in place of the text (the view before any scenario).
-  void showText(std::string_view text) { lines_.assign(1, {std::string(text), LineStyle::Normal}); }
+  void showText(std::string_view text) {
+    lines_.clear();
+    lines_.appendLine(text, LineStyle::Normal);
+  }
 
   void listOpenFormations(std::vector<Formation>& open) override;
   void writeUnitLine(const scenario::UnitRecord& unit, const scenario::ReinfGroup* group, int depth) override;
 
-  // The unit line's text, as written by writeUnitLine.
-  std::string unitLineText(const scenario::UnitRecord& unit, const scenario::ReinfGroup* group, int depth) const;
-
 private:
-  std::vector<StyledLine> lines_;
+  StyledLines lines_;
+  std::vector<std::size_t> newlyListed_;  // scratch of listOpenFormations
   bool detail_ = true;
 };
 

@@ -27,7 +27,7 @@ QFont oobFont() {
   return font;
 }
 
-void showStyledLines(QTextDocument& document, const std::vector<oob::StyledLine>& lines, const QFont& body) {
+void showStyledLines(QTextDocument& document, const oob::StyledLines& lines, const QFont& body) {
   document.setUndoRedoEnabled(false);
   document.setDefaultFont(body);
   document.clear();

@@ -20,6 +20,6 @@ QFont oobFont();
 
 // Replaces the text of `document` in one edit block, without undo: the text
 // of a large order of battle has over a hundred thousand lines.
-void showStyledLines(QTextDocument& document, const std::vector<oob::StyledLine>& lines, const QFont& body);
+void showStyledLines(QTextDocument& document, const oob::StyledLines& lines, const QFont& body);
 
 }  // namespace printing

@@ -13,7 +13,7 @@
 
 namespace printing {
 
-void writeOobPdf(const std::vector<oob::StyledLine>& lines, const std::filesystem::path& file) {
+void writeOobPdf(const oob::StyledLines& lines, const std::filesystem::path& file) {
   // Printed aside first, so that the file appears whole or not at all.
   QTemporaryDir scratch;
   if (!scratch.isValid()) throw std::runtime_error("cannot make a temporary folder for the PDF file");

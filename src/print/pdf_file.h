@@ -12,6 +12,6 @@ namespace printing {
 
 // Throws std::runtime_error when the file cannot be written; the file is
 // then as it was.
-void writeOobPdf(const std::vector<oob::StyledLine>& lines, const std::filesystem::path& file);
+void writeOobPdf(const oob::StyledLines& lines, const std::filesystem::path& file);
 
 }  // namespace printing
