@@ -29,7 +29,7 @@ int Editor::pasteCells(GridId id, int col, int row, std::string_view text) {
       std::size_t tab = line.find('\t');
       std::string_view value = line.substr(0, tab);
       if (r < g.rowCount() && c < g.colCount() && editable(id, c, r) && g.cell(c, r) != value) {
-        step.push_back({id, c, r, g.cell(c, r), std::string(value)});
+        step.push_back({id, c, r, std::string(g.cell(c, r)), std::string(value)});
         g.setCell(c, r, value);
       }
       if (tab == std::string_view::npos) break;

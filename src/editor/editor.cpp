@@ -250,7 +250,7 @@ bool Editor::editable(GridId id, int col, int row) const {
 bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
   if (!editable(id, col, row)) return false;
   tables::StringGrid& g = grid(id);
-  if (g.cell(col, row) != text) history_.recordTyping({id, col, row, g.cell(col, row), std::string(text)});
+  if (g.cell(col, row) != text) history_.recordTyping({id, col, row, std::string(g.cell(col, row)), std::string(text)});
   g.setCell(col, row, text);
   return true;
 }

@@ -116,7 +116,7 @@ public:
   std::uint64_t printableGeneration() const { return printableGeneration_; }
   // The order-of-battle text the unit entry change edits: the file's lines,
   // each followed by one '\n'.
-  const std::string& oobText() const { return oobText_; }
+  const std::string& oobText() const;
 
   tables::UnitPanelState& unitPanel() { return unitPanel_; }
   tables::ReinfBoxes& reinfBoxes() { return reinfBoxes_; }
@@ -150,7 +150,10 @@ private:
   WindowState window_;
   oob::PrintableOob printable_;
   std::uint64_t printableGeneration_ = 0;
-  std::string oobText_;
+  // The file's bytes as read until the text is first asked for: most opens
+  // never change the order of battle, so its lines are joined only then.
+  mutable std::string oobText_;
+  mutable bool oobTextJoined_ = true;
   std::optional<std::filesystem::path> oobTextFile_;  // where Save OOB writes the text
 
   tables::StringGrid dataForm_, reinfGrid_, aiOrderGrid_, releaseGrid_, airAvailGrid_;

@@ -48,7 +48,7 @@ void Editor::ReplaceDialog1Replace(std::string_view findText, std::string_view r
   if (nameCol < 0 || !id || row < 1) return;
   tables::StringGrid& g = grid(*id);
   if (row >= g.rowCount()) return;
-  std::string name = g.cell(nameCol, row);
+  std::string name(g.cell(nameCol, row));
   if (!search::matches(name, findText)) return;
   if (row == g.row())
     selectCell(*id, g.col(), row);  // selecting it again, as a click on it would

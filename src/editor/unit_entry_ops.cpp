@@ -9,6 +9,7 @@
 #include "tables/data_form.h"
 #include "tables/reinf_grid.h"
 
+#include <cstring>
 #include <system_error>
 
 namespace editor {
@@ -18,9 +19,14 @@ namespace editor {
 std::string joinedLines(std::string text) {
   std::size_t out = text.find('\r');
   if (out == std::string::npos) out = text.size();
-  for (std::size_t in = out; in < text.size(); ++in) {
-    if (text[in] == '\r' && in + 1 < text.size() && text[in + 1] == '\n') continue;
-    text[out++] = text[in];
+  for (std::size_t in = out; in < text.size();) {  // text[in] is a CR
+    bool endsLine = in + 1 < text.size() && text[in + 1] == '\n';
+    std::size_t next = text.find('\r', in + 1);
+    if (next == std::string::npos) next = text.size();
+    if (endsLine) ++in;
+    std::memmove(text.data() + out, text.data() + in, next - in);  // the run up to the next CR, as one block
+    out += next - in;
+    in = next;
   }
   text.resize(out);
   if (!text.empty() && text.back() != '\n') text += '\n';
@@ -38,8 +44,17 @@ std::string bareName(std::string_view path) {
 }
 
 void Editor::loadOobText(std::string bytes, std::optional<std::filesystem::path> file) {
-  oobText_ = joinedLines(std::move(bytes));
+  oobText_ = std::move(bytes);
+  oobTextJoined_ = false;
   oobTextFile_ = std::move(file);
+}
+
+const std::string& Editor::oobText() const {
+  if (!oobTextJoined_) {
+    oobText_ = joinedLines(std::move(oobText_));
+    oobTextJoined_ = true;
+  }
+  return oobText_;
 }
 
 void Editor::SaveUnitClick() {
@@ -62,6 +77,7 @@ void Editor::SaveUnitClick() {
   // Before any row was selected the row is the header: its titles are no unit.
   if (target.row < tables::StringGrid::fixedRows || target.row >= target.grid->rowCount()) return;
   tables::StringGrid& g = *target.grid;
+  oobText();  // joined before it is edited
   oob::updateOobText(oobText_, g.cell(target.idCol, target.row), g.cell(target.nameCol, target.row),
                      g.cell(target.typeCol, target.row), unitPanel_.unitNameEdit, unitPanel_.unitTypeText);
   g.setCell(target.nameCol, target.row, unitPanel_.unitNameEdit);
@@ -74,7 +90,7 @@ void Editor::SaveOOBClick() {
                               "', which is not a file of the scenario's folder that was read; choose the file "
                               "with Scen OOB first");
   }
-  platform::replaceFileAtomically(*oobTextFile_, oob::oobFileBytes(oobText_));
+  platform::replaceFileAtomically(*oobTextFile_, oob::oobFileBytes(oobText()));
 }
 
 std::string Editor::selectInitialName(const std::string& name) const {

@@ -3,6 +3,8 @@
 #include "platform/line_reader.h"
 #include "scenario/record_reader.h"
 
+#include <algorithm>
+
 namespace scenario {
 
 namespace {
@@ -42,6 +44,10 @@ ScenarioFile parseScenario(std::string bytes) {
   ScenarioFile result;
   Scenario& s = result.scenario;
   auto& [header, pass2, pass3, pass4] = result.workingLines;
+  // No more units than lines: room for them up front spares copying every
+  // record each time the list grows. Room never written is never touched,
+  // so it costs address space, not memory.
+  s.units.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   SectionLines lines(std::move(bytes));
 
   // Header lines and the two file names are kept whole: they are not

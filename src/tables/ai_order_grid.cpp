@@ -1,5 +1,6 @@
 #include "tables/ai_order_grid.h"
 
+#include "tables/cell_text.h"
 #include "tables/grid_layout.h"
 #include "tables/nation_order.h"
 
@@ -28,8 +29,8 @@ void fillAIOrderGrid(StringGrid& grid, scenario::Scenario& scenario, const std::
   for (std::size_t i : nationOrder(nations, nationList)) {
     scenario::AiOrder& order = scenario.aiOrders[i];
     if (order.nationality.empty()) continue;  // not even an empty line of the nation list matches
-    grid.setRowCells(row, makeRow(order.unitId.str(), order.nationality.str(), order.unitName.str(), order.xCoord.str(),
-                                  order.yCoord.str(), order.commandChain.str()));
+    grid.setRowCells(row, {order.unitId.view(), order.nationality.view(), order.unitName.view(), order.xCoord.view(),
+                                  order.yCoord.view(), order.commandChain.view()});
     order.row = row;
     ++row;
     grid.setRowCount(row);

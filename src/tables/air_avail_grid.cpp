@@ -38,8 +38,8 @@ void storeBoxes(const AirBoxes& boxes, scenario::AirChange& change) {
 }
 
 void addMemberRow(StringGrid& grid, const scenario::AirChangeUnit& member, int row) {
-  grid.setRowCells(row, makeRow(member.unitId.str(), member.nationality.str(), member.unitName.str(),
-                                member.unitType.str(), member.commandChain.str(), member.mark.str()));
+  grid.setRowCells(row, {member.unitId.view(), member.nationality.view(), member.unitName.view(),
+                                member.unitType.view(), member.commandChain.view(), member.mark.view()});
   grid.setRowCount(row + 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "scenario/field_reader.h"
 #include "scenario/unit_types.h"
+#include "tables/cell_text.h"
 #include "tables/grid_layout.h"
 #include "tables/nation_order.h"
 
@@ -29,10 +30,10 @@ void prepareDataForm(StringGrid& grid) { resetTable(grid, layout, DataFormCol::y
 
 void AddUnitRow(StringGrid& grid, scenario::UnitRecord& unit, int& nextRow) {
   grid.setRowCells(nextRow,
-                   makeRow(unit.nationality.str(), unit.unitId.str(), unit.unitName.str(), unit.hqName.str(),
-                           unit.unitType.str(), std::to_string(unit.origStrength), std::to_string(unit.strength),
-                           std::to_string(unit.fatigue), unit.xCoord.str(), unit.yCoord.str(), unit.commandChain.str(),
-                           std::to_string(unit.value1), std::to_string(unit.value2), unit.remainder.str()));
+                   {unit.nationality.view(), unit.unitId.view(), unit.unitName.view(), unit.hqName.view(),
+                           unit.unitType.view(), NumberText(unit.origStrength), NumberText(unit.strength),
+                           NumberText(unit.fatigue), unit.xCoord.view(), unit.yCoord.view(), unit.commandChain.view(),
+                           NumberText(unit.value1), NumberText(unit.value2), unit.remainder.view()});
   unit.row = nextRow;
   ++nextRow;
   grid.setRowCount(nextRow);
@@ -53,7 +54,7 @@ bool DataFormSelectCell(const StringGrid& grid, int col, int row, UnitPanelState
   panel.selectedUnitRow = row;
   // The hidden chain-of-command column is never made current: it cannot be seen, so nor should it be edited.
   const bool allowed = col > DataFormCol::origStrength && col < DataFormCol::commandChain;
-  const std::string& nation = grid.cell(DataFormCol::nationality, row);
+  const std::string_view nation = grid.cell(DataFormCol::nationality, row);
   if (nation != panel.unitTypeNation.view()) {
     panel.unitTypeNation = nation;
     panel.unitTypeItems = scenario::LoadUnitTypes(unitTypeFolder, nation);

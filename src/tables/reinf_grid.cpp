@@ -61,10 +61,10 @@ void fillReinfGrid(StringGrid& grid, scenario::Scenario& scenario, ReinfBoxes& b
     scenario::UnitRecord& member = scenario.units[i];
     const std::size_t groupNumber = member.group ? *member.group + 1 : 0;
     grid.setRowCells(
-        row, makeRow(std::to_string(groupNumber), member.nationality.str(), member.unitId.str(), member.unitName.str(),
-                     member.hqName.str(), member.unitType.str(), std::to_string(member.origStrength),
-                     std::to_string(member.strength), std::to_string(member.fatigue), member.commandChain.str(),
-                     std::to_string(member.value1), std::to_string(member.value2), member.remainder.str()));
+        row, {NumberText(groupNumber), member.nationality.view(), member.unitId.view(), member.unitName.view(),
+                     member.hqName.view(), member.unitType.view(), NumberText(member.origStrength),
+                     NumberText(member.strength), NumberText(member.fatigue), member.commandChain.view(),
+                     NumberText(member.value1), NumberText(member.value2), member.remainder.view()});
     member.row = 0;  // members are found by position, not by row
     grid.setRowCount(row + 1);
   }

@@ -36,9 +36,9 @@ void fillReleaseGrid(StringGrid& grid, scenario::Scenario& scenario, const std::
   int row = 1;
   for (std::size_t i : nationOrder(nations, nationList)) {
     scenario::ReleaseRecord& r = scenario.releases[i];
-    grid.setRowCells(row, makeRow(r.unitId.str(), r.nationality.str(), r.unitName.str(), std::to_string(r.day),
-                                  std::to_string(r.month), std::to_string(r.year), hourText(r.hour),
-                                  chanceMagnitude(r.chance), r.chance < 0 ? "Y" : "N", r.commandChain.str()));
+    grid.setRowCells(row, {r.unitId.view(), r.nationality.view(), r.unitName.view(), NumberText(r.day),
+                                  NumberText(r.month), NumberText(r.year), hourText(r.hour),
+                                  chanceMagnitude(r.chance), r.chance < 0 ? "Y" : "N", r.commandChain.view()});
     r.row = row;
     ++row;
     grid.setRowCount(row);

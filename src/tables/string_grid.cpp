@@ -1,6 +1,7 @@
 #include "tables/string_grid.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -8,51 +9,94 @@ namespace tables {
 
 namespace {
 
-const std::string emptyText;
-
 void requireIndex(int index, const char* what) {
   if (index < 0) throw std::out_of_range(std::string("negative grid ") + what + ": " + std::to_string(index));
 }
 
+constexpr std::size_t compactionFloor = std::size_t{1} << 16;  // below this, waste is not worth a pass
+
 }  // namespace
 
-const std::string& StringGrid::cell(int col, int row) const {
-  if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= rows_.size()) return emptyText;
-  const auto& cells = rows_[static_cast<std::size_t>(row)];
-  if (static_cast<std::size_t>(col) >= cells.size()) return emptyText;
-  return cells[static_cast<std::size_t>(col)];
+std::string_view StringGrid::cell(int col, int row) const {
+  if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= storedRows_ || static_cast<std::size_t>(col) >= stride_)
+    return {};
+  const Cell& c = cells_[static_cast<std::size_t>(row) * stride_ + static_cast<std::size_t>(col)];
+  return std::string_view(texts_).substr(c.offset, c.length);
 }
 
-std::vector<std::string>& StringGrid::cellsOf(int row) {
+void StringGrid::setStride(std::size_t stride) {
+  std::vector<Cell> wider(storedRows_ * stride);
+  for (std::size_t row = 0; row < storedRows_; ++row)
+    std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(row * stride_), stride_,
+                wider.begin() + static_cast<std::ptrdiff_t>(row * stride));
+  cells_ = std::move(wider);
+  stride_ = stride;
+}
+
+StringGrid::Cell& StringGrid::cellAt(int col, int row) {
+  requireIndex(col, "column");
   requireIndex(row, "row");
-  if (static_cast<std::size_t>(row) >= rows_.size()) rows_.resize(static_cast<std::size_t>(row) + 1);
-  return rows_[static_cast<std::size_t>(row)];
+  // Room for the shown columns at once rather than one widening per column written.
+  if (static_cast<std::size_t>(col) >= stride_)
+    setStride(std::max(static_cast<std::size_t>(col) + 1, static_cast<std::size_t>(colCount_)));
+  if (static_cast<std::size_t>(row) >= storedRows_) {
+    storedRows_ = static_cast<std::size_t>(row) + 1;
+    cells_.resize(storedRows_ * stride_);
+  }
+  return cells_[static_cast<std::size_t>(row) * stride_ + static_cast<std::size_t>(col)];
+}
+
+void StringGrid::store(Cell& cell, std::string_view text) {
+  const char* base = texts_.data();
+  const bool fromHere = !text.empty() && text.data() >= base && text.data() < base + texts_.size();
+  if (text.size() <= cell.length) {  // fits where the old text stood
+    std::memmove(texts_.data() + cell.offset, text.data(), text.size());
+    unusedChars_ += cell.length - text.size();
+    cell.length = text.size();
+    return;
+  }
+  const std::size_t from = fromHere ? static_cast<std::size_t>(text.data() - base) : 0;
+  const std::size_t at = texts_.size();
+  texts_.resize(at + text.size());  // may move the buffer a view of a cell points into
+  std::memcpy(texts_.data() + at, fromHere ? texts_.data() + from : text.data(), text.size());
+  unusedChars_ += cell.length;
+  cell = {at, text.size()};
+}
+
+void StringGrid::compactWhenWasteful() {
+  if (unusedChars_ < compactionFloor || unusedChars_ < texts_.size() / 2) return;
+  std::string kept;
+  kept.reserve(texts_.size() - unusedChars_);
+  for (Cell& c : cells_) {
+    std::size_t at = kept.size();
+    kept.append(texts_, c.offset, c.length);
+    c.offset = at;
+  }
+  texts_ = std::move(kept);
+  unusedChars_ = 0;
 }
 
 void StringGrid::setCell(int col, int row, std::string_view text) {
-  requireIndex(col, "column");
-  auto& cells = cellsOf(row);
-  if (static_cast<std::size_t>(col) >= cells.size()) {
-    // One allocation for the shown columns rather than one per cell written left to right.
-    cells.resize(std::max(static_cast<std::size_t>(col) + 1, static_cast<std::size_t>(colCount_)));
-  }
-  cells[static_cast<std::size_t>(col)].assign(text);
+  store(cellAt(col, row), text);
+  compactWhenWasteful();
 }
 
-void StringGrid::setRowCells(int row, std::vector<std::string> texts) {
-  auto& cells = cellsOf(row);
-  if (cells.size() <= texts.size()) {
-    cells = std::move(texts);
-    return;
-  }
-  std::move(texts.begin(), texts.end(), cells.begin());
+void StringGrid::setRowCells(int row, std::initializer_list<std::string_view> texts) {
+  if (texts.size() == 0) return;
+  cellAt(static_cast<int>(texts.size()) - 1, row);  // the row at its full width before any cell is written
+  int col = 0;
+  for (std::string_view text : texts) store(cellAt(col++, row), text);
+  compactWhenWasteful();
 }
 
 void StringGrid::clearCells(int row, int firstCol, int lastCol) {
-  if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;  // never written: empty already
-  auto& cells = rows_[static_cast<std::size_t>(row)];
-  for (int col = std::max(firstCol, 0); col <= lastCol && static_cast<std::size_t>(col) < cells.size(); ++col)
-    cells[static_cast<std::size_t>(col)].clear();
+  if (row < 0 || static_cast<std::size_t>(row) >= storedRows_) return;  // never written: empty already
+  for (int col = std::max(firstCol, 0); col <= lastCol && static_cast<std::size_t>(col) < stride_; ++col) {
+    Cell& c = cells_[static_cast<std::size_t>(row) * stride_ + static_cast<std::size_t>(col)];
+    unusedChars_ += c.length;
+    c.length = 0;
+  }
+  compactWhenWasteful();
 }
 
 void StringGrid::setRowCount(int count) {

@@ -3,10 +3,16 @@
 // row (row 0). A row may hold more cells than the grid displays (values that
 // saving writes back), and lowering the row count only hides rows: their
 // cells stay and a later larger row count shows them again.
+//
+// All texts live in one buffer and each cell is a place in it, so a table of
+// a quarter of a million cells costs a few allocations rather than one per
+// cell. A text overwritten by a longer one leaves its old characters unused;
+// the buffer is compacted when they come to outweigh the texts in use.
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tables {
@@ -19,11 +25,13 @@ public:
 
   StringGrid() = default;
 
-  // The text of a cell; an empty text for a cell never written (any row, any column).
-  const std::string& cell(int col, int row) const;
+  // The text of a cell; an empty text for a cell never written (any row, any
+  // column). The view holds until the grid next changes.
+  std::string_view cell(int col, int row) const;
+  // `text` may be a view of a cell of this grid.
   void setCell(int col, int row, std::string_view text);
   // Writes `texts` into the cells of `row` from column 0 on, leaving the cells after them as they are.
-  void setRowCells(int row, std::vector<std::string> texts);
+  void setRowCells(int row, std::initializer_list<std::string_view> texts);
   // Empties the cells firstCol to lastCol of `row`.
   void clearCells(int row, int firstCol, int lastCol);
 
@@ -46,9 +54,22 @@ public:
   void setRow(int row);
 
 private:
-  std::vector<std::string>& cellsOf(int row);
+  struct Cell {
+    std::size_t offset = 0;  // in texts_
+    std::size_t length = 0;
+  };
 
-  std::vector<std::vector<std::string>> rows_;  // may be longer than rowCount_
+  // The cell, made room for when the grid holds none there yet.
+  Cell& cellAt(int col, int row);
+  void setStride(std::size_t stride);
+  void store(Cell& cell, std::string_view text);
+  void compactWhenWasteful();
+
+  std::string texts_;
+  std::size_t unusedChars_ = 0;  // characters of texts_ no cell holds any longer
+  std::vector<Cell> cells_;      // row by row, stride_ cells a row
+  std::size_t stride_ = 0;
+  std::size_t storedRows_ = 0;   // may be more than rowCount_
   std::vector<int> widths_ = std::vector<int>(5, defaultColWidth);
   int rowCount_ = minRowCount;
   int colCount_ = 5;
@@ -56,14 +77,5 @@ private:
   int col_ = 1;
   int row_ = 1;
 };
-
-// The texts of one row for setRowCells, moved in rather than copied again.
-template <class... Texts>
-std::vector<std::string> makeRow(Texts&&... texts) {
-  std::vector<std::string> cells;
-  cells.reserve(sizeof...(texts));
-  (cells.emplace_back(std::forward<Texts>(texts)), ...);
-  return cells;
-}
 
 }  // namespace tables

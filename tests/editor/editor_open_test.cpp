@@ -17,7 +17,7 @@ namespace {
 std::vector<std::string> column(const editor::Editor& ed, GridId id, int col) {
   std::vector<std::string> cells;
   const auto& grid = ed.grid(id);
-  for (int row = 1; row < grid.rowCount(); ++row) cells.push_back(grid.cell(col, row));
+  for (int row = 1; row < grid.rowCount(); ++row) cells.emplace_back(grid.cell(col, row));
   return cells;
 }
 

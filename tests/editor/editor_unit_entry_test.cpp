@@ -1,3 +1,4 @@
+#include "editor/oob_text.h"
 #include "editor_fixture.h"
 #include "platform/file_error.h"
 
@@ -9,6 +10,20 @@ using testing_support::readBytes;
 using testing_support::writeBytes;
 
 namespace {
+
+TEST(OobText, EveryLineEndsInOneLineFeedAndLoneCarriageReturnsStay) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"a", "a\n"},
+      {"a\r\nbc\r\n", "a\nbc\n"},
+      {"a\nb", "a\nb\n"},
+      {"a\rb\r\n", "a\rb\n"},
+      {"a\r", "a\r\n"},
+      {"\r\r\n\r\n\r", "\r\n\n\r\n"},
+      {"x\r\n\r\ny", "x\n\ny\n"},
+  };
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(editor::joinedLines(bytes), text) << testing::PrintToString(bytes);
+}
 
 TEST(SaveUnitClick, RenamesInTheTextAndTheCellsButNotTheRecords) {
   OpenedBasic basic;

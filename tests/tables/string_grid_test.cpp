@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 using tables::StringGrid;
 
@@ -40,11 +41,47 @@ TEST(StringGrid, RowWritesAndClearsTouchOnlyTheirColumns) {
   grid.setColCount(4);
   grid.setRowCells(1, {"a", "b", "c", "d", "e", "f"});
   grid.setRowCells(1, {"A", "B"});
-  EXPECT_EQ(grid.cell(0, 1) + grid.cell(1, 1) + grid.cell(2, 1) + grid.cell(5, 1), "ABcf");
+  auto cells = [&](std::initializer_list<int> cols) {
+    std::string joined;
+    for (int col : cols) joined.append(grid.cell(col, 1)).append("|");
+    return joined;
+  };
+  EXPECT_EQ(cells({0, 1, 2, 5}), "A|B|c|f|");
   grid.clearCells(1, 1, 4);
-  EXPECT_EQ(grid.cell(0, 1) + "|" + grid.cell(1, 1) + grid.cell(4, 1) + "|" + grid.cell(5, 1), "A||f");
+  EXPECT_EQ(cells({0, 1, 4, 5}), "A|||f|");
   grid.clearCells(7, 0, 3);  // a row never written is empty already
   EXPECT_EQ(grid.cell(0, 7), "");
+}
+
+TEST(StringGrid, ACellCopiedFromAnotherCellOfTheSameGridSurvivesTheBufferGrowing) {
+  StringGrid grid;
+  grid.setCell(0, 1, "short");
+  grid.setCell(1, 1, std::string(300, 'x'));
+  for (int i = 0; i < 50; ++i) grid.setCell(0, 1, grid.cell(1, 1));  // longer than the cell it goes into
+  grid.setCell(2, 1, grid.cell(1, 1));
+  grid.setCell(1, 1, grid.cell(1, 1).substr(10));  // overlapping itself
+  EXPECT_EQ(grid.cell(0, 1), std::string(300, 'x'));
+  EXPECT_EQ(grid.cell(2, 1), std::string(300, 'x'));
+  EXPECT_EQ(grid.cell(1, 1), std::string(290, 'x'));
+}
+
+TEST(StringGrid, EveryCellKeepsItsTextThroughManyGrowingRewrites) {
+  // Enough rewrites that the texts they replace are reclaimed several times.
+  StringGrid grid;
+  grid.setColCount(3);
+  auto text = [](int col, int row, int round) {
+    return std::to_string(row) + "/" + std::to_string(col) + ":" + std::string(static_cast<std::size_t>(round), '#');
+  };
+  for (int round = 0; round < 40; ++round)
+    for (int row = 0; row < 200; ++row)
+      for (int col = 0; col < 3; ++col)
+        if ((row + col + round) % 3 != 0) grid.setCell(col, row, text(col, row, round));
+  auto lastRound = [](int col, int row) { return (row + col + 39) % 3 != 0 ? 39 : 38; };
+  for (int row = 0; row < 200; ++row)
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(grid.cell(col, row), text(col, row, lastRound(col, row))) << col << "," << row;
+  grid.clearCells(5, 0, 2);
+  EXPECT_EQ(grid.cell(1, 5), "");
+  EXPECT_EQ(grid.cell(1, 6), text(1, 6, lastRound(1, 6)));
 }
 
 TEST(StringGrid, CurrentCellStaysOnANonFixedColumnAndADataRow) {

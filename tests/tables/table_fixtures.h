@@ -63,13 +63,13 @@ inline scenario::Scenario withGroups(std::vector<scenario::UnitRecord> onMap, co
 // Column `col` of rows 1 to the last row.
 inline std::vector<std::string> column(const tables::StringGrid& grid, int col) {
   std::vector<std::string> cells;
-  for (int row = 1; row < grid.rowCount(); ++row) cells.push_back(grid.cell(col, row));
+  for (int row = 1; row < grid.rowCount(); ++row) cells.emplace_back(grid.cell(col, row));
   return cells;
 }
 
 inline std::vector<std::string> rowCells(const tables::StringGrid& grid, int row, int count) {
   std::vector<std::string> cells;
-  for (int col = 0; col < count; ++col) cells.push_back(grid.cell(col, row));
+  for (int col = 0; col < count; ++col) cells.emplace_back(grid.cell(col, row));
   return cells;
 }
 
