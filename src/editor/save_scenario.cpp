@@ -8,7 +8,10 @@
 #include "tables/reinf_grid.h"
 #include "tables/release_grid.h"
 
+#include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace editor {
 
@@ -30,6 +33,33 @@ std::size_t expectedSize(const scenario::Scenario& s) {
 }
 
 constexpr std::size_t headerLines = 13;
+
+// The unit line of every row of the on-map units table, written in row
+// order. Units stand in the file in another order than their rows: reading
+// the cells row after row and then copying one finished line per unit costs
+// a fraction of fetching eight scattered cells for each unit.
+class DataFormLines {
+public:
+  explicit DataFormLines(const tables::StringGrid& grid) : spans_(static_cast<std::size_t>(grid.rowCount())) {
+    for (int row = tables::StringGrid::fixedRows; row < grid.rowCount(); ++row) {
+      std::size_t begin = text_.size();
+      scenario::writeUnitLine(text_, tables::dataFormUnitTexts(grid, row));
+      spans_[static_cast<std::size_t>(row)] = {begin, text_.size() - begin};
+    }
+  }
+  void append(std::string& out, const tables::StringGrid& grid, int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= spans_.size()) {  // a row the table no longer shows
+      scenario::writeUnitLine(out, tables::dataFormUnitTexts(grid, row));
+      return;
+    }
+    auto [begin, length] = spans_[static_cast<std::size_t>(row)];
+    out.append(text_, begin, length);
+  }
+
+private:
+  std::string text_;
+  std::vector<std::pair<std::size_t, std::size_t>> spans_;
+};
 
 }  // namespace
 
@@ -57,10 +87,13 @@ std::string Editor::scenarioBytes() const {
   out.reserve(expectedSize(s) + workingBytes());
   appendHeader(out, s);
 
+  const DataFormLines rowLines(dataForm_);
+  constexpr std::size_t lookAhead = 8;  // records are large: ask for the next ones' rows early
   for (std::size_t i = 0; i < s.firstGroupMember; ++i) {
+    if (i + lookAhead < s.units.size()) __builtin_prefetch(&s.units[i + lookAhead].row);
     const scenario::UnitRecord& unit = s.units[i];
     if (unit.row != 0)
-      scenario::writeUnitLine(out, tables::dataFormUnitTexts(dataForm_, unit.row));
+      rowLines.append(out, dataForm_, unit.row);
     else
       scenario::writeUnitRecord(out, unit);
   }
