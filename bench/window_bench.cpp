@@ -1,8 +1,9 @@
 // The editor window's open against the core's, measured in one run: the same
 // generated scenario opened by Editor::OpenScenario alone, and by the window's
-// Open command (dialogs answered at once, every table shown, the printable
-// text built, the window painted once). Then the cost of scrolling the largest
-// table and the printable text page by page.
+// Open command (dialogs answered at once, every table shown, the window
+// painted once). Then the cost of turning to the printable text, which is
+// laid out only then, and of scrolling the largest table and the printable
+// text page by page.
 //
 // Usage: ironvale-window-bench [rounds]   (default 5; the median of each is used)
 
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
     const double coreMs = median(core), windowMs = median(window);
     const double ratio = windowMs / coreMs;
     line("OpenScenario alone", coreMs, "ms");
-    line("Open in the window (tables shown, printable text built)", windowMs, "ms");
+    line("Open in the window (tables shown and painted)", windowMs, "ms");
     std::printf("%-58s %8.2f x   (target <= 2.5 x)  %s\n", "window open / OpenScenario", ratio,
                 ratio <= 2.5 ? "ok" : "MISSED");
 
@@ -141,9 +142,13 @@ int main(int argc, char** argv) {
     char label[96];
     std::snprintf(label, sizeof label, "scrolling DataForm (%d rows), per page painted", rows);
     line(label, scrollCost(*dataForm, 200), "ms");
-    form.findChild<QTabWidget*>(QStringLiteral("EditorPages"))->setCurrentIndex(editor::PrintableOobTab);
-    QApplication::processEvents();
+    // The printable text is laid out when its tab is first turned to.
     auto* printable = form.findChild<QPlainTextEdit*>(QStringLiteral("PrintOOB"));
+    const auto turned = Clock::now();
+    form.findChild<QTabWidget*>(QStringLiteral("EditorPages"))->setCurrentIndex(editor::PrintableOobTab);
+    printable->repaint();
+    line("first turn to the printable text (laid out, painted)", msSince(turned), "ms");
+    QApplication::processEvents();
     std::snprintf(label, sizeof label, "scrolling PrintOOB (%d lines), per page painted", printable->document()->blockCount());
     line(label, scrollCost(*printable, 200), "ms");
   } catch (const std::exception& error) {

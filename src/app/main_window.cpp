@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
@@ -81,6 +82,7 @@ TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(par
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   connectEvents();
   refresh();
+  showPrintable();  // one line before any scenario
 }
 
 // The tables read the editor until they are gone, so they go first.
@@ -185,11 +187,23 @@ void TForm1::refresh() {
   for (editor::GridId id : {editor::GridId::DataForm, editor::GridId::ReinfGrid, editor::GridId::AIOrderGrid,
                             editor::GridId::ReleaseGrid, editor::GridId::AirAvailGrid})
     grid(id)->refresh();
-  if (printableStale_) showPrintable();
+  // Tens of thousands of styled lines take a while to lay out: they are
+  // shown when the user turns to them, not on every open.
+  if (printableStale_ && EditorPages->currentIndex() == editor::PrintableOobTab) showPrintable();
 }
 
+// The text is built into a document of its own and only then shown: a
+// document shown while it grows is laid out again after every line.
 void TForm1::showPrintable() {
-  printing::showStyledLines(*printTab_.PrintOOB->document(), ed_.printable().lines(), printTab_.PrintOOB->font());
+  QPlainTextEdit& view = *printTab_.PrintOOB;
+  auto* document = new QTextDocument(&view);
+  document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+  printing::showStyledLines(*document, ed_.printable().lines(), view.font());
+  // The view deletes the document it started with itself, never one it was given.
+  QTextDocument* shown = view.document();
+  const bool given = shown->parent() == &view;
+  view.setDocument(document);
+  if (given) delete shown;
   printableStale_ = false;
 }
 
@@ -261,6 +275,7 @@ void TForm1::DetailClick(bool checked) {
 }
 
 void TForm1::PrintButtonClick() {
+  if (printableStale_) showPrintable();
   QPrinter printer(QPrinter::HighResolution);
   if (!dialogs_->askPrint(printer)) return;
   if (printer.printRange() == QPrinter::Selection) {

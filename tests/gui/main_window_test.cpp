@@ -138,7 +138,11 @@ void MainWindowTest::openShowsEveryTableWithItsRowsAndFrames() {
   const int chanceLeft = releases->horizontalHeader()->sectionViewportPosition(7);
   QCOMPARE(heading.pixelColor(chanceLeft, heading.height() / 2), QColor(255, 0, 0));
 
+  // The printable text is laid out when its tab is first shown.
   auto* printable = w.find<QPlainTextEdit>("PrintOOB");
+  QCOMPARE(printable->toPlainText(), QStringLiteral("OOB Data"));
+  auto* pages = w.find<QTabWidget>("EditorPages");
+  clickTab(w, pages->indexOf(printable->parentWidget()));
   QTextBlock title = printable->document()->firstBlock();
   QCOMPARE(title.text(), QStringLiteral("Operation Test"));
   QTextBlock army = printable->document()->findBlockByNumber(4);
