@@ -144,14 +144,22 @@ private:
   // The index slots and records a batch names are scattered through memory:
   // asking for all of them before reading the first lets the waits overlap.
   void handleBatch() {
-    for (Piece& piece : batch_) {
-      piece.found = index_.ids.find(piece.probe);
-      if (piece.found == nullptr || piece.found->unit == noRecord) continue;
-      const char* record = reinterpret_cast<const char*>(&scenario_.units[piece.found->unit]);
-      for (std::size_t at = 0; at < sizeof(UnitRecord); at += 64) __builtin_prefetch(record + at, 1);
+    for (Piece& piece : batch_) piece.found = index_.ids.find(piece.probe);
+    // A few records ahead: asking for all of a batch's at once would only
+    // queue the requests behind each other.
+    constexpr std::size_t recordsAhead = 4;
+    for (std::size_t i = 0; i < batch_.size() && i < recordsAhead; ++i) prefetchRecord(batch_[i]);
+    for (std::size_t i = 0; i < batch_.size(); ++i) {
+      if (i + recordsAhead < batch_.size()) prefetchRecord(batch_[i + recordsAhead]);
+      handle(batch_[i]);
     }
-    for (const Piece& piece : batch_) handle(piece);
     batch_.clear();
+  }
+
+  void prefetchRecord(const Piece& piece) const {
+    if (piece.found == nullptr || piece.found->unit == noRecord) return;
+    const char* record = reinterpret_cast<const char*>(&scenario_.units[piece.found->unit]);
+    for (std::size_t at = 0; at < sizeof(UnitRecord); at += 64) __builtin_prefetch(record + at, 1);
   }
 
   void handle(const Piece& piece) {

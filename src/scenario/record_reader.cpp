@@ -25,12 +25,16 @@ bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' 
 
 }  // namespace
 
-UnitRecord parseUnitLine(std::string_view line) {
+void readUnitLine(std::string_view line, UnitRecord& unit) {
   FieldCursor fields = afterCode(platform::cutLine(line, recordLineLimit), 1);
-  UnitRecord unit;
   unit.xCoord = fields.nextField();
   unit.yCoord = fields.nextField();
   readUnitFields(fields, unit);
+}
+
+UnitRecord parseUnitLine(std::string_view line) {
+  UnitRecord unit;
+  readUnitLine(line, unit);
   return unit;
 }
 
@@ -41,13 +45,17 @@ std::string_view trimmedMemberLine(std::string_view line) {
   return line;
 }
 
-UnitRecord parseMemberLine(std::string_view line) {
+void readMemberLine(std::string_view line, UnitRecord& member) {
   FieldCursor fields(trimmedMemberLine(line));
-  UnitRecord unit;
-  unit.xCoord = " ";
-  unit.yCoord = " ";
-  readUnitFields(fields, unit);
-  return unit;
+  member.xCoord = " ";
+  member.yCoord = " ";
+  readUnitFields(fields, member);
+}
+
+UnitRecord parseMemberLine(std::string_view line) {
+  UnitRecord member;
+  readMemberLine(line, member);
+  return member;
 }
 
 ReinfGroup parseGroupLine(std::string_view line) {

@@ -16,6 +16,10 @@ std::string_view trimmedMemberLine(std::string_view line);
 
 UnitRecord parseUnitLine(std::string_view line);    // kind 1
 UnitRecord parseMemberLine(std::string_view line);  // a group member line (no code)
+// The same into a record already in its list: a record is large, and a list
+// of tens of thousands is better filled in place than by copies.
+void readUnitLine(std::string_view line, UnitRecord& unit);
+void readMemberLine(std::string_view line, UnitRecord& member);
 ReinfGroup parseGroupLine(std::string_view line);   // kind 2
 ReleaseRecord parseReleaseLine(std::string_view line);  // kind 3
 AirChange parseAirChangeLine(std::string_view line);    // kind 14

@@ -67,7 +67,7 @@ ScenarioFile parseScenario(std::string bytes) {
   }
 
   while (lines.startsWith("1")) {
-    s.units.push_back(parseUnitLine(lines.current()));
+    readUnitLine(lines.current(), s.units.emplace_back());
     s.units.back().fileLine = lines.number();
     ++s.onMapUnitCount;
     lines.advance();
@@ -83,10 +83,10 @@ ScenarioFile parseScenario(std::string bytes) {
     // Exactly memberCount lines follow, whatever they hold; a file that ends
     // early keeps the members that are there.
     for (std::int32_t m = 0; m < group.memberCount && lines.more(); ++m) {
-      UnitRecord member = parseMemberLine(lines.current());
+      UnitRecord& member = s.units.emplace_back();
+      readMemberLine(lines.current(), member);
       member.fileLine = lines.number();
       member.group = groupIndex;
-      s.units.push_back(std::move(member));
       ++group.membersRead;
       lines.advance();
     }

@@ -55,10 +55,11 @@ void StringGrid::store(Cell& cell, std::string_view text) {
     cell.length = text.size();
     return;
   }
-  const std::size_t from = fromHere ? static_cast<std::size_t>(text.data() - base) : 0;
   const std::size_t at = texts_.size();
-  texts_.resize(at + text.size());  // may move the buffer a view of a cell points into
-  std::memcpy(texts_.data() + at, fromHere ? texts_.data() + from : text.data(), text.size());
+  if (fromHere)
+    texts_.append(std::string(text));  // growing may move the buffer the text is in
+  else
+    texts_.append(text);
   unusedChars_ += cell.length;
   cell = {at, text.size()};
 }
@@ -83,9 +84,9 @@ void StringGrid::setCell(int col, int row, std::string_view text) {
 
 void StringGrid::setRowCells(int row, std::initializer_list<std::string_view> texts) {
   if (texts.size() == 0) return;
-  cellAt(static_cast<int>(texts.size()) - 1, row);  // the row at its full width before any cell is written
-  int col = 0;
-  for (std::string_view text : texts) store(cellAt(col++, row), text);
+  // The row at its full width before any cell is written, so the cells stay put.
+  Cell* cell = &cellAt(static_cast<int>(texts.size()) - 1, row) - (texts.size() - 1);
+  for (std::string_view text : texts) store(*cell++, text);
   compactWhenWasteful();
 }
 

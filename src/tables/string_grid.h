@@ -30,7 +30,8 @@ public:
   std::string_view cell(int col, int row) const;
   // `text` may be a view of a cell of this grid.
   void setCell(int col, int row, std::string_view text);
-  // Writes `texts` into the cells of `row` from column 0 on, leaving the cells after them as they are.
+  // Writes `texts` (none a view of this grid) into the cells of `row` from
+  // column 0 on, leaving the cells after them as they are.
   void setRowCells(int row, std::initializer_list<std::string_view> texts);
   // Empties the cells firstCol to lastCol of `row`.
   void clearCells(int row, int firstCol, int lastCol);
