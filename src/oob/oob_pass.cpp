@@ -89,13 +89,13 @@ public:
     std::string_view line;
     for (int skipped = 0; skipped < 2 && reader.next(line); ++skipped) ++fileLine_;
     std::size_t pieces = 0;
-    batch_.reserve(batchLength);
+    batch_.reserve(batchLength);  // never more: pieces stay where scan made them
     while (reader.next(line)) {
       ++fileLine_;
       // A long line is read in pieces of 144 characters, each handled as a line.
       std::size_t at = 0;
       do {
-        batch_.push_back(scan(trimOobPiece(line.substr(at, oobPieceLength))));
+        scan(trimOobPiece(line.substr(at, oobPieceLength)));
         if (batch_.size() == batchLength) handleBatch();
         ++pieces;
         at += oobPieceLength;
@@ -119,6 +119,8 @@ private:
   // A piece with what can be learnt of it without the nesting state: its
   // tokens, the nation prefix and the records its unit ID names.
   struct Piece {
+    Piece(std::string_view text, std::size_t lineNumber) : line(text), fileLine(lineNumber) {}
+
     OobLine line;
     std::size_t fileLine;
     std::size_t shift = 0;
@@ -128,21 +130,21 @@ private:
     const IdPositions* found = nullptr;
   };
 
-  Piece scan(std::string_view text) const {
-    Piece piece{OobLine(text), fileLine_, 0, {}, {}, {}, nullptr};
+  // Made in place in the batch: a piece is never copied.
+  void scan(std::string_view text) {
+    Piece& piece = batch_.emplace_back(text, fileLine_);
     std::string_view first = piece.line.token(1);
     if (isNation(first)) piece.shift = 1;
     piece.code = piece.shift == 0 ? first : piece.line.token(2);
     if (piece.code != "Begin" && piece.code != "End") {
       piece.id = piece.line.token(2 + piece.shift);
       piece.probe = index_.ids.probe(piece.id);
-      index_.ids.prefetch(piece.probe);
+      index_.ids.prefetch(piece.probe);  // the slots of a whole batch are on their way before the first is read
     }
-    return piece;
   }
 
   // The index slots and records a batch names are scattered through memory:
-  // asking for all of them before reading the first lets the waits overlap.
+  // asked for ahead of their use, the waits overlap.
   void handleBatch() {
     for (Piece& piece : batch_) piece.found = index_.ids.find(piece.probe);
     // A few records ahead: asking for all of a batch's at once would only

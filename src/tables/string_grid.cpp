@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -48,9 +49,10 @@ StringGrid::Cell& StringGrid::cellAt(int col, int row) {
 
 void StringGrid::store(Cell& cell, std::string_view text) {
   const char* base = texts_.data();
-  const bool fromHere = !text.empty() && text.data() >= base && text.data() < base + texts_.size();
+  const bool fromHere = !text.empty() && !std::less<const char*>()(text.data(), base) &&
+                        std::less<const char*>()(text.data(), base + texts_.size());
   if (text.size() <= cell.length) {  // fits where the old text stood
-    std::memmove(texts_.data() + cell.offset, text.data(), text.size());
+    if (!text.empty()) std::memmove(texts_.data() + cell.offset, text.data(), text.size());
     unusedChars_ += cell.length - text.size();
     cell.length = text.size();
     return;
