@@ -3,7 +3,7 @@
 #include "platform/line_reader.h"
 #include "scenario/record_reader.h"
 
-#include <algorithm>
+#include <string_view>
 
 namespace scenario {
 
@@ -38,16 +38,28 @@ private:
 
 constexpr std::size_t headerLineCount = 13;
 
+// Unit lines start with "1", member lines stand indented. Room for that many
+// records up front spares copying every record each time the list grows,
+// and a file of other lines reserves nothing.
+std::size_t likelyUnitLines(std::string_view bytes) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < bytes.size();) {
+    char first = bytes[at];
+    if (first == '1' || first == ' ' || first == '\t') ++count;
+    std::size_t lf = bytes.find('\n', at);
+    if (lf == std::string_view::npos) break;
+    at = lf + 1;
+  }
+  return count;
+}
+
 }  // namespace
 
 ScenarioFile parseScenario(std::string bytes) {
   ScenarioFile result;
   Scenario& s = result.scenario;
   auto& [header, pass2, pass3, pass4] = result.workingLines;
-  // No more units than lines: room for them up front spares copying every
-  // record each time the list grows. Room never written is never touched,
-  // so it costs address space, not memory.
-  s.units.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  s.units.reserve(likelyUnitLines(bytes));
   SectionLines lines(std::move(bytes));
 
   // Header lines and the two file names are kept whole: they are not
