@@ -13,35 +13,47 @@
 #include "tables/reinf_grid.h"
 #include "tables/release_grid.h"
 
+#include <optional>
+#include <string_view>
+
 namespace editor {
 
 namespace {
 
+// The chain-of-command label ends up showing the chain of the last unit the
+// pass named: it is set once, after the pass, rather than copied for each of
+// tens of thousands of units. The chain stays in its record meanwhile.
+class LabelSink : public oob::ForwardingSink {
+public:
+  LabelSink(oob::PrintableOob& text, WindowState& window) : ForwardingSink(text), window_(window) {}
+  void showChainOfCommand(std::string_view chain) override { lastChain_ = chain; }
+  void updateLabel() {
+    if (lastChain_) window_.ParentHQs = *lastChain_;
+  }
+
+protected:
+  WindowState& window_;
+
+private:
+  std::optional<std::string_view> lastChain_;
+};
+
 // The pass's requests at opening: the printable text, the on-map rows in the
 // order of battle's order, the chain-of-command label and the line count.
-class OpenSink : public oob::ForwardingSink {
+class OpenSink : public LabelSink {
 public:
   OpenSink(oob::PrintableOob& text, tables::StringGrid& dataForm, int& nextRow, WindowState& window)
-      : ForwardingSink(text), dataForm_(dataForm), nextRow_(nextRow), window_(window) {}
+      : LabelSink(text, window), dataForm_(dataForm), nextRow_(nextRow) {}
   void addOnMapRow(scenario::UnitRecord& unit) override { tables::AddUnitRow(dataForm_, unit, nextRow_); }
-  void showChainOfCommand(std::string_view chain) override { window_.ParentHQs = chain; }
   void linesRead(std::size_t count) override { window_.Count2 = std::to_string(count); }
 
 private:
   tables::StringGrid& dataForm_;
   int& nextRow_;
-  WindowState& window_;
 };
 
 // A rebuild only changes the printable text and the chain-of-command label.
-class RebuildSink : public oob::ForwardingSink {
-public:
-  RebuildSink(oob::PrintableOob& text, WindowState& window) : ForwardingSink(text), window_(window) {}
-  void showChainOfCommand(std::string_view chain) override { window_.ParentHQs = chain; }
-
-private:
-  WindowState& window_;
-};
+using RebuildSink = LabelSink;
 
 }  // namespace
 
@@ -125,6 +137,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
     options.sortByOob = sort == SortMethod::SortOOB;
     OpenSink sink(printable_, dataForm_, nextRow, window_);
     oob::ReadOrderOfBattle(std::string_view(oobBytes), scenario_, nations.names, options, sink);
+    sink.updateLabel();
   }
   loadOobText(std::move(oobBytes), std::move(oobTextFile));  // the pass is done with the bytes
   if (sort == SortMethod::SortNation) tables::fillDataFormByNation(dataForm_, scenario_, nations.names, nextRow);
@@ -142,6 +155,7 @@ void Editor::DetailClick(bool checked) {
   std::vector<std::string> nations = scenario::ReadNationList(scenario::nationListFile(installFolder_)).names;
   RebuildSink sink(printable_, window_);
   oob::rebuildPrintableOob(printable_, sink, window_.ScenData, openedOobFile(), scenario_, nations);
+  sink.updateLabel();
   ++printableGeneration_;
 }
 
