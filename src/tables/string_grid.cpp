@@ -87,8 +87,29 @@ void StringGrid::setCell(int col, int row, std::string_view text) {
 void StringGrid::setRowCells(int row, std::initializer_list<std::string_view> texts) {
   if (texts.size() == 0) return;
   // The row at its full width before any cell is written, so the cells stay put.
-  Cell* cell = &cellAt(static_cast<int>(texts.size()) - 1, row) - (texts.size() - 1);
-  for (std::string_view text : texts) store(*cell++, text);
+  Cell* const first = &cellAt(static_cast<int>(texts.size()) - 1, row) - (texts.size() - 1);
+  // The texts that do not fit where their cells' old ones stood go to the end
+  // of the buffer together: one growth for the row rather than one per cell.
+  std::size_t growth = 0;
+  const Cell* cell = first;
+  for (std::string_view text : texts) growth += text.size() > (cell++)->length ? text.size() : 0;
+  std::size_t end = texts_.size();
+  texts_.resize(end + growth);
+  char* const buffer = texts_.data();
+  Cell* target = first;
+  for (std::string_view text : texts) {
+    Cell& c = *target++;
+    if (text.size() <= c.length) {
+      if (!text.empty()) std::memmove(buffer + c.offset, text.data(), text.size());
+      unusedChars_ += c.length - text.size();
+      c.length = text.size();
+    } else {
+      std::memcpy(buffer + end, text.data(), text.size());
+      unusedChars_ += c.length;
+      c = {end, text.size()};
+      end += text.size();
+    }
+  }
   compactWhenWasteful();
 }
 
