@@ -174,7 +174,7 @@ void writeReleaseFromRow(const scenario::ReleaseRecord& r) {
 
 void checkFatigueRule(const UnitRecord& unit) {
   const std::string fatigue = std::to_string(unit.fatigue);
-  const std::string saved = scenario::fatigueForSaving(fatigue);
+  const std::string saved(scenario::fatigueForSaving(fatigue));
   FUZZ_CHECK(saved == (unit.fatigue >= 300 ? "299" : fatigue), "fatigue of 300 or more saved as 299");
 }
 

@@ -41,6 +41,7 @@ constexpr std::size_t headerLines = 13;
 class DataFormLines {
 public:
   explicit DataFormLines(const tables::StringGrid& grid) : spans_(static_cast<std::size_t>(grid.rowCount())) {
+    text_.reserve(spans_.size() * typicalLineLength);
     for (int row = tables::StringGrid::fixedRows; row < grid.rowCount(); ++row) {
       std::size_t begin = text_.size();
       scenario::writeUnitLine(text_, tables::dataFormUnitTexts(grid, row));
@@ -57,6 +58,7 @@ public:
   }
 
 private:
+  static constexpr std::size_t typicalLineLength = 48;
   std::string text_;
   std::vector<std::pair<std::size_t, std::size_t>> spans_;
 };

@@ -37,9 +37,9 @@ struct StoredUnitTexts {
 
 }  // namespace
 
-std::string fatigueForSaving(std::string_view fatigueText) {
+std::string_view fatigueForSaving(std::string_view fatigueText) {
   if (readNumber(fatigueText) >= 300) return "299";
-  return std::string(fatigueText);
+  return fatigueText;
 }
 
 std::string hourForSaving(std::string_view hourText) {

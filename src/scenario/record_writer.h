@@ -11,7 +11,7 @@
 namespace scenario {
 
 // A fatigue that reads as 300 or more is written "299"; any other text as it stands.
-std::string fatigueForSaving(std::string_view fatigueText);
+std::string_view fatigueForSaving(std::string_view fatigueText);
 // The first two characters of the hour text, a leading "0" dropped ("07" -> "7").
 std::string hourForSaving(std::string_view hourText);
 
