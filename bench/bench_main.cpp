@@ -15,6 +15,8 @@
 
 #include "bench/scenario_generator.h"
 #include "editor/editor.h"
+#include "oob/id_index.h"
+#include "oob/oob_line.h"
 #include "oob/oob_pass.h"
 #include "oob/printable_oob.h"
 #include "scenario/nation_list.h"
@@ -134,6 +136,30 @@ IRONVALE_DATA_BENCHMARK(WriteScenarioBytes) {
     platform::replaceFileAtomically(target, bytes);
   }
   setFileCounters(state, data.counts.scenarioBytes, lines.size());
+}
+
+// The least any order-of-battle pass does: every line read, its piece cut,
+// its first two tokens found and its unit ID looked up once; no record
+// written, no text made. What the pass costs beyond this is its real work.
+IRONVALE_DATA_BENCHMARK(ScanOobLines) {
+  const scenario::Scenario records = scenario::readScenarioFile(data.scenarioFile).scenario;
+  oob::IdIndex index(records.units.size());
+  for (std::size_t i = 0; i < records.units.size(); ++i)
+    if (oob::IdPositions* entry = index.entry(records.units[i].unitId); entry && entry->unit == oob::noRecord)
+      entry->unit = static_cast<std::uint32_t>(i);
+  std::size_t named = 0;
+  for (auto _ : state) {
+    platform::LineReader reader = platform::LineReader::open(data.oobFile, "order-of-battle file");
+    named = 0;
+    for (std::string_view line; reader.next(line);) {
+      oob::OobLine piece(oob::trimOobPiece(line.substr(0, oob::oobPieceLength)));
+      benchmark::DoNotOptimize(piece.token(1).data());
+      const oob::IdPositions* found = index.find(piece.token(2));
+      named += found != nullptr && found->unit != oob::noRecord;
+    }
+  }
+  setFileCounters(state, std::filesystem::file_size(data.oobFile), data.counts.oobLines);
+  state.counters["named"] = static_cast<double>(named);
 }
 
 // ---------------------------------------------------------------------------
