@@ -47,17 +47,23 @@ public:
     using pointer = void;
     using reference = StyledLine;
 
+    const_iterator() = default;
     const_iterator(const StyledLines* lines, std::size_t at) : lines_(lines), at_(at) {}
     StyledLine operator*() const { return (*lines_)[at_]; }
     const_iterator& operator++() {
       ++at_;
       return *this;
     }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++at_;
+      return before;
+    }
     bool operator==(const const_iterator& other) const { return at_ == other.at_; }
 
   private:
-    const StyledLines* lines_;
-    std::size_t at_;
+    const StyledLines* lines_ = nullptr;
+    std::size_t at_ = 0;
   };
 
   std::size_t size() const { return spans_.size(); }
@@ -97,6 +103,7 @@ private:
   std::string text_;
   std::vector<Span> spans_;
 };
+static_assert(std::forward_iterator<StyledLines::const_iterator>);
 
 class PrintableOob : public OobSink {
 public:
