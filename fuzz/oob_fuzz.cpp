@@ -27,10 +27,10 @@ using oob::PassMode;
 using oob::PassOptions;
 using scenario::Scenario;
 
-constexpr std::size_t formationNameLength = 23;
-constexpr std::size_t nationLength = 19;
-constexpr std::size_t unitNameLength = 58;
-constexpr std::size_t unitTypeLength = 19;
+using oob::formationNameLength;
+using oob::nationLength;
+using oob::unitNameLength;
+using oob::unitTypeLength;
 
 struct Fixture {
   Scenario scenario;

@@ -9,6 +9,11 @@
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
 #include "platform/temp_folder.h"
+#include "tables/ai_order_grid.h"
+#include "tables/air_avail_grid.h"
+#include "tables/data_form.h"
+#include "tables/reinf_grid.h"
+#include "tables/release_grid.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -135,13 +140,13 @@ void printTables(const editor::Editor& ed) {
     editor::GridId id;
     const char* name;
     int cells;
-  } tables[] = {{editor::GridId::DataForm, "DataForm", 14},
-                {editor::GridId::ReinfGrid, "ReinfGrid", 13},
-                {editor::GridId::AIOrderGrid, "AIOrderGrid", 6},
-                {editor::GridId::ReleaseGrid, "ReleaseGrid", 10},
-                {editor::GridId::AirAvailGrid, "AirAvailGrid", 6}};
+  } const shown[] = {{editor::GridId::DataForm, "DataForm", tables::DataFormCol::count},
+                     {editor::GridId::ReinfGrid, "ReinfGrid", tables::ReinfGridCol::count},
+                     {editor::GridId::AIOrderGrid, "AIOrderGrid", tables::AIOrderGridCol::count},
+                     {editor::GridId::ReleaseGrid, "ReleaseGrid", tables::ReleaseGridCol::count},
+                     {editor::GridId::AirAvailGrid, "AirAvailGrid", tables::AirAvailGridCol::count}};
   std::string out;
-  for (const auto& table : tables) {
+  for (const auto& table : shown) {
     const tables::StringGrid& grid = ed.grid(table.id);
     out += "## ";
     out += table.name;

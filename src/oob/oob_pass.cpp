@@ -17,10 +17,6 @@ namespace {
 using scenario::Scenario;
 using scenario::UnitRecord;
 
-constexpr std::size_t formationNameLength = 23;
-constexpr std::size_t orderNameLength = 58;
-constexpr std::size_t unitTypeLength = 19;
-constexpr std::size_t nationLength = 19;
 constexpr std::size_t chainLimit = 300;  // the widest chain-of-command field
 constexpr std::size_t batchLength = 32;  // pieces scanned ahead of their handling
 
@@ -222,7 +218,7 @@ private:
 
   void nameOtherRecords(const IdPositions& found, const UnitRecord* unit, const OobLine& line, std::size_t shift) {
     if (found.aiOrder == noRecord && found.release == noRecord && found.airUnits == noRecord) return;
-    std::string_view orderName = unit ? unit->unitName.view() : line.afterToken(2 + shift).substr(0, orderNameLength);
+    std::string_view orderName = unit ? unit->unitName.view() : line.afterToken(2 + shift).substr(0, unitNameLength);
     if (found.aiOrder != noRecord) {
       auto& order = scenario_.aiOrders[found.aiOrder];
       order.nationality = currentNation_;
@@ -248,12 +244,12 @@ private:
   }
 
   static std::string_view unitNameOf(const OobLine& line, std::size_t shift) {
-    return line.nameAfterToken(19 + shift).substr(0, orderNameLength);
+    return line.nameAfterToken(19 + shift).substr(0, unitNameLength);
   }
   static std::string_view airUnitNameOf(const OobLine& line, std::size_t shift) {
     std::string_view name = line.nameAfterToken(19 + shift);
     if (!name.empty()) name.remove_prefix(1);  // without the blank that leads it
-    return name.substr(0, orderNameLength);
+    return name.substr(0, unitNameLength);
   }
 
   // Blank formations (the base, those opened by empty lines) never appear in

@@ -24,6 +24,11 @@ struct PassOptions {
 };
 
 inline constexpr std::size_t oobPieceLength = 144;
+// What the pass keeps of the texts it takes from a line.
+inline constexpr std::size_t formationNameLength = 23;
+inline constexpr std::size_t unitNameLength = 58;
+inline constexpr std::size_t unitTypeLength = 19;
+inline constexpr std::size_t nationLength = 19;
 inline const std::string baseFormationName(24, ' ');
 inline const std::string baseNation(19, ' ');
 

@@ -1,11 +1,10 @@
 #include "oob/printable_oob.h"
 
 #include "oob/oob_pass.h"
+#include "platform/line_reader.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
-#include "platform/line_reader.h"
 
 namespace oob {
 
@@ -25,34 +24,27 @@ constexpr std::size_t deepestIndentedLevel = 64;
 
 std::size_t indentWidth(std::size_t levels) { return 2 * std::min(levels, deepestIndentedLevel); }
 
-// Writes a line's parts into room reserved for it in the text.
+// Puts a line together in one reused string, so the lines of a whole text
+// cost no allocation each.
 class LineWriter {
 public:
-  explicit LineWriter(char* at) : begin_(at), at_(at) {}
-  void blanks(std::size_t count) {
-    std::memset(at_, ' ', count);
-    at_ += count;
-  }
+  LineWriter(std::string& line, std::size_t indent) : line_(line) { line_.assign(indent, ' '); }
   LineWriter& operator<<(std::string_view text) {
-    if (!text.empty()) std::memcpy(at_, text.data(), text.size());
-    at_ += text.size();
+    line_ += text;
     return *this;
   }
   LineWriter& operator<<(char c) {
-    *at_++ = c;
+    line_ += c;
     return *this;
   }
   LineWriter& operator<<(std::int32_t value) {
-    at_ = std::to_chars(at_, at_ + maxNumberLength, value).ptr;  // eleven characters hold every 32-bit value
+    char digits[11];  // every 32-bit value
+    line_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
     return *this;
   }
-  std::size_t written() const { return static_cast<std::size_t>(at_ - begin_); }
-
-  static constexpr std::size_t maxNumberLength = 11;
 
 private:
-  char* begin_;
-  char* at_;
+  std::string& line_;
 };
 
 }  // namespace
@@ -68,24 +60,15 @@ void PrintableOob::listOpenFormations(std::vector<Formation>& open) {
     open[level].listed = true;
   }
   for (auto level = newlyListed_.rbegin(); level != newlyListed_.rend(); ++level) {
-    std::string_view name = open[*level].name.view();
-    std::size_t indent = indentWidth(*level - 1);
     lines_.appendLine(" ", LineStyle::Normal);
-    LineWriter line(lines_.appendLine(indent + name.size(), LineStyle::Header));
-    line.blanks(indent);
-    line << name;
+    LineWriter(line_, indentWidth(*level - 1)) << open[*level].name.view();
+    lines_.appendLine(line_, LineStyle::Header);
   }
-  for (std::size_t i = 0; i < newlyListed_.size(); ++i) lines_.appendLine(0, LineStyle::Normal);
+  for (std::size_t i = 0; i < newlyListed_.size(); ++i) lines_.appendLine({}, LineStyle::Normal);
 }
 
 void PrintableOob::writeUnitLine(const scenario::UnitRecord& unit, const scenario::ReinfGroup* group, int depth) {
-  constexpr std::size_t number = LineWriter::maxNumberLength;
-  std::size_t indent = indentWidth(static_cast<std::size_t>(depth > 0 ? depth : 0));
-  // Room for the longest line of either kind; what is left unused is given back.
-  std::size_t room = indent + unit.unitName.size() + 6 + 3 * number + 12 + 12 + unit.xCoord.size() + 2 +
-                     unit.yCoord.size() + 9 + 5 * number + 20 + 1;
-  LineWriter line(lines_.appendLine(room, group ? LineStyle::Member : LineStyle::Normal));
-  line.blanks(indent);
+  LineWriter line(line_, indentWidth(static_cast<std::size_t>(depth > 0 ? depth : 0)));
   line << unit.unitName.view();
   if (detail_) line << ", Str " << unit.strength << '/' << unit.origStrength << ", Fatigue: " << unit.fatigue;
   if (group == nullptr) {
@@ -95,7 +78,7 @@ void PrintableOob::writeUnitLine(const scenario::UnitRecord& unit, const scenari
     if (group->hour < 10) line << '0';
     line << group->hour << "00, " << group->day << '/' << group->month << '/' << group->year;
   }
-  lines_.shortenLastLine(line.written());
+  lines_.appendLine(line_, group ? LineStyle::Member : LineStyle::Normal);
 }
 
 void rebuildPrintableOob(PrintableOob& text, OobSink& sink, std::string_view title, const std::filesystem::path& oobFile,

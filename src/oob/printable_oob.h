@@ -81,22 +81,9 @@ public:
     text_.clear();
     spans_.clear();
   }
-  // Appends a line of `length` characters, returning where to write them.
-  char* appendLine(std::size_t length, LineStyle style) {
-    std::size_t begin = text_.size();
-    text_.resize(begin + length);
-    spans_.push_back({begin, static_cast<std::uint32_t>(length), style});
-    return text_.data() + begin;
-  }
   void appendLine(std::string_view text, LineStyle style) {
-    if (!text.empty()) text.copy(appendLine(text.size(), style), text.size());
-    else appendLine(0, style);
-  }
-  // Gives back the characters a line written by appendLine(length) left unused.
-  void shortenLastLine(std::size_t length) {
-    Span& last = spans_.back();
-    text_.resize(last.begin + length);
-    last.length = static_cast<std::uint32_t>(length);
+    spans_.push_back({text_.size(), static_cast<std::uint32_t>(text.size()), style});
+    text_ += text;
   }
 
 private:
@@ -126,6 +113,7 @@ public:
 private:
   StyledLines lines_;
   std::vector<std::size_t> newlyListed_;  // scratch of listOpenFormations
+  std::string line_;                      // the line being put together
   bool detail_ = true;
 };
 

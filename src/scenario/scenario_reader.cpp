@@ -43,13 +43,9 @@ constexpr std::size_t headerLineCount = 13;
 // and a file of other lines reserves nothing.
 std::size_t likelyUnitLines(std::string_view bytes) {
   std::size_t count = 0;
-  for (std::size_t at = 0; at < bytes.size();) {
-    char first = bytes[at];
-    if (first == '1' || first == ' ' || first == '\t') ++count;
-    std::size_t lf = bytes.find('\n', at);
-    if (lf == std::string_view::npos) break;
-    at = lf + 1;
-  }
+  platform::LineReader lines = platform::LineReader::over(bytes);
+  for (std::string_view line; lines.next(line);)
+    if (!line.empty() && (line.front() == '1' || line.front() == ' ' || line.front() == '\t')) ++count;
   return count;
 }
 

@@ -47,23 +47,32 @@ StringGrid::Cell& StringGrid::cellAt(int col, int row) {
   return cells_[static_cast<std::size_t>(row) * stride_ + static_cast<std::size_t>(col)];
 }
 
-void StringGrid::store(Cell& cell, std::string_view text) {
-  const char* base = texts_.data();
-  const bool fromHere = !text.empty() && !std::less<const char*>()(text.data(), base) &&
-                        std::less<const char*>()(text.data(), base + texts_.size());
+void StringGrid::place(Cell& cell, std::string_view text, std::size_t& end) {
+  char* const buffer = texts_.data();
   if (text.size() <= cell.length) {  // fits where the old text stood
-    if (!text.empty()) std::memmove(texts_.data() + cell.offset, text.data(), text.size());
+    if (!text.empty()) std::memmove(buffer + cell.offset, text.data(), text.size());
     unusedChars_ += cell.length - text.size();
     cell.length = text.size();
     return;
   }
-  const std::size_t at = texts_.size();
-  if (fromHere)
-    texts_.append(std::string(text));  // growing may move the buffer the text is in
-  else
-    texts_.append(text);
+  std::memcpy(buffer + end, text.data(), text.size());
   unusedChars_ += cell.length;
-  cell = {at, text.size()};
+  cell = {end, text.size()};
+  end += text.size();
+}
+
+void StringGrid::store(Cell& cell, std::string_view text) {
+  std::size_t end = texts_.size();
+  if (text.size() <= cell.length) {
+    place(cell, text, end);
+    return;
+  }
+  const char* base = texts_.data();
+  const bool fromHere = !std::less<const char*>()(text.data(), base) &&
+                        std::less<const char*>()(text.data(), base + texts_.size());
+  const std::string copy(fromHere ? text : std::string_view());  // growing may move the buffer the text is in
+  texts_.resize(end + text.size());
+  place(cell, fromHere ? std::string_view(copy) : text, end);
 }
 
 void StringGrid::compactWhenWasteful() {
@@ -95,21 +104,8 @@ void StringGrid::setRowCells(int row, std::initializer_list<std::string_view> te
   for (std::string_view text : texts) growth += text.size() > (cell++)->length ? text.size() : 0;
   std::size_t end = texts_.size();
   texts_.resize(end + growth);
-  char* const buffer = texts_.data();
   Cell* target = first;
-  for (std::string_view text : texts) {
-    Cell& c = *target++;
-    if (text.size() <= c.length) {
-      if (!text.empty()) std::memmove(buffer + c.offset, text.data(), text.size());
-      unusedChars_ += c.length - text.size();
-      c.length = text.size();
-    } else {
-      std::memcpy(buffer + end, text.data(), text.size());
-      unusedChars_ += c.length;
-      c = {end, text.size()};
-      end += text.size();
-    }
-  }
+  for (std::string_view text : texts) place(*target++, text, end);
   compactWhenWasteful();
 }
 

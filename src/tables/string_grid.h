@@ -64,6 +64,9 @@ private:
   Cell& cellAt(int col, int row);
   void setStride(std::size_t stride);
   void store(Cell& cell, std::string_view text);
+  // Puts `text` into `cell`: where the old text stood when it fits, else at
+  // `end` of room already made, moving `end` past it.
+  void place(Cell& cell, std::string_view text, std::size_t& end);
   void compactWhenWasteful();
 
   std::string texts_;
