@@ -1,7 +1,8 @@
 // The scenario file reader: every line of the input lands in exactly one
 // place (header, file names, a record, or pass-through text, in file order),
-// every record writes back as one line within its fields' capacities, and a
-// file saved without edits reads back to the same records.
+// every record writes back as one line within its fields' capacities, a file
+// saved without edits reads back to the same records, and saving it again
+// gives the same bytes.
 
 #include "fuzz_check.h"
 #include "record_checks.h"
@@ -134,9 +135,14 @@ std::string writeBack(const ScenarioFile& file) {
   auto passThrough = [&out](const std::vector<std::string>& lines) {
     for (const auto& line : lines) platform::appendLine(out, line);
   };
+  // The names only when there are names to hold, the header then filled to
+  // 13 lines, as the editor writes them.
+  const bool line14 = s.nameLinesRead >= 1 || !s.oobFileName.empty() || !s.pdtFileName.empty();
+  const bool line15 = s.nameLinesRead >= 2 || !s.pdtFileName.empty();
   passThrough(header);
-  platform::appendLine(out, s.oobFileName);
-  platform::appendLine(out, s.pdtFileName);
+  for (std::size_t n = header.size(); line14 && n < headerLines; ++n) platform::appendLine(out, {});
+  if (line14) platform::appendLine(out, s.oobFileName);
+  if (line15) platform::appendLine(out, s.pdtFileName);
   for (std::size_t i = 0; i < s.firstGroupMember; ++i)
     writeOneLine(out, unitLine, "unit line", [&] { scenario::writeUnitRecord(out, s.units[i]); });
   for (const auto& group : s.groups) {
@@ -179,8 +185,9 @@ void checkFatigueRule(const UnitRecord& unit) {
 }
 
 // Saving without edits and reading again gives back what was read. Unit and
-// AI order fields are left out: an empty field at the end of a short line is
-// written as an empty field between blanks and reads back shifted.
+// AI order fields are left out: a line longer than its reader takes is cut on
+// the first save. From then on the file is a fixed point, checked byte for
+// byte below.
 void checkRoundTrip(const ScenarioFile& first, const ScenarioFile& again, std::size_t lineCount) {
   const Scenario& a = first.scenario;
   const Scenario& b = again.scenario;
@@ -225,6 +232,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& release : file.scenario.releases) writeReleaseFromRow(release);
 
   const std::string saved = writeBack(file);
-  checkRoundTrip(file, scenario::parseScenario(saved), lines.size());
+  const ScenarioFile again = scenario::parseScenario(saved);
+  checkRoundTrip(file, again, lines.size());
+  FUZZ_CHECK(writeBack(again) == saved, "a saved file saves again to the same bytes");
   return 0;
 }

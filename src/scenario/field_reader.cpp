@@ -16,7 +16,7 @@ std::int32_t readNumber(std::string_view text) {
 
 std::string_view FieldCursor::nextField() {
   if (pos_ >= line_.size()) return {};
-  std::size_t end = line_.find(' ', pos_ + 1);
+  std::size_t end = line_.find(' ', pos_);
   if (end == std::string_view::npos) end = line_.size();
   std::string_view field = line_.substr(pos_, end - pos_);
   pos_ = end + 1;

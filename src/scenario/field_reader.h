@@ -1,8 +1,9 @@
 #pragma once
 // The field rules of scenario and unit type lines. Fields are separated by
-// exactly one blank; a field runs from its first character (which may itself
-// be a blank) up to the next blank or the line end, and the character after
-// it is skipped as its separator.
+// exactly one blank; a field runs up to the next blank or the line end, and
+// the character after it is skipped as its separator. So a second blank in a
+// row starts an empty field: that is how the writer puts an empty field, and
+// the only reading under which every written record reads back the same.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "scenario/record_writer.h"
 
 #include "scenario/field_reader.h"
+#include "scenario/record_reader.h"
 
 #include <initializer_list>
 
@@ -19,9 +20,23 @@ void appendFields(std::string& out, std::initializer_list<std::string_view> fiel
 
 void endLine(std::string& out) { out.append("\r\n"); }
 
-void appendUnitFields(std::string& out, const UnitLineTexts& t) {
-  appendFields(out, {t.unitId, t.value1, t.value2, t.strength, fatigueForSaving(t.fatigue), t.remainder});
+enum class LastField { Text, Number };
+
+// A record line is written as its reader takes it: cut to the reader's
+// limit, so that the saved line reads back exactly as it stands. A number
+// cut down to its sign would read as 0, so it is written as 0.
+void endRecordLine(std::string& out, std::size_t start, std::size_t limit, LastField last) {
+  if (out.size() - start > limit) {
+    out.resize(start + limit);
+    if (last == LastField::Number && out.back() == '-' && out[out.size() - 2] == ' ') out.back() = '0';
+  }
   endLine(out);
+}
+
+bool isLineSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+void appendUnitFields(std::string& out, const UnitLineTexts& t, std::string_view remainder) {
+  appendFields(out, {t.unitId, t.value1, t.value2, t.strength, fatigueForSaving(t.fatigue), remainder});
 }
 
 struct StoredUnitTexts {
@@ -49,15 +64,31 @@ std::string hourForSaving(std::string_view hourText) {
 }
 
 void writeUnitLine(std::string& out, const UnitLineTexts& texts) {
+  const std::size_t start = out.size();
   out.append("1 ");
   appendFields(out, {texts.x, texts.y});
   out += ' ';
-  appendUnitFields(out, texts);
+  appendUnitFields(out, texts, texts.remainder);
+  endRecordLine(out, start, recordLineLimit, LastField::Text);
 }
 
+// The reader trims white space from both ends of a member line, so none is
+// written after the remainder, and a member of nothing but defaults (read
+// from a blank line) is written as the blank line it reads back from.
 void writeMemberLine(std::string& out, const UnitLineTexts& texts) {
+  const std::size_t start = out.size();
   out.append("    ");
-  appendUnitFields(out, texts);
+  std::string_view remainder = texts.remainder;
+  while (!remainder.empty() && isLineSpace(remainder.back())) remainder.remove_suffix(1);
+  const bool blank = texts.unitId.empty() && remainder.empty() && readNumber(texts.value1) == 0 &&
+                     readNumber(texts.value2) == 0 && readNumber(texts.strength) == 0 &&
+                     readNumber(fatigueForSaving(texts.fatigue)) == 0;
+  if (!blank) appendUnitFields(out, texts, remainder);
+  if (out.size() - start > recordLineLimit) {
+    out.resize(start + recordLineLimit);
+    while (out.size() > start && isLineSpace(out.back())) out.pop_back();  // the reader would trim it
+  }
+  endLine(out);
 }
 
 void writeUnitRecord(std::string& out, const UnitRecord& unit) { writeUnitLine(out, StoredUnitTexts(unit).texts); }
@@ -67,13 +98,14 @@ void writeMemberRecord(std::string& out, const UnitRecord& member) {
 }
 
 void writeGroupLine(std::string& out, const ReinfGroup& g) {
+  const std::size_t start = out.size();
   out.append("2");
   for (std::int32_t value : {g.year, g.month, g.day, g.hour, g.chance, g.protection, g.groupValue7, g.groupValue8,
                              g.x, g.y, g.memberCount}) {
     out += ' ';
     out.append(std::to_string(value));
   }
-  endLine(out);
+  endRecordLine(out, start, recordLineLimit, LastField::Number);
 }
 
 void writeReleaseLine(std::string& out, const ReleaseLineTexts& t) {
@@ -90,9 +122,16 @@ void writeReleaseRecord(std::string& out, const ReleaseRecord& r) {
   endLine(out);
 }
 
+// The count written is the number of identifiers written: the reader takes
+// that many fields as identifiers, so a count that disagreed (a deleted unit,
+// a line read short) would make the date fields read as identifiers and the
+// line change again on every save.
 void writeAirChangeLine(std::string& out, const AirChange& change) {
+  std::size_t written = 0;
+  for (const auto& unit : change.members) written += unit.isDeleted() ? 0 : 1;
+  const std::size_t start = out.size();
   out.append("14 ");
-  out.append(std::to_string(change.unitCount));
+  out.append(std::to_string(written));
   out += ' ';
   for (const auto& unit : change.members) {
     if (unit.isDeleted()) continue;
@@ -101,7 +140,7 @@ void writeAirChangeLine(std::string& out, const AirChange& change) {
   }
   appendFields(out, {std::to_string(change.year), std::to_string(change.month), std::to_string(change.day),
                      std::to_string(change.hour), std::to_string(change.changeType)});
-  endLine(out);
+  endRecordLine(out, start, airChangeLineLimit, LastField::Number);
 }
 
 void writeAiOrderLine(std::string& out, std::string_view unitId, std::string_view x, std::string_view y) {

@@ -1,7 +1,8 @@
 #pragma once
 // Writing each record kind as the game reads it. Values a table shows come
 // in as the texts saving reads from the cells; the rest from the records.
-// Every line ends with CR LF.
+// Every line ends with CR LF and holds no more than its reader takes, so a
+// saved file reads back to what was written.
 
 #include "scenario/scenario_records.h"
 
@@ -49,7 +50,7 @@ void writeReleaseLine(std::string& out, const ReleaseLineTexts& texts);
 // A release without a table row, written back unchanged (its sign kept).
 void writeReleaseRecord(std::string& out, const ReleaseRecord& release);
 
-// The count as held, then every identifier not marked "Deleted".
+// The number of identifiers not marked "Deleted", then those identifiers.
 void writeAirChangeLine(std::string& out, const AirChange& change);
 
 void writeAiOrderLine(std::string& out, std::string_view unitId, std::string_view x, std::string_view y);

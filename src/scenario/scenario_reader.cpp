@@ -128,10 +128,4 @@ ScenarioFile readScenarioFile(const std::filesystem::path& file) {
   return parseScenario(platform::readFileBytes(file, "scenario file"));
 }
 
-Scenario openScenarioFile(const std::filesystem::path& file, const std::filesystem::path& workFolder) {
-  ScenarioFile read = readScenarioFile(file);
-  createWorkingFiles(workFolder, read.workingLines);
-  return std::move(read.scenario);
-}
-
 }  // namespace scenario

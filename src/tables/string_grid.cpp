@@ -89,12 +89,14 @@ void StringGrid::compactWhenWasteful() {
 }
 
 void StringGrid::setCell(int col, int row, std::string_view text) {
+  ++version_;
   store(cellAt(col, row), text);
   compactWhenWasteful();
 }
 
 void StringGrid::setRowCells(int row, std::initializer_list<std::string_view> texts) {
   if (texts.size() == 0) return;
+  ++version_;
   // The row at its full width before any cell is written, so the cells stay put.
   Cell* const first = &cellAt(static_cast<int>(texts.size()) - 1, row) - (texts.size() - 1);
   // The texts that do not fit where their cells' old ones stood go to the end
@@ -110,6 +112,7 @@ void StringGrid::setRowCells(int row, std::initializer_list<std::string_view> te
 }
 
 void StringGrid::clearCells(int row, int firstCol, int lastCol) {
+  ++version_;
   if (row < 0 || static_cast<std::size_t>(row) >= storedRows_) return;  // never written: empty already
   for (int col = std::max(firstCol, 0); col <= lastCol && static_cast<std::size_t>(col) < stride_; ++col) {
     Cell& c = cells_[static_cast<std::size_t>(row) * stride_ + static_cast<std::size_t>(col)];
@@ -120,11 +123,13 @@ void StringGrid::clearCells(int row, int firstCol, int lastCol) {
 }
 
 void StringGrid::setRowCount(int count) {
+  ++version_;
   rowCount_ = std::max(count, minRowCount);
   row_ = std::min(row_, rowCount_ - 1);
 }
 
 void StringGrid::setColCount(int count) {
+  ++version_;
   colCount_ = std::max(count, 1);
   if (widths_.size() < static_cast<std::size_t>(colCount_))
     widths_.resize(static_cast<std::size_t>(colCount_), defaultColWidth);

@@ -10,6 +10,7 @@
 // the buffer is compacted when they come to outweigh the texts in use.
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ public:
   int colWidth(int col) const;
   void setColWidth(int col, int width);
 
+  // Goes up with every change of a text or of the row or column count (not
+  // with moves of the current cell), so a caller can tell cheaply whether
+  // anything it derived from the texts may be stale.
+  std::uint64_t version() const { return version_; }
+
   // The current cell. Only moved by the caller; handlers decide whether a move is allowed.
   int col() const { return col_; }
   int row() const { return row_; }
@@ -80,6 +86,7 @@ private:
   int fixedCols_ = 1;
   int col_ = 1;
   int row_ = 1;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace tables

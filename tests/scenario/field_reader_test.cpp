@@ -22,14 +22,15 @@ TEST(ReadNumber, FollowsTheNumberRule) {
   for (const auto& c : cases) EXPECT_EQ(readNumber(c.text), c.value) << "'" << c.text << "'";
 }
 
-TEST(FieldCursor, SingleBlankSeparatesAndASecondBlankStartsTheNextField) {
+TEST(FieldCursor, SingleBlankSeparatesAndASecondBlankStartsAnEmptyField) {
   struct Case {
     const char* line;
     std::vector<std::string> fields;
   } cases[] = {
       {"a b c", {"a", "b", "c", ""}},
-      {"a  b", {"a", " b", ""}},
-      {"a   b", {"a", " ", "b", ""}},
+      {"a  b", {"a", "", "b", ""}},
+      {"a   b", {"a", "", "", "b", ""}},
+      {" a", {"", "a", ""}},
       {"a b ", {"a", "b", ""}},  // the trailing blank is the separator of b
       {"", {"", ""}},
   };

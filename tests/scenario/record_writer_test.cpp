@@ -56,12 +56,37 @@ TEST(RecordWriter, ReleaseLineAppliesTheHourAndChanceRules) {
   EXPECT_EQ(out, "3 1944 6 1 123 -20 GE 1\r\n");  // no row: written back unchanged
 }
 
-TEST(RecordWriter, AirChangeSkipsDeletedEntriesAndKeepsTheCountAsHeld) {
+TEST(RecordWriter, AirChangeSkipsDeletedEntriesAndCountsTheIdentifiersWritten) {
   AirChange change = parseAirChangeLine("14 3 A1 B2 C3 1944 6 1 8 1");
   change.members[1].mark = deletedMark;
   std::string out;
   writeAirChangeLine(out, change);
-  EXPECT_EQ(out, "14 3 A1 C3 1944 6 1 8 1\r\n");
+  EXPECT_EQ(out, "14 2 A1 C3 1944 6 1 8 1\r\n");  // reads back with the same date
+  AirChange again = parseAirChangeLine(out.substr(0, out.size() - 2));
+  EXPECT_EQ(again.members.size(), 2u);
+  EXPECT_EQ(again.year, 1944);
+  EXPECT_EQ(again.changeType, 1);
+}
+
+// A count that disagrees with the identifiers on the line settles in one save.
+TEST(RecordWriter, AirChangeWithADisagreeingCountSettlesInOneSave) {
+  struct Case {
+    const char* line;
+    const char* saved;
+  } cases[] = {
+      {"14 2 A1 B2 1944 6 1 8 1", "14 2 A1 B2 1944 6 1 8 1"},
+      {"14 9 A1 B2 1944", "14 3 A1 B2 1944 0 0 0 0 0"},  // the line ends before nine identifiers
+      {"14 -1 1944 6 1 8 1", "14 0 1944 6 1 8 1"},
+      {"14 1 A1 B2 1944 6 1 8 1", "14 1 A1 0 1944 6 1 8"},  // B2 read as the year, the 1 after it dropped
+  };
+  for (const auto& c : cases) {
+    std::string first;
+    writeAirChangeLine(first, parseAirChangeLine(c.line));
+    EXPECT_EQ(first, std::string(c.saved) + "\r\n") << c.line;
+    std::string second;
+    writeAirChangeLine(second, parseAirChangeLine(first.substr(0, first.size() - 2)));
+    EXPECT_EQ(second, first) << c.line;
+  }
 }
 
 TEST(RecordWriter, AiOrderLine) {
@@ -69,6 +94,37 @@ TEST(RecordWriter, AiOrderLine) {
   writeAiOrderRecord(out, parseAiOrderLine("18 GE101 -1 -1"));
   writeAiOrderLine(out, "X", "1", "2");
   EXPECT_EQ(out, "18 GE101 -1 -1\r\n18 X 1 2\r\n");
+}
+
+// Every record line is written as its reader takes it, so a line read from a
+// saved file writes back to the same bytes.
+TEST(RecordWriter, WrittenLinesReadBackToThemselves) {
+  const std::string longRemainder(48, 'r');
+  struct Case {
+    std::string line;
+    std::string saved;
+  } cases[] = {
+      // all fields at their widest: the remainder is cut where the reader stops
+      {"1 123 456 ABCDEF 123456789 123456789 123456789 -9999 " + longRemainder,
+       ("1 123 456 ABCDEF 123456789 123456789 123456789 -9999 " + longRemainder).substr(0, 98)},
+      {"2 123456789 -1234567 12345678 12345678 12345678 12345678 12345678 12345678 12345678 12345678 -1234567",
+       "2 123456789 -1234567 12345678 12345678 12345678 12345678 12345678 12345678 12345678 12345678 -1234"},
+      {"    GE2 1 2 3 4 rem with blanks" + std::string(20, ' ') + "x", "    GE2 1 2 3 4 rem with blanks"},
+      {"   ", "    "},  // a blank member line
+  };
+  for (const auto& c : cases) {
+    std::string first;
+    if (c.line[0] == '1') writeUnitRecord(first, parseUnitLine(c.line));
+    else if (c.line[0] == '2') writeGroupLine(first, parseGroupLine(c.line));
+    else writeMemberRecord(first, parseMemberLine(c.line));
+    EXPECT_EQ(first, c.saved + "\r\n") << c.line;
+    std::string second;
+    std::string_view saved = std::string_view(first).substr(0, first.size() - 2);
+    if (c.line[0] == '1') writeUnitRecord(second, parseUnitLine(saved));
+    else if (c.line[0] == '2') writeGroupLine(second, parseGroupLine(saved));
+    else writeMemberRecord(second, parseMemberLine(saved));
+    EXPECT_EQ(second, first) << c.line;
+  }
 }
 
 }  // namespace

@@ -46,10 +46,16 @@ TEST(RecordReader, OverlongFieldsAreCutAndNeverRunIntoTheNextField) {
   EXPECT_EQ(cut.remainder.str().find('Z'), std::string::npos);
 }
 
-TEST(RecordReader, TwoBlanksShiftTheFields) {
-  UnitRecord u = parseUnitLine("1 12  34 GE1 1 2 3 4 r");
-  EXPECT_EQ(u.yCoord, " 34");
-  EXPECT_EQ(u.unitId, "GE1");
+TEST(RecordReader, ASecondBlankStartsAnEmptyField) {
+  UnitRecord u = parseUnitLine("1 12 22  0 1 70 0 c");
+  EXPECT_EQ(u.xCoord, "12");
+  EXPECT_EQ(u.yCoord, "22");
+  EXPECT_EQ(u.unitId, "");
+  EXPECT_EQ(u.value1, 0);
+  EXPECT_EQ(u.value2, 1);
+  EXPECT_EQ(u.strength, 70);
+  EXPECT_EQ(u.fatigue, 0);
+  EXPECT_EQ(u.remainder, "c");
 }
 
 TEST(RecordReader, MemberLineIsTrimmedOfWhiteSpaceAtBothEnds) {
