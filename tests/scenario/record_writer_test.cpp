@@ -109,7 +109,7 @@ TEST(RecordWriter, WrittenLinesReadBackToThemselves) {
        ("1 123 456 ABCDEF 123456789 123456789 123456789 -9999 " + longRemainder).substr(0, 98)},
       {"2 123456789 -1234567 12345678 12345678 12345678 12345678 12345678 12345678 12345678 12345678 -1234567",
        "2 123456789 -1234567 12345678 12345678 12345678 12345678 12345678 12345678 12345678 12345678 -1234"},
-      {"    GE2 1 2 3 4 rem with blanks" + std::string(20, ' ') + "x", "    GE2 1 2 3 4 rem with blanks"},
+      {"    GE2 1 2 3 4 rem with blanks" + std::string(40, ' ') + "x", "    GE2 1 2 3 4 rem with blanks"},
       {"   ", "    "},  // a blank member line
   };
   for (const auto& c : cases) {
