@@ -201,8 +201,6 @@ editor::EditorOptions editorOptions(const bench::GeneratedData& data) {
   editor::EditorOptions options;
   options.currentFolder = data.folder;
   options.installFolder = data.folder;
-  options.workFolder = data.folder / "work";
-  std::filesystem::create_directories(*options.workFolder);
   return options;
 }
 

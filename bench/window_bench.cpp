@@ -49,7 +49,7 @@ public:
   std::optional<QString> chooseScenarioToOpen(const QString&) override { return file_; }
   editor::SortMethod chooseSortMethod() override { return editor::SortMethod::SortOOB; }
   std::optional<QString> chooseScenarioToSave(const QString&) override { return std::nullopt; }
-  bool askBackup() override { return false; }
+  std::optional<bool> askBackup() override { return std::nullopt; }
   bool askPrint(QPrinter&) override { return false; }
   void showAbout() override {}
   void showError(const QString& message) override { throw std::runtime_error(message.toStdString()); }

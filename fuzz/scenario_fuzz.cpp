@@ -215,8 +215,12 @@ void checkRoundTrip(const ScenarioFile& first, const ScenarioFile& again, std::s
                "release values kept");
   }
   FUZZ_CHECK(a.airChanges.size() == b.airChanges.size(), "air changes kept");
-  for (std::size_t c = 0; c < a.airChanges.size(); ++c)
-    FUZZ_CHECK(a.airChanges[c].unitCount == b.airChanges[c].unitCount, "air unit count kept");
+  for (std::size_t c = 0; c < a.airChanges.size(); ++c) {
+    // The count written is that of the identifiers read, which then all read back.
+    FUZZ_CHECK(static_cast<std::size_t>(b.airChanges[c].unitCount) == a.airChanges[c].members.size(),
+               "air unit count is the identifiers written");
+    FUZZ_CHECK(b.airChanges[c].members.size() == a.airChanges[c].members.size(), "air units kept");
+  }
   FUZZ_CHECK(a.aiOrders.size() == b.aiOrders.size() && a.aiOrdersPresent == b.aiOrdersPresent, "AI orders kept");
 }
 

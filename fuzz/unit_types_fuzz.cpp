@@ -12,13 +12,13 @@
 
 namespace {
 
-// A field runs from its first character (a blank included) to the next blank;
-// the blank after it is its separator.
+// A field runs to the next blank, which is its separator: a second blank in a
+// row starts an empty field.
 std::string_view typeOfLine(std::string_view line) {
   line = line.substr(0, scenario::unitTypeLineLimit);
   std::size_t at = 0;
   for (int field = 0; field < 16 && at < line.size(); ++field) {
-    std::size_t blank = line.find(' ', at + 1);
+    std::size_t blank = line.find(' ', at);
     at = blank == std::string_view::npos ? line.size() : blank + 1;
   }
   return at < line.size() ? line.substr(at, scenario::unitTypeNameLimit) : std::string_view{};

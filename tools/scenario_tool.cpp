@@ -8,7 +8,7 @@
 #include "oob_pdf.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
-#include "platform/temp_folder.h"
+#include "platform/process_signals.h"
 #include "tables/ai_order_grid.h"
 #include "tables/air_avail_grid.h"
 #include "tables/data_form.h"
@@ -32,7 +32,11 @@ constexpr const char* usageText =
     "usage: scenario-tool [--install-dir DIR] [--sort oob|nation] COMMAND ...\n"
     "\n"
     "commands:\n"
-    "  roundtrip IN.scn OUT.scn         open IN and save it to OUT without an edit\n"
+    "  roundtrip IN.scn OUT.scn [--backup]\n"
+    "                                   open IN and save it to OUT without an edit; --backup\n"
+    "                                   keeps a file OUT replaces as OUT.bak, as the window's\n"
+    "                                   backup does. A write-protected OUT, or one that is no\n"
+    "                                   plain file, is refused: exit status 1, nothing written\n"
     "  tables IN.scn                    the five tables, one line per row, cells separated by TAB\n"
     "  oob IN.scn [--no-detail] [--marks]\n"
     "                                   the printable order of battle; --marks starts each line\n"
@@ -62,6 +66,7 @@ struct Arguments {
   editor::SortMethod sort = editor::SortMethod::SortOOB;
   bool detail = true;
   bool marks = false;
+  bool backup = false;
   std::optional<std::filesystem::path> csvDir;
   std::optional<std::filesystem::path> htmlFile;
   std::optional<std::filesystem::path> pdfFile;
@@ -86,6 +91,8 @@ Arguments parse(int argc, char** argv) {
       args.detail = false;
     } else if (arg == "--marks") {
       args.marks = true;
+    } else if (arg == "--backup") {
+      args.backup = true;
     } else if (arg == "--csv") {
       args.csvDir = value();
     } else if (arg == "--html") {
@@ -108,14 +115,9 @@ Arguments parse(int argc, char** argv) {
   if ((!args.detail || args.marks || args.htmlFile || args.pdfFile) && c != "oob")
     throw UsageError("--no-detail, --marks, --html and --pdf go with oob");
   if (args.csvDir && c != "tables") throw UsageError("--csv goes with tables");
+  if (args.backup && c != "roundtrip") throw UsageError("--backup goes with roundtrip");
   return args;
 }
-
-// A private folder for the working files, removed at the end.
-class PrivateFolder : public platform::TempFolder {
-public:
-  PrivateFolder() : TempFolder("scenario-tool") {}
-};
 
 // TAB, CR, LF and backslash inside a value would break the line format.
 std::string escaped(std::string_view value) {
@@ -194,12 +196,10 @@ void printLabels(const editor::Editor& ed) {
   print(out);
 }
 
-editor::EditorOptions optionsFor(const Arguments& args, const std::filesystem::path& input,
-                                 const PrivateFolder& work) {
+editor::EditorOptions optionsFor(const Arguments& args, const std::filesystem::path& input) {
   editor::EditorOptions options;
   options.currentFolder = input.parent_path();
   options.installFolder = args.installDir ? std::optional(std::filesystem::absolute(*args.installDir)) : std::nullopt;
-  options.workFolder = work.path();
   return options;
 }
 
@@ -207,9 +207,8 @@ int check(const Arguments& args) {
   bool found = false;
   std::string out;
   for (const auto& name : args.files) {
-    PrivateFolder work;
     std::filesystem::path input = std::filesystem::absolute(name);
-    for (const auto& finding : editor::checkScenario(input, optionsFor(args, input, work))) {
+    for (const auto& finding : editor::checkScenario(input, optionsFor(args, input))) {
       found = true;
       std::filesystem::path shown = finding.file == input ? std::filesystem::path(name) : finding.file;
       out += escaped(shown.string());
@@ -233,14 +232,15 @@ void writeCsv(const editor::Editor& ed, const std::filesystem::path& folder) {
 int run(const Arguments& args) {
   if (args.command == "check") return check(args);
   std::filesystem::path input = std::filesystem::absolute(args.files[0]);
-  PrivateFolder work;
-  editor::Editor ed(optionsFor(args, input, work));
+  editor::Editor ed(optionsFor(args, input));
 
   std::vector<std::string> problems = ed.OpenScenario(input, args.sort);
   if (!problems.empty()) throw std::runtime_error(problems.front());
   if (!args.detail) ed.DetailClick(false);
 
-  if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(args.files[1]), false);
+  // The tool never overrules a refusal: a changed, write-protected or odd
+  // target ends the run with nothing written.
+  if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(args.files[1]), args.backup);
   else if (args.command == "tables" && args.csvDir) writeCsv(ed, *args.csvDir);
   else if (args.command == "tables") printTables(ed);
   else if (args.command == "oob" && args.htmlFile)
@@ -254,6 +254,7 @@ int run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::ignoreFileSizeSignal();
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {

@@ -28,7 +28,7 @@ public:
   std::optional<QString> chooseScenarioToOpen(const QString&) override { return scenario_; }
   editor::SortMethod chooseSortMethod() override { return editor::SortMethod::SortOOB; }
   std::optional<QString> chooseScenarioToSave(const QString&) override { return std::nullopt; }
-  bool askBackup() override { return false; }
+  std::optional<bool> askBackup() override { return std::nullopt; }
   bool askPrint(QPrinter&) override { return false; }
   void showAbout() override {}
   void showError(const QString& message) override {
@@ -57,15 +57,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path scenario = std::filesystem::absolute(args.at(1).toStdString());
-  QTemporaryDir work;
-  if (!work.isValid()) {
-    std::fprintf(stderr, "window-screenshot: cannot make a temporary folder\n");
-    return 1;
-  }
   editor::EditorOptions options;
   options.currentFolder = scenario.parent_path();
   options.installFolder = scenario.parent_path();
-  options.workFolder = std::filesystem::path(work.path().toStdString());
 
   app::TForm1 form(options);
   OpenScenarioOnly dialogs(QString::fromStdString(scenario.string()));

@@ -1,7 +1,8 @@
 #pragma once
 // BackupDlgForm: asked before a save replaces an existing file. Its one radio
 // button cannot be unselected, so once chosen every later save of the run
-// keeps a backup.
+// keeps a backup. Close answers (accepted); the close box or Escape cancels
+// the save (rejected).
 
 #include <QDialog>
 

@@ -33,7 +33,7 @@ QAction* command(QObject* owner, const CommandSpec& spec, const QList<QIcon>& pi
   return action;
 }
 
-void menuItem(QMenu* menu, QAction* command, const char* name, const QKeySequence& shortcut) {
+QAction* menuItem(QMenu* menu, QAction* command, const char* name, const QKeySequence& shortcut) {
   auto* item = new QAction(command->text(), menu);
   item->setObjectName(QString::fromLatin1(name));
   item->setShortcut(shortcut);
@@ -46,6 +46,7 @@ void menuItem(QMenu* menu, QAction* command, const char* name, const QKeySequenc
     item->setText(command->text());
     item->setEnabled(command->isEnabled());
   });
+  return item;
 }
 
 void toolButton(QToolBar* bar, QAction* command, const char* name) {
@@ -91,7 +92,9 @@ void buildMainMenu1(QMenuBar* menuBar, const CommandList& c) {
   menuItem(file, c.FileSave, "Save1", QKeySequence(Qt::CTRL | Qt::Key_S));
   menuItem(file, c.OOBSelect, "OOBFile1", QKeySequence(Qt::CTRL | Qt::Key_B));
   menuItem(file, c.PDTSelect, "ScenPDT1", QKeySequence(Qt::CTRL | Qt::Key_P));
-  menuItem(file, c.FileExit, "Exit1", QKeySequence(Qt::CTRL | Qt::Key_X));
+  QAction* exit = menuItem(file, c.FileExit, "Exit1", QKeySequence(Qt::CTRL | Qt::Key_X));
+  // Ctrl+Q as well: the desktop's own way to quit.
+  exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
   QMenu* search = menuBar->addMenu(QStringLiteral("&Search"));
   search->setObjectName(QStringLiteral("Edit1"));
   menuItem(search, c.SearchFind, "Find1", QKeySequence(Qt::CTRL | Qt::Key_F));

@@ -29,8 +29,17 @@ public:
   virtual std::optional<QString> chooseOobFile(const QString& folder, const QString& fileName);
   // OpenDialog3: "Select PDT", "PDTs" (*.pdt), the same way.
   virtual std::optional<QString> choosePdtFile(const QString& folder, const QString& fileName);
-  // BackupDlgForm, modal: whether the file about to be replaced is kept as a backup.
-  virtual bool askBackup() = 0;
+  // BackupDlgForm, modal: whether the file about to be replaced is kept as a
+  // backup; nothing when the dialog was closed without its Close button,
+  // which cancels the save.
+  virtual std::optional<bool> askBackup() = 0;
+  enum class SaveChoice { Save, Discard, Cancel };
+  // "Save changes to NAME?" before unsaved changes would be set aside.
+  virtual SaveChoice askSaveChanges(const QString& name);
+  // "NAME changed on disk since it was opened. Overwrite it?"
+  virtual bool askOverwriteChanged(const QString& name);
+  // A save was refused (`why`: a write-protected file); whether to choose another name.
+  virtual bool askSaveElsewhere(const QString& why);
   // PrintDialog1 over `printer`, offering print to file and the selection. False when cancelled.
   virtual bool askPrint(QPrinter& printer) = 0;
   // AboutBox, modal.
@@ -41,6 +50,10 @@ public:
 
 inline std::optional<QString> Dialogs::chooseOobFile(const QString&, const QString&) { return std::nullopt; }
 inline std::optional<QString> Dialogs::choosePdtFile(const QString&, const QString&) { return std::nullopt; }
+// A shell that never asks keeps the user's changes and files as they are.
+inline Dialogs::SaveChoice Dialogs::askSaveChanges(const QString&) { return SaveChoice::Cancel; }
+inline bool Dialogs::askOverwriteChanged(const QString&) { return false; }
+inline bool Dialogs::askSaveElsewhere(const QString&) { return false; }
 
 // What the window needs from the desktop and the process.
 class Desktop {

@@ -6,6 +6,7 @@
 #include "app/modal_dialogs.h"
 #include "app/pictures.h"
 #include "app/sort_dialog.h"
+#include "platform/process_signals.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <filesystem>
 
 int main(int argc, char** argv) {
+  platform::ignoreFileSizeSignal();
   QApplication application(argc, argv);
   const QString title = QStringLiteral("Ironvale Scenario Data Editor");
   QApplication::setApplicationName(title);

@@ -147,6 +147,10 @@ void TForm1::connectEvents() {
     connect(view, &GridView::coreEvent, this, [this] { refresh(); });
     connect(view, &GridView::note, this, [this](const QString& text) { statusBar()->showMessage(text, noteTime); });
   }
+  // Typing in a box is a change before any event stores it.
+  for (QWidget* tab : {reinfTab_.TabSheet2, airTab_.TabSheet5})
+    for (MaskedBox* box : tab->findChildren<MaskedBox*>())
+      connect(box, &MaskedBox::typed, this, [this] { showTitle(); });
   connectUnitEntryEvents();
   connectSearchEvents();
 }
@@ -190,6 +194,7 @@ void TForm1::refresh() {
   // Tens of thousands of styled lines take a while to lay out: they are
   // shown when the user turns to them, not on every open.
   if (printableStale_ && EditorPages->currentIndex() == editor::PrintableOobTab) showPrintable();
+  showTitle();
 }
 
 // The text is built into a document of its own and only then shown: a
@@ -208,6 +213,7 @@ void TForm1::showPrintable() {
 }
 
 void TForm1::FileOpenExecute() {
+  if (!maySetAside(true)) return;
   std::optional<QString> chosen = dialogs_->chooseScenarioToOpen(toQString(ed_.installFolder()));
   if (!chosen) {
     ed_.setScenarioFileName({});
@@ -223,27 +229,18 @@ void TForm1::FileOpenExecute() {
   for (const std::string& problem : problems) dialogs_->showError(QString::fromStdString(problem));
 }
 
-void TForm1::FileSaveExecute() {
-  if (!ed_.scenarioLoaded()) return;
-  const std::filesystem::path preset = ed_.scenarioFileName().empty() ? ed_.currentFolder() : ed_.scenarioFileName();
-  std::optional<QString> chosen = dialogs_->chooseScenarioToSave(toQString(preset));
-  if (!chosen) return;
-  const std::filesystem::path file = toPath(*chosen);
-  ed_.setScenarioFileName(file);
-  ed_.setCurrentFolder(file.parent_path());
-  std::error_code ignored;
-  const bool backup = std::filesystem::exists(file, ignored) && dialogs_->askBackup();
-  ed_.SaveScenario(file, backup);
-}
+void TForm1::FileSaveExecute() { saveScenarioAs(); }
 
 void TForm1::FileExitExecute() {
-  ed_.deleteWorkingFiles();
+  if (!maySetAside(true)) return;
   desktop_->endProcess(0);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  ed_.deleteWorkingFiles();
-  event->accept();
+  if (maySetAside(true))
+    event->accept();
+  else
+    event->ignore();
 }
 
 void TForm1::HelpContentsExecute() {

@@ -75,6 +75,15 @@ private:
   void connectSearchEvents();
   // Runs one event: an error it raises goes to the error box and the program goes on.
   void run(const std::function<void()>& event);
+  // The saves and the question before unsaved changes are set aside (an
+  // exit, another open). Each returns whether it went through; a refusal or
+  // an error shown on the way returns false and leaves the edits in place.
+  bool saveScenarioAs();
+  bool saveOobText();
+  bool maySetAside(bool scenario);
+  bool saveAnswered(const std::function<bool()>& save);
+  // The file's name in the title, marked while anything is unsaved.
+  void showTitle();
   // Shows the editor's state in every control.
   void refresh();
   void showPrintable();

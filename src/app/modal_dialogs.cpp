@@ -57,8 +57,8 @@ std::optional<QString> ModalDialogs::chooseScenarioToSave(const QString& fileNam
   dialog.setObjectName(QStringLiteral("SaveDialog1"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("scn"));
-  // Replacing a file is the Backup Scenario dialog's question.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // The dialog asks before an existing file is replaced; the Backup Scenario
+  // dialog then asks whether to keep it.
   return chosenFile(dialog);
 }
 
@@ -72,9 +72,30 @@ std::optional<QString> ModalDialogs::choosePdtFile(const QString& folder, const 
                         folder, fileName);
 }
 
-bool ModalDialogs::askBackup() {
-  backup_.exec();
+std::optional<bool> ModalDialogs::askBackup() {
+  if (backup_.exec() != QDialog::Accepted) return std::nullopt;
   return backup_.backupChosen();
+}
+
+Dialogs::SaveChoice ModalDialogs::askSaveChanges(const QString& name) {
+  const QMessageBox::StandardButton answer = QMessageBox::warning(
+      &owner_, QApplication::applicationName(), QStringLiteral("Save changes to %1?").arg(name),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Save) return SaveChoice::Save;
+  if (answer == QMessageBox::Discard) return SaveChoice::Discard;
+  return SaveChoice::Cancel;
+}
+
+bool ModalDialogs::askOverwriteChanged(const QString& name) {
+  return QMessageBox::warning(&owner_, QApplication::applicationName(),
+                              QStringLiteral("%1 changed on disk since it was opened. Overwrite it?").arg(name),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool ModalDialogs::askSaveElsewhere(const QString& why) {
+  return QMessageBox::warning(&owner_, QApplication::applicationName(),
+                              QStringLiteral("%1\n\nSave under another name?").arg(why),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 bool ModalDialogs::askPrint(QPrinter& printer) {

@@ -18,7 +18,10 @@ public:
   std::optional<QString> chooseScenarioToSave(const QString& fileName) override;
   std::optional<QString> chooseOobFile(const QString& folder, const QString& fileName) override;
   std::optional<QString> choosePdtFile(const QString& folder, const QString& fileName) override;
-  bool askBackup() override;
+  std::optional<bool> askBackup() override;
+  SaveChoice askSaveChanges(const QString& name) override;
+  bool askOverwriteChanged(const QString& name) override;
+  bool askSaveElsewhere(const QString& why) override;
   bool askPrint(QPrinter& printer) override;
   void showAbout() override;
   void showError(const QString& message) override;

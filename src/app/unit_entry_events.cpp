@@ -30,9 +30,10 @@ void TForm1::connectUnitEntryEvents() {
 
 void TForm1::SaveUnitClick() { ed_.SaveUnitClick(); }
 
-void TForm1::SaveOOBClick() { ed_.SaveOOBClick(); }
+void TForm1::SaveOOBClick() { saveOobText(); }
 
 void TForm1::OOBSelectExecute() {
+  if (!maySetAside(false)) return;  // another file's text replaces this one's
   // The name comes from the scenario file: bytes as the file system holds them.
   std::optional<QString> chosen =
       dialogs_->chooseOobFile(toQString(ed_.currentFolder()), QFile::decodeName(ed_.oobSelectInitialName().c_str()));

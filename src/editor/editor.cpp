@@ -59,9 +59,7 @@ using RebuildSink = LabelSink;
 
 Editor::Editor(EditorOptions options)
     : currentFolder_(std::move(options.currentFolder)),
-      installFolder_(options.installFolder ? *options.installFolder : platform::installFolder(currentFolder_)),
-      fixedWorkFolder_(std::move(options.workFolder)),
-      workFolder_(fixedWorkFolder_ ? *fixedWorkFolder_ : currentFolder_) {
+      installFolder_(options.installFolder ? *options.installFolder : platform::installFolder(currentFolder_)) {
   tables::layoutDataForm(dataForm_);
   tables::layoutReinfGrid(reinfGrid_);
   tables::layoutAIOrderGrid(aiOrderGrid_);
@@ -86,22 +84,20 @@ const tables::StringGrid& Editor::grid(GridId id) const {
 }
 
 std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file, SortMethod sort) {
-  // Everything that can fail before the old scenario is replaced happens first.
-  scenario::ScenarioFile read = scenario::readScenarioFile(file);
+  // Reading is all that can fail, and it happens before the old scenario is replaced.
+  platform::FileRead bytes = platform::readFileWithStamp(file, "scenario file");
+  scenario::ScenarioFile read = scenario::parseScenario(std::move(bytes.bytes));
   std::filesystem::path scenarioFolder = file.parent_path().empty() ? currentFolder_ : file.parent_path();
-  std::filesystem::path newWorkFolder = fixedWorkFolder_ ? *fixedWorkFolder_ : scenarioFolder;
-  scenario::createWorkingFiles(newWorkFolder, read.workingLines);
-  // The working files of a scenario opened from another folder belong to the
-  // scenario now replaced.
-  if (scenarioLoaded_ && newWorkFolder != workFolder_) scenario::deleteWorkingFiles(workFolder_);
 
   std::vector<std::string> problems;
   scenarioFileName_ = file;
+  documentFile_ = file;
+  documentStamp_ = bytes.stamp;
   currentFolder_ = scenarioFolder;
   openFolder_ = scenarioFolder;
-  workFolder_ = newWorkFolder;
   scenarioLoaded_ = true;
   scenario_ = std::move(read.scenario);
+  workingLines_ = std::move(read.workingLines);
   history_.clear();  // the cells it would restore belong to the scenario now replaced
 
   printable_.setDetail(window_.DetailChecked);
@@ -113,17 +109,18 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   scenario::NationList nations = scenario::ReadNationList(scenario::nationListFile(installFolder_));
   if (!nations.opened) window_.Memo1Visible = true;
 
-  std::string oobBytes;
+  platform::FileRead oob;
   std::optional<std::filesystem::path> oobTextFile;
   try {
     std::filesystem::path oobFile = openedOobFile();
-    oobBytes = platform::readFileBytes(oobFile, "order-of-battle file");
+    oob = platform::readFileWithStamp(oobFile, "order-of-battle file");
     // Save OOB may write back only to a plain file name of the scenario's
     // folder: a name read from a scenario must not steer a write elsewhere.
     if (isBareFileName(scenario_.oobFileName)) oobTextFile = oobFile;
   } catch (const platform::FileError& error) {
     problems.emplace_back(error.what());
   }
+  std::string& oobBytes = oob.bytes;
 
   window_.ScenData = scenario_.title;
   window_.Count = std::to_string(scenario_.onMapUnitCount);
@@ -139,12 +136,14 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
     oob::ReadOrderOfBattle(std::string_view(oobBytes), scenario_, nations.names, options, sink);
     sink.updateLabel();
   }
-  loadOobText(std::move(oobBytes), std::move(oobTextFile));  // the pass is done with the bytes
+  std::optional<platform::FileStamp> oobStamp = oobTextFile ? std::optional(oob.stamp) : std::nullopt;
+  loadOobText(std::move(oobBytes), std::move(oobTextFile), oobStamp);  // the pass is done with the bytes
   if (sort == SortMethod::SortNation) tables::fillDataFormByNation(dataForm_, scenario_, nations.names, nextRow);
   tables::fillReinfGrid(reinfGrid_, scenario_, reinfBoxes_);
   tables::fillAIOrderGrid(aiOrderGrid_, scenario_, nations.names);
   tables::fillReleaseGrid(releaseGrid_, scenario_, nations.names);
   tables::fillAirAvailGrid(airAvailGrid_, scenario_, nations.names, airBoxes_);
+  markSaved(scenarioBytes());  // what a save would write now is the baseline of "changed"
   return problems;
 }
 
@@ -164,8 +163,6 @@ std::filesystem::path Editor::openedOobFile() const {
     throw platform::FileError("cannot open the order-of-battle file: line 14 of the scenario names none");
   return platform::resolveInFolder(openFolder_, scenario_.oobPath);
 }
-
-void Editor::deleteWorkingFiles() const { scenario::deleteWorkingFiles(workFolder_); }
 
 void Editor::EditorPagsChange(int tab) {
   search_.reset();
@@ -203,6 +200,7 @@ bool Editor::selectCell(GridId id, int col, int row) {
     case GridId::DataForm:
       return tables::DataFormSelectCell(dataForm_, col, row, unitPanel_, window_.ParentHQs, currentFolder_);
     case GridId::ReinfGrid:
+      if (boxesPending()) ++recordsVersion_;  // a selection stores typed boxes into their group
       return tables::ReinfGridSelectCell(reinfGrid_, col, row, scenario_, unitPanel_, window_.ParentHQs, reinfBoxes_);
     case GridId::AIOrderGrid: return tables::AIOrderGridSelectCell(aiOrderGrid_, col, row, window_.ParentHQs);
     case GridId::ReleaseGrid: return tables::ReleaseGridSelectCell(releaseGrid_, col, row, window_.ParentHQs);
@@ -271,10 +269,14 @@ bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
 
 bool Editor::UpDown1Click(tables::UpDownButton button) {
   if (!tables::stepUpDown1(airBoxes_, button)) return false;
+  ++recordsVersion_;  // a step stores typed boxes into the change it leaves
   tables::UpDown1Click(airAvailGrid_, scenario_, airBoxes_, button);
   return true;
 }
 
-void Editor::DeleteAirClick() { tables::DeleteAirClick(airAvailGrid_, scenario_, airBoxes_); }
+void Editor::DeleteAirClick() {
+  ++recordsVersion_;
+  tables::DeleteAirClick(airAvailGrid_, scenario_, airBoxes_);
+}
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 #include "editor/cell_history.h"
 #include "editor/editor_state.h"
 #include "oob/printable_oob.h"
+#include "platform/file_stamp.h"
 #include "scenario/scenario_io.h"
 #include "scenario/scenario_records.h"
 #include "search/find_replace.h"
@@ -25,28 +26,43 @@ namespace editor {
 struct EditorOptions {
   std::filesystem::path currentFolder;                // where bare names are looked up until a scenario is opened
   std::optional<std::filesystem::path> installFolder;  // default: the install folder of currentFolder's drive
-  std::optional<std::filesystem::path> workFolder;     // default: the opened scenario's folder
 };
 
 class Editor {
 public:
   explicit Editor(EditorOptions options);
 
-  // Opens `file`. Throws, changing nothing, when the file cannot be read or
-  // the working files cannot be made. Problems that do not stop the open (an
-  // unreadable order-of-battle file) come back as messages for the error box.
+  // Opens `file`. Throws, changing nothing, when the file cannot be read.
+  // Problems that do not stop the open (an unreadable order-of-battle file)
+  // come back as messages for the error box.
   std::vector<std::string> OpenScenario(const std::filesystem::path& file, SortMethod sort);
   // Writes the scenario to `file`, first copying an existing file to
   // "<file>.bak" when `backup` is set. Nothing happens before an open.
-  void SaveScenario(const std::filesystem::path& file, bool backup);
-  // The bytes a save would write, built from the working files, records and cells.
+  // Refuses, writing nothing, a target or backup that is write-protected or
+  // not a plain file, and (unless `overwriteChanged`) the scenario last
+  // opened or saved when another program changed it since.
+  void SaveScenario(const std::filesystem::path& file, bool backup, bool overwriteChanged = false);
+  // Throws what SaveScenario would refuse for a write-protected or odd target.
+  void checkSaveTarget(const std::filesystem::path& file, bool backup) const;
+  // The bytes a save would write, built from the lines kept at opening, the records and the cells.
   std::string scenarioBytes() const;
+
+  // Whether a save would change the scenario last opened or saved (typed
+  // boxes not yet stored in their record count as a change), and whether the
+  // order-of-battle text holds changes Save OOB has not written.
+  bool scenarioModified() const;
+  bool oobTextModified() const { return oobTextModified_; }
+  bool modified() const { return scenarioModified() || oobTextModified(); }
+  // The scenario file last opened or saved; empty before an open.
+  const std::filesystem::path& documentFile() const { return documentFile_; }
+  // Whether `file` is the scenario last opened or saved and another program
+  // has changed it since; likewise the order-of-battle file Save OOB writes.
+  bool changedOnDisk(const std::filesystem::path& file) const;
+  bool oobChangedOnDisk() const;
 
   void EditorPagsChange(int tab);
   // "OOB Detail" clicked: the printable text is built anew with the new state.
   void DetailClick(bool checked);
-  // Exit and closing the window: the working files go.
-  void deleteWorkingFiles() const;
 
   // Grid events. A move of the current cell is allowed or refused by the
   // table's select-cell rule; entering a grid moves to its entry column.
@@ -80,8 +96,9 @@ public:
   // "Update OOB": the selected unit's name and type replaced in the
   // order-of-battle text by the panel's texts, and in its table cells.
   void SaveUnitClick();
-  // "Save OOB": the order-of-battle text written over the file it came from.
-  void SaveOOBClick();
+  // "Save OOB": the order-of-battle text written over the file it came from;
+  // refused like SaveScenario when another program changed that file.
+  void SaveOOBClick(bool overwriteChanged = false);
   // The name OpenDialog2 / OpenDialog3 start with: the current name when that
   // file exists in the current folder, otherwise empty.
   std::string oobSelectInitialName() const;
@@ -101,7 +118,6 @@ public:
   void setCurrentFolder(std::filesystem::path folder) { currentFolder_ = std::move(folder); }
   const std::filesystem::path& currentFolder() const { return currentFolder_; }
   const std::filesystem::path& installFolder() const { return installFolder_; }
-  const std::filesystem::path& workFolder() const { return workFolder_; }
 
   const WindowState& window() const { return window_; }
   const scenario::Scenario& scenario() const { return scenario_; }
@@ -131,22 +147,33 @@ public:
 private:
   void appendHeader(std::string& out, const scenario::Scenario& s) const;
   std::size_t workingBytes() const;
+  // Every change of a cell or of a record the save reads raises this.
+  std::uint64_t contentVersion() const;
+  // What the scenario is now taken to be saved as.
+  void markSaved(std::string_view bytes);
+  bool boxesPending() const;
   // The order-of-battle file named when the scenario was opened, in its folder.
   std::filesystem::path openedOobFile() const;
-  void loadOobText(std::string bytes, std::optional<std::filesystem::path> file);
+  void loadOobText(std::string bytes, std::optional<std::filesystem::path> file,
+                   std::optional<platform::FileStamp> stamp);
   std::string selectInitialName(const std::string& name) const;
   void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);
   std::optional<GridId> activeGrid() const;
 
   std::filesystem::path currentFolder_;
   std::filesystem::path installFolder_;
-  std::optional<std::filesystem::path> fixedWorkFolder_;
-  std::filesystem::path workFolder_;   // where the working files are
   std::filesystem::path openFolder_;   // the scenario's folder at opening: the order of battle is read there
   std::filesystem::path scenarioFileName_;
   bool scenarioLoaded_ = false;
+  std::filesystem::path documentFile_;
+  std::optional<platform::FileStamp> documentStamp_;  // of documentFile_ as last read or written
 
   scenario::Scenario scenario_;
+  scenario::WorkingLines workingLines_;  // what the editor does not interpret, kept for the save
+  std::uint64_t recordsVersion_ = 0;     // raised when a record the save reads changes
+  std::size_t savedHash_ = 0;            // of the bytes last opened or saved
+  mutable std::uint64_t hashedVersion_ = ~std::uint64_t{0};
+  mutable std::size_t currentHash_ = 0;  // of scenarioBytes() at hashedVersion_
   WindowState window_;
   oob::PrintableOob printable_;
   std::uint64_t printableGeneration_ = 0;
@@ -155,6 +182,8 @@ private:
   mutable std::string oobText_;
   mutable bool oobTextJoined_ = true;
   std::optional<std::filesystem::path> oobTextFile_;  // where Save OOB writes the text
+  std::optional<platform::FileStamp> oobTextStamp_;   // of oobTextFile_ as last read or written
+  bool oobTextModified_ = false;
 
   tables::StringGrid dataForm_, reinfGrid_, aiOrderGrid_, releaseGrid_, airAvailGrid_;
   tables::UnitPanelState unitPanel_;

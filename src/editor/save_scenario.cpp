@@ -1,5 +1,8 @@
 #include "editor/editor.h"
 
+#include "editor/changed_on_disk.h"
+#include "platform/file_stamp.h"
+
 #include "platform/atomic_file.h"
 #include "platform/line_reader.h"
 #include "scenario/record_writer.h"
@@ -17,10 +20,8 @@ namespace editor {
 
 namespace {
 
-void appendWorkingFile(std::string& out, const std::filesystem::path& folder, std::size_t index) {
-  std::string bytes = platform::readFileBytes(folder / scenario::workingFileNames.at(index), "working file");
-  platform::LineReader reader = platform::LineReader::over(bytes);
-  for (std::string_view line; reader.next(line);) platform::appendLine(out, line);
+void appendLines(std::string& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) platform::appendLine(out, line);
 }
 
 // Room for the whole file up front: growing a string of megabytes step by
@@ -33,6 +34,12 @@ std::size_t expectedSize(const scenario::Scenario& s) {
 }
 
 constexpr std::size_t headerLines = 13;
+
+std::filesystem::path backupFileOf(const std::filesystem::path& file) {
+  std::filesystem::path backup = file;
+  backup += ".bak";
+  return backup;
+}
 
 // The unit line of every row of the on-map units table, written in row
 // order. Units stand in the file in another order than their rows: reading
@@ -71,17 +78,18 @@ private:
 // header lines. When names are written, the header is filled up to 13 lines
 // so that they stand on lines 14 and 15, where every reader looks for them.
 void Editor::appendHeader(std::string& out, const scenario::Scenario& s) const {
-  std::vector<std::string> header = scenario::readWorkingFile(workFolder_, 0);
+  const std::vector<std::string>& header = workingLines_[0];
   bool line14 = s.nameLinesRead >= 1 || !s.oobFileName.empty() || !s.pdtFileName.empty();
   bool line15 = s.nameLinesRead >= 2 || !s.pdtFileName.empty();
-  if (line14 && header.size() < headerLines) header.resize(headerLines);
-  for (const auto& line : header) platform::appendLine(out, line);
+  appendLines(out, header);
+  if (line14)
+    for (std::size_t n = header.size(); n < headerLines; ++n) platform::appendLine(out, {});
   if (line14) platform::appendLine(out, s.oobFileName);
   if (line15) platform::appendLine(out, s.pdtFileName);
 }
 
-// Sections in their fixed order: what the editor does not interpret from the
-// working files, editable values from the table cells, the rest from the
+// Sections in their fixed order: what the editor does not interpret as it
+// was read, editable values from the table cells, the rest from the
 // records. Records without a row are written back as they were read.
 std::string Editor::scenarioBytes() const {
   const scenario::Scenario& s = scenario_;
@@ -112,9 +120,9 @@ std::string Editor::scenarioBytes() const {
     else
       scenario::writeReleaseRecord(out, release);
   }
-  appendWorkingFile(out, workFolder_, 1);
+  appendLines(out, workingLines_[1]);
   for (const scenario::AirChange& change : s.airChanges) scenario::writeAirChangeLine(out, change);
-  appendWorkingFile(out, workFolder_, 2);
+  appendLines(out, workingLines_[2]);
   if (s.aiOrdersPresent) {
     int rows = tables::aiOrderSavedRows(aiOrderGrid_, s);
     for (int r = 1; r <= rows; ++r) {
@@ -124,32 +132,85 @@ std::string Editor::scenarioBytes() const {
     for (const scenario::AiOrder& order : s.aiOrders)
       if (order.row == 0) scenario::writeAiOrderRecord(out, order);
   }
-  appendWorkingFile(out, workFolder_, 3);
+  appendLines(out, workingLines_[3]);
   return out;
 }
 
 std::size_t Editor::workingBytes() const {
   std::size_t bytes = 0;
-  for (auto name : scenario::workingFileNames) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(workFolder_ / name, ec);
-    if (!ec) bytes += static_cast<std::size_t>(size);
-  }
+  for (const auto& lines : workingLines_)
+    for (const auto& line : lines) bytes += line.size() + 2;
   return bytes;
 }
 
-void Editor::SaveScenario(const std::filesystem::path& file, bool backup) {
+void Editor::checkSaveTarget(const std::filesystem::path& file, bool backup) const {
+  platform::checkReplaceable(file, platform::StagedFile::Links::Follow);
+  std::error_code ec;
+  if (backup && std::filesystem::exists(file, ec))
+    platform::checkReplaceable(backupFileOf(file), platform::StagedFile::Links::Replace);
+}
+
+void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool overwriteChanged) {
   if (!scenarioLoaded_) return;
   scenarioFileName_ = file;
-  std::string bytes = scenarioBytes();  // a working file that cannot be read stops the save here
+  std::string bytes = scenarioBytes();
+  // Every refusal comes before the first byte is written, backup included.
+  if (!overwriteChanged && changedOnDisk(file)) throw ChangedOnDiskError(file);
+  checkSaveTarget(file, backup);
   std::error_code ec;
   if (backup && std::filesystem::exists(file, ec)) {
-    // A byte-for-byte copy: the user's safety copy keeps every line whole.
-    std::filesystem::path backupFile = file;
-    backupFile += ".bak";
-    platform::replaceFileAtomically(backupFile, platform::readFileBytes(file, "scenario file"));
+    // A byte-for-byte copy: the user's safety copy keeps every line whole. A
+    // backup name that is a link is replaced by the copy; what it pointed to
+    // is never written.
+    platform::StagedFile copy(backupFileOf(file), platform::StagedFile::Links::Replace);
+    copy.write(platform::readFileBytes(file, "scenario file"));
+    copy.commit();
   }
   platform::replaceFileAtomically(file, bytes);
+  documentFile_ = file;
+  documentStamp_ = platform::currentStamp(file);
+  markSaved(bytes);
+}
+
+bool Editor::changedOnDisk(const std::filesystem::path& file) const {
+  if (!documentStamp_) return false;
+  std::optional<platform::FileStamp> now = platform::currentStamp(file);
+  if (!now) return false;  // nothing there to overwrite
+  std::error_code ec1, ec2;
+  bool sameFile = (now->device == documentStamp_->device && now->inode == documentStamp_->inode) ||
+                  std::filesystem::weakly_canonical(file, ec1) == std::filesystem::weakly_canonical(documentFile_, ec2);
+  return sameFile && *now != *documentStamp_;
+}
+
+std::uint64_t Editor::contentVersion() const {
+  return recordsVersion_ + dataForm_.version() + reinfGrid_.version() + aiOrderGrid_.version() +
+         releaseGrid_.version() + airAvailGrid_.version();
+}
+
+void Editor::markSaved(std::string_view bytes) {
+  savedHash_ = std::hash<std::string_view>{}(bytes);
+  currentHash_ = savedHash_;
+  hashedVersion_ = contentVersion();
+}
+
+bool Editor::boxesPending() const {
+  for (const tables::EditBox* box : {&reinfBoxes_.chanceEdit, &reinfBoxes_.protectEdit, &reinfBoxes_.xEdit,
+                                     &reinfBoxes_.yEdit, &airBoxes_.airDayEdit, &airBoxes_.airMonthEdit,
+                                     &airBoxes_.airYearEdit, &airBoxes_.airTimeEdit})
+    if (box->edited) return true;
+  return false;
+}
+
+// The save is built again only when a cell or record changed since the last
+// look, so asking after every event costs nothing while nothing changes.
+bool Editor::scenarioModified() const {
+  if (!scenarioLoaded_) return false;
+  if (boxesPending()) return true;
+  if (hashedVersion_ != contentVersion()) {
+    currentHash_ = std::hash<std::string_view>{}(scenarioBytes());
+    hashedVersion_ = contentVersion();
+  }
+  return currentHash_ != savedHash_;
 }
 
 }  // namespace editor

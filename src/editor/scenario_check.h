@@ -18,8 +18,7 @@ struct Finding {
   std::string message;
 };
 
-// Opens `file` with `options` (its working files go to options.workFolder)
-// and reports every finding in file order; reads only. Throws when the
+// Opens `file` with `options` and reports every finding in file order; reads only. Throws when the
 // scenario itself cannot be read.
 std::vector<Finding> checkScenario(const std::filesystem::path& file, const EditorOptions& options);
 

@@ -1,9 +1,11 @@
 #include "editor/editor.h"
 
+#include "editor/changed_on_disk.h"
 #include "editor/oob_text.h"
 #include "oob/unit_entry.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/file_stamp.h"
 #include "platform/line_reader.h"
 #include "platform/path_resolve.h"
 #include "tables/data_form.h"
@@ -43,10 +45,13 @@ std::string bareName(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-void Editor::loadOobText(std::string bytes, std::optional<std::filesystem::path> file) {
+void Editor::loadOobText(std::string bytes, std::optional<std::filesystem::path> file,
+                         std::optional<platform::FileStamp> stamp) {
   oobText_ = std::move(bytes);
   oobTextJoined_ = false;
   oobTextFile_ = std::move(file);
+  oobTextStamp_ = stamp;
+  oobTextModified_ = false;
 }
 
 const std::string& Editor::oobText() const {
@@ -78,19 +83,29 @@ void Editor::SaveUnitClick() {
   if (target.row < tables::StringGrid::fixedRows || target.row >= target.grid->rowCount()) return;
   tables::StringGrid& g = *target.grid;
   oobText();  // joined before it is edited
-  oob::updateOobText(oobText_, g.cell(target.idCol, target.row), g.cell(target.nameCol, target.row),
+  oob::UnitEntryChange change = oob::updateOobText(oobText_, g.cell(target.idCol, target.row), g.cell(target.nameCol, target.row),
                      g.cell(target.typeCol, target.row), unitPanel_.unitNameEdit, unitPanel_.unitTypeText);
+  if (change.nameReplaced || change.typeReplaced) oobTextModified_ = true;
   g.setCell(target.nameCol, target.row, unitPanel_.unitNameEdit);
   g.setCell(target.typeCol, target.row, unitPanel_.unitTypeText);
 }
 
-void Editor::SaveOOBClick() {
+void Editor::SaveOOBClick(bool overwriteChanged) {
   if (!oobTextFile_) {
     throw platform::FileError("cannot save the order of battle: the scenario names '" + scenario_.oobFileName +
                               "', which is not a file of the scenario's folder that was read; choose the file "
                               "with Scen OOB first");
   }
+  if (!overwriteChanged && oobChangedOnDisk()) throw ChangedOnDiskError(*oobTextFile_);
   platform::replaceFileAtomically(*oobTextFile_, oob::oobFileBytes(oobText()));
+  oobTextStamp_ = platform::currentStamp(*oobTextFile_);
+  oobTextModified_ = false;
+}
+
+bool Editor::oobChangedOnDisk() const {
+  if (!oobTextFile_ || !oobTextStamp_) return false;
+  std::optional<platform::FileStamp> now = platform::currentStamp(*oobTextFile_);
+  return now && *now != *oobTextStamp_;
 }
 
 std::string Editor::selectInitialName(const std::string& name) const {
@@ -103,13 +118,15 @@ std::string Editor::oobSelectInitialName() const { return selectInitialName(scen
 std::string Editor::pdtSelectInitialName() const { return selectInitialName(scenario_.pdtFileName); }
 
 void Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
-  std::string bytes = platform::readFileBytes(chosen, "order-of-battle file");  // nothing changes if it fails
+  platform::FileRead read = platform::readFileWithStamp(chosen, "order-of-battle file");  // nothing changes if it fails
+  ++recordsVersion_;  // the scenario names another file
   scenario_.oobFileName = bareName(chosen.string());
   window_.LastData = scenario_.oobFileName;
-  loadOobText(std::move(bytes), chosen);
+  loadOobText(std::move(read.bytes), chosen, read.stamp);
 }
 
 void Editor::PDTSelectExecute(const std::filesystem::path& chosen) {
+  ++recordsVersion_;
   scenario_.pdtFileName = bareName(chosen.string());
   window_.PDTData = scenario_.pdtFileName;
 }

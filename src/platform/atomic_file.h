@@ -2,9 +2,15 @@
 // Replacing a user's file without ever leaving it half written: the new bytes
 // go to a temporary file beside the target, are flushed to disk, and the
 // temporary file is renamed over the target. A target that is a symbolic link
-// keeps its link; the file it points to is replaced.
+// keeps its link; the file it points to is replaced. The replaced file keeps
+// its permission bits and, where the process may, its owner and group.
+//
+// Only a regular file is replaced: a write-protected target is refused with
+// WriteProtectedError, a FIFO, device, socket or folder with FileError. A
+// target with more than one hard link is rewritten in place (see commit()).
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -16,6 +22,7 @@ public:
   enum class Links { Follow, Replace };
   // With Links::Replace a symbolic link at the target is itself replaced by
   // the new file (for files the editor owns, such as its working files).
+  // Checks the target as checkReplaceable() does before making anything.
   explicit StagedFile(const std::filesystem::path& target, Links links = Links::Follow);
   ~StagedFile();
   StagedFile(const StagedFile&) = delete;
@@ -24,11 +31,16 @@ public:
   StagedFile& operator=(StagedFile&&) = delete;
 
   void write(std::string_view bytes);
-  // Flushes, gives the temporary file the target's permission bits and
-  // renames it over the target.
+  // Flushes, gives the temporary file the target's owner and permission bits
+  // and renames it over the target. A hard-linked target (Links::Follow) is
+  // instead rewritten in place, so that every name sees the saved bytes.
   void commit();
 
 private:
+  enum class Way { Rename, InPlace, Closed };
+
+  void commitByRename();
+  void commitInPlace();
   void fail(int err);
   void discard() noexcept;
 
@@ -36,7 +48,14 @@ private:
   std::filesystem::path finalPath_;  // the file actually replaced (links followed)
   std::filesystem::path tempPath_;
   int fd_ = -1;
+  Way way_ = Way::Closed;
+  std::string pending_;  // the bytes to write in place, held until commit()
 };
+
+// Throws WriteProtectedError or FileError "cannot write '<target>': ..." when
+// StagedFile would refuse `target`; makes nothing. Lets a caller check every
+// file of a save before writing any of them.
+void checkReplaceable(const std::filesystem::path& target, StagedFile::Links links);
 
 // Writes `bytes` as the new contents of `target` atomically; throws FileError
 // naming `target` on any failure, leaving the old file as it was.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace platform {
 
@@ -13,8 +14,22 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// The target exists but may not be written: no write bit at all, or the
+// system says no. Kept apart so a caller can tell it from a failed write.
+class WriteProtectedError : public FileError {
+public:
+  using FileError::FileError;
+};
+
+// "cannot <action> '<path>': <reason>"
+std::string fileErrorMessage(std::string_view action, const std::filesystem::path& path, std::string_view reason);
+
 // "cannot <action> '<path>': <reason of errno>"
 [[noreturn]] void throwFileError(std::string_view action, const std::filesystem::path& path, int err);
+
+// "cannot <action> '<path>': it is a named pipe, not a regular file" (or a
+// character device, a block device, a socket, a folder), from `mode` of stat.
+[[noreturn]] void throwNotRegularFile(std::string_view action, const std::filesystem::path& path, mode_t mode);
 
 std::string quotedPath(const std::filesystem::path& path);
 

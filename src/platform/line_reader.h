@@ -4,13 +4,21 @@
 // a line end is still a line.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Reads the whole file; throws FileError "cannot open <what> '<path>': ...".
+// No file of the game comes near this; a larger one is refused rather than
+// filling memory.
+inline constexpr std::uint64_t maxReadableFileSize = std::uint64_t{1} << 30;
+
+// Reads the whole file, which must be a regular file (links followed) of at
+// most maxReadableFileSize bytes; throws FileError "cannot open <what>
+// '<path>': ..." naming the reason, e.g. "it is a named pipe, not a regular
+// file" or "it is larger than 1 GiB".
 std::string readFileBytes(const std::filesystem::path& path, std::string_view what);
 
 class LineReader {

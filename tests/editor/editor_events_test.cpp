@@ -73,14 +73,4 @@ TEST(DetailClick, RebuildsThePrintableTextWithoutTheDetailPart) {
   EXPECT_EQ(ed.printable().lines()[9].text, "     1st Panzer Rgt, Str 90/100, Fatigue: 0, Location: 10, 20");
 }
 
-TEST(Exit, DeletesTheWorkingFilesWhereTheyWereMade) {
-  OpenedBasic basic;
-  ASSERT_TRUE(std::filesystem::exists(basic.dir / "fscen1.txt"));
-  basic.ed.setCurrentFolder("/nonexistent");  // a later dialog moved the current folder
-  basic.ed.deleteWorkingFiles();
-  for (const char* name : {"fscen1.txt", "fscen2.txt", "fscen3.txt", "fscen4.txt"})
-    EXPECT_FALSE(std::filesystem::exists(basic.dir / name)) << name;
-  basic.ed.deleteWorkingFiles();  // missing files are passed over
-}
-
 }  // namespace

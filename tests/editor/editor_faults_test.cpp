@@ -34,7 +34,8 @@ TEST(SaveFaults, AReadOnlyFolderKeepsTheOldFileAndTheEdits) {
       basic.ed.SaveScenario(ro.path() / "old.scn", backup);
       ADD_FAILURE() << "no error";
     } catch (const platform::FileError& e) {
-      EXPECT_THAT(e.what(), HasSubstr((ro.path() / (backup ? "old.scn.bak" : "old.scn")).string()));
+      // The target is looked at before the backup: nothing is written when it cannot be replaced.
+      EXPECT_THAT(e.what(), HasSubstr((ro.path() / "old.scn").string()));
       EXPECT_THAT(e.what(), HasSubstr("Read-only file system"));
     }
   }
@@ -66,8 +67,6 @@ TEST(SaveFaults, SaveOobIntoAReadOnlyFolderKeepsTheFile) {
   editor::EditorOptions options;
   options.currentFolder = ro.path();
   options.installFolder = ro.path();
-  options.workFolder = dir / "work";
-  std::filesystem::create_directories(dir / "work");
   editor::Editor ed(options);
   ASSERT_TRUE(ed.OpenScenario(ro.path() / "basic.scn", editor::SortMethod::SortOOB).empty());
   ed.moveCurrentCell(GridId::DataForm, 6, 1);
@@ -91,24 +90,18 @@ TEST(SaveFaults, ALinkedTargetKeepsItsLinkAndPermissionBits) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-TEST(OpenFaults, AFolderWithoutWriteAccessLeavesTheOpenScenarioAsItWas) {
+TEST(OpenFaults, AScenarioInAReadOnlyFolderOpensAndSavesElsewhere) {
   OpenedBasic basic;
-  basic.ed.editCell(GridId::DataForm, 6, 1, "12");
-  std::string working = readBytes(basic.dir / "fscen4.txt");
   testing_support::TempDir other;
   std::filesystem::copy(editor_fixture::basicData, other / "data", std::filesystem::copy_options::recursive);
   ScratchMount ro = ScratchMount::readOnlyBind(other / "data", other / "ro");
   SKIP_UNLESS_MOUNTED(ro);
-  try {
-    basic.ed.OpenScenario(ro.path() / "basic.scn", editor::SortMethod::SortOOB);
-    FAIL() << "no error";
-  } catch (const platform::FileError& e) {
-    EXPECT_THAT(e.what(), HasSubstr(ro.path().string()));
-  }
-  EXPECT_EQ(basic.ed.grid(GridId::DataForm).cell(6, 1), "12");
-  EXPECT_EQ(basic.ed.scenarioFileName(), basic.scenarioFile);
-  EXPECT_EQ(readBytes(basic.dir / "fscen4.txt"), working);
-  EXPECT_EQ(basic.saved(), editor_fixture::expectedWith("1 10 20 GE1 5 6 90", "1 10 20 GE1 5 6 12"));
+  ASSERT_TRUE(basic.ed.OpenScenario(ro.path() / "basic.scn", editor::SortMethod::SortOOB).empty());
+  basic.ed.editCell(GridId::DataForm, 6, 1, "12");
+  EXPECT_THROW(basic.ed.SaveScenario(ro.path() / "basic.scn", false), platform::FileError);
+  basic.ed.SaveScenario(basic.dir / "elsewhere.scn", false);
+  EXPECT_EQ(readBytes(basic.dir / "elsewhere.scn"),
+            editor_fixture::expectedWith("1 10 20 GE1 5 6 90", "1 10 20 GE1 5 6 12"));
 }
 
 }  // namespace

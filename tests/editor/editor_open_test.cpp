@@ -21,7 +21,7 @@ std::vector<std::string> column(const editor::Editor& ed, GridId id, int col) {
   return cells;
 }
 
-TEST(OpenScenario, FillsLabelsTablesAndWorkingFiles) {
+TEST(OpenScenario, FillsLabelsAndTables) {
   OpenedBasic basic;
   const auto& ed = basic.ed;
   EXPECT_TRUE(basic.problems.empty());
@@ -41,7 +41,6 @@ TEST(OpenScenario, FillsLabelsTablesAndWorkingFiles) {
   EXPECT_THAT(column(ed, GridId::ReinfGrid, 2), ElementsAre("GE2", "IT2", "GE3"));
   EXPECT_THAT(column(ed, GridId::AIOrderGrid, 0), ElementsAre("GE1", "IT1"));
   EXPECT_THAT(column(ed, GridId::ReleaseGrid, 0), ElementsAre("GE1", "IT1"));
-  EXPECT_EQ(readBytes(basic.dir / "fscen2.txt"), "pass two line\r\n");
   EXPECT_EQ(ed.printable().lines().front().text, "Operation Test");
   EXPECT_EQ(ed.oobText().substr(0, 21), "Test order of battle\n");
 }
@@ -73,20 +72,15 @@ TEST(OpenScenario, UnreadableOrderOfBattleIsReportedAndRecordsSaveUnchanged) {
 
 TEST(OpenScenario, AFailedOpenLeavesTheOpenScenarioAsItWas) {
   OpenedBasic basic;
-  std::string workingBefore = readBytes(basic.dir / "fscen2.txt");
+  basic.ed.editCell(GridId::DataForm, 6, 1, "55");
+  const std::string before = basic.ed.scenarioBytes();
   EXPECT_THROW(basic.ed.OpenScenario(basic.dir / "missing.scn", SortMethod::SortOOB), platform::FileError);
-
-  // A folder where the working files cannot be made (a folder in the way of one).
-  testing_support::TempDir other;
-  std::filesystem::copy_file(basic.scenarioFile, other / "basic.scn");
-  std::filesystem::create_directory(other / "fscen3.txt");
-  std::filesystem::create_directory(other / "fscen3.txt" / "keep");
-  EXPECT_THROW(basic.ed.OpenScenario(other / "basic.scn", SortMethod::SortOOB), platform::FileError);
+  EXPECT_THROW(basic.ed.OpenScenario(basic.dir.path(), SortMethod::SortOOB), platform::FileError);  // a folder
 
   EXPECT_EQ(basic.ed.scenarioFileName(), basic.scenarioFile);
   EXPECT_EQ(basic.ed.grid(GridId::DataForm).cell(1, 1), "GE1");
-  EXPECT_EQ(readBytes(basic.dir / "fscen2.txt"), workingBefore);
-  EXPECT_EQ(basic.saved(), editor_fixture::expectedWith());
+  EXPECT_EQ(basic.ed.scenarioBytes(), before);
+  EXPECT_TRUE(basic.ed.modified());
 }
 
 TEST(OpenScenario, MissingNationListShowsTheNoticeAndGivesNoNationRows) {

@@ -16,7 +16,7 @@ namespace {
 TEST(SaveScenario, WithoutEditsWritesTheNormalisedScenario) {
   OpenedBasic basic;
   EXPECT_EQ(basic.saved(), expectedWith());
-  EXPECT_EQ(basic.saved(), expectedWith());  // the working files are not changed by a save
+  EXPECT_EQ(basic.saved(), expectedWith());  // a save changes nothing it reads
   EXPECT_EQ(basic.ed.scenarioFileName(), basic.dir / "out.scn");
 }
 
@@ -43,7 +43,7 @@ TEST(SaveScenario, EditedCellsAreWrittenByTheirRules) {
   }
 }
 
-TEST(SaveScenario, AirChangeWithAnEntryDeletedKeepsTheCountAsHeld) {
+TEST(SaveScenario, AirChangeWithAnEntryDeletedCountsTheUnitsWritten) {
   OpenedBasic basic;
   ASSERT_TRUE(basic.ed.moveCurrentCell(GridId::AirAvailGrid, 5, 2));
   basic.ed.DeleteAirClick();
@@ -127,15 +127,6 @@ TEST(SaveScenario, AFailedWriteReportsTheFileAndKeepsTheOldOne) {
   }
   EXPECT_EQ(readBytes(basic.scenarioFile), original);
   EXPECT_EQ(basic.ed.grid(GridId::DataForm).cell(6, 1), "1");  // the edit is still there to save elsewhere
-}
-
-TEST(SaveScenario, AMissingWorkingFileStopsTheSaveBeforeAnythingIsWritten) {
-  OpenedBasic basic;
-  std::filesystem::remove(basic.dir / "fscen3.txt");
-  std::string original = readBytes(basic.scenarioFile);
-  EXPECT_THROW(basic.ed.SaveScenario(basic.scenarioFile, true), platform::FileError);
-  EXPECT_EQ(readBytes(basic.scenarioFile), original);
-  EXPECT_FALSE(std::filesystem::exists(basic.dir / "basic.scn.bak"));
 }
 
 }  // namespace

@@ -50,7 +50,6 @@ private slots:
   void refusedMoveLeavesTheCurrentCell();
   void editedStrengthIsSavedAndASecondSaveKeepsABackup();
   void failedSavesShowTheErrorAndKeepTheEdits();
-  void ctrlXDeletesTheWorkingFilesAndEnds();
   void printsTheWholeTextAndTheSelectionToPdf();
 };
 
@@ -304,19 +303,6 @@ void MainWindowTest::failedSavesShowTheErrorAndKeepTheEdits() {
   QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
   QVERIFY(w.dialogs.errors.isEmpty());
   QVERIFY(readBytes(good).find("\r\n1 10 20 GE1 5 6 77 0 tail one\r\n") != std::string::npos);
-}
-
-void MainWindowTest::ctrlXDeletesTheWorkingFilesAndEnds() {
-  Window w;
-  QVERIFY(w.ready());
-  w.open();
-  const char* names[] = {"fscen1.txt", "fscen2.txt", "fscen3.txt", "fscen4.txt"};
-  for (const char* name : names) QVERIFY(std::filesystem::exists(w.dir / name));
-  // From the tab bar: no text box there claims Ctrl+X for cutting.
-  w.find<QTabWidget>("EditorPages")->tabBar()->setFocus();
-  QTest::keyClick(&w.form, Qt::Key_X, Qt::ControlModifier);
-  QCOMPARE(w.desktop.endedWith, std::optional<int>(0));
-  for (const char* name : names) QVERIFY(!std::filesystem::exists(w.dir / name));
 }
 
 void MainWindowTest::printsTheWholeTextAndTheSelectionToPdf() {

@@ -21,10 +21,15 @@ public:
   std::deque<std::optional<QString>> saveAnswers;
   std::deque<std::optional<QString>> oobAnswers;
   std::deque<std::optional<QString>> pdtAnswers;
-  std::deque<bool> backupAnswers;
+  std::deque<std::optional<bool>> backupAnswers;
+  std::deque<SaveChoice> saveChangesAnswers;
+  std::deque<bool> overwriteAnswers;
+  std::deque<bool> elsewhereAnswers;
   std::deque<std::function<bool(QPrinter&)>> printAnswers;
 
-  QStringList asked;       // every question, in order ("open <folder>", "save <preset>", "oob <folder> [<name>]", "backup", ...)
+  // every question, in order ("open <folder>", "save <preset>", "oob <folder> [<name>]", "backup",
+  // "save changes <name>", "overwrite <name>", "elsewhere <why>", ...)
+  QStringList asked;
   QStringList errors;      // texts shown in the error box
   QStringList unscripted;  // questions that had no answer
 
@@ -48,9 +53,21 @@ public:
     asked << QStringLiteral("pdt %1 [%2]").arg(folder, fileName);
     return next(pdtAnswers, "pdt", std::optional<QString>());
   }
-  bool askBackup() override {
+  std::optional<bool> askBackup() override {
     asked << QStringLiteral("backup");
-    return next(backupAnswers, "backup", false);
+    return next(backupAnswers, "backup", std::optional<bool>());
+  }
+  SaveChoice askSaveChanges(const QString& name) override {
+    asked << QStringLiteral("save changes ") + name;
+    return next(saveChangesAnswers, "save changes", SaveChoice::Cancel);
+  }
+  bool askOverwriteChanged(const QString& name) override {
+    asked << QStringLiteral("overwrite ") + name;
+    return next(overwriteAnswers, "overwrite", false);
+  }
+  bool askSaveElsewhere(const QString& why) override {
+    asked << QStringLiteral("elsewhere ") + why;
+    return next(elsewhereAnswers, "elsewhere", false);
   }
   bool askPrint(QPrinter& printer) override {
     asked << QStringLiteral("print");

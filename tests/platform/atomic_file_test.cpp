@@ -1,15 +1,27 @@
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/process_signals.h"
 #include "support/file_size_limit.h"
+#include "support/scratch_mount.h"
+#include "support/special_files.h"
 #include "support/temp_dir.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using platform::replaceFileAtomically;
+using platform::StagedFile;
 using testing::HasSubstr;
+using testing_support::namesIn;
 using testing_support::readBytes;
+using testing_support::statOf;
 using testing_support::TempDir;
 using testing_support::writeBytes;
 
@@ -74,25 +86,166 @@ TEST(AtomicReplace, FailureNamesTheTargetAndLeavesNothing) {
   EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
 
-// A write that fails halfway (here: the file size limit, which root too must
-// respect) leaves the old file byte for byte and no temporary file.
+TEST(FileSizeSignal, IsIgnoredSoAWriteOverTheLimitFailsLikeAnyOther) {
+  struct sigaction previous {};
+  ::sigaction(SIGXFSZ, nullptr, &previous);
+  std::signal(SIGXFSZ, SIG_DFL);
+  platform::ignoreFileSizeSignal();
+  struct sigaction now {};
+  ::sigaction(SIGXFSZ, nullptr, &now);
+  ::sigaction(SIGXFSZ, &previous, nullptr);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
+}
+
+// A write cut off halfway, in ways root too must respect, leaves the old file
+// byte for byte (under every name) and no temporary file. A hard-linked file,
+// rewritten in place, fails when its new size is reserved.
 TEST(AtomicReplace, FailureInTheMiddleOfWritingKeepsTheOldFile) {
+  enum class Cut { SizeLimit, FullDisk };
+  struct Case {
+    const char* name;
+    Cut cut;
+    bool hardLinked;
+  } cases[] = {{"sizeLimit", Cut::SizeLimit, false},
+               {"sizeLimitHardLinked", Cut::SizeLimit, true},
+               {"fullDisk", Cut::FullDisk, false},
+               {"fullDiskHardLinked", Cut::FullDisk, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    std::optional<testing_support::ScratchMount> disk;
+    std::filesystem::path folder = dir / "files";
+    std::string bytes(5000, 'x');
+    if (c.cut == Cut::FullDisk) {
+      disk.emplace(testing_support::ScratchMount::tinyTmpfs(folder, 64 * 1024));
+      if (!disk->mounted()) {
+        std::cout << "cannot mount a tmpfs here: " << c.name << " not run\n";
+        continue;
+      }
+      bytes.assign(1 << 20, 'x');
+    }
+    auto file = folder / "a.scn";
+    writeBytes(file, "old contents\r\n");
+    if (c.hardLinked) std::filesystem::create_hard_link(file, folder / "b.scn");
+    auto namesBefore = namesIn(folder);
+    bool threw = false;
+    {
+      std::optional<testing_support::FileSizeLimit> limit;
+      if (c.cut == Cut::SizeLimit) limit.emplace(1000);
+      try {
+        replaceFileAtomically(file, bytes);
+      } catch (const platform::FileError& e) {
+        threw = true;
+        EXPECT_THAT(e.what(), HasSubstr("cannot write '" + file.string() + "'"));
+      }
+    }
+    EXPECT_TRUE(threw);
+    // Compared as a whole but not printed: a wrong result may be a megabyte.
+    EXPECT_TRUE(readBytes(file) == "old contents\r\n") << readBytes(file).size() << " bytes";
+    if (c.hardLinked) {
+      EXPECT_TRUE(readBytes(folder / "b.scn") == "old contents\r\n") << readBytes(folder / "b.scn").size() << " bytes";
+    }
+    EXPECT_EQ(namesIn(folder), namesBefore);
+  }
+}
+
+// Every name of a hard-linked file sees the save: the file is rewritten in
+// place. With Links::Replace the name alone is replaced.
+TEST(AtomicReplace, HardLinkedFileIsWrittenInPlaceUnlessTheNameIsOurs) {
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+    StagedFile::Links links;
+  } cases[] = {{"grows", "old", "new and longer\r\n", StagedFile::Links::Follow},
+               {"shrinks", "old and longer\r\n", "new", StagedFile::Links::Follow},
+               {"empties", "old", "", StagedFile::Links::Follow},
+               {"nameReplacedAlone", "old", "new", StagedFile::Links::Replace}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    writeBytes(dir / "a.scn", c.before);
+    ::chmod((dir / "a.scn").c_str(), 0640);
+    std::filesystem::create_hard_link(dir / "a.scn", dir / "b.scn");
+    ino_t inode = statOf(dir / "a.scn").st_ino;
+    StagedFile staged(dir / "a.scn", c.links);
+    staged.write(c.after);
+    staged.commit();
+    bool inPlace = c.links == StagedFile::Links::Follow;
+    EXPECT_EQ(readBytes(dir / "a.scn"), c.after);
+    EXPECT_EQ(readBytes(dir / "b.scn"), inPlace ? c.after : c.before);
+    EXPECT_EQ(statOf(dir / "a.scn").st_ino == inode, inPlace);
+    EXPECT_EQ(statOf(dir / "a.scn").st_mode & 07777, 0640u);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.scn", "b.scn"}));
+  }
+}
+
+// Owner and group are kept; the set-id bits too, so the mode is set after
+// the owner (a chown clears them). We run as root, who may give any owner.
+TEST(AtomicReplace, KeepsOwnerGroupAndSetIdBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner";
   TempDir dir;
   auto file = dir / "a.scn";
-  writeBytes(file, "old contents\r\n");
-  bool threw = false;
-  {
-    testing_support::FileSizeLimit limit(1000);
+  writeBytes(file, "old");
+  ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 06750), 0);
+  replaceFileAtomically(file, "new");
+  struct stat info = statOf(file);
+  EXPECT_EQ(readBytes(file), "new");
+  EXPECT_EQ(info.st_uid, 12345u);
+  EXPECT_EQ(info.st_gid, 12345u);
+  EXPECT_EQ(info.st_mode & 07777, 06750u);
+}
+
+// A user who may not give the file its old owner still keeps its group when
+// the user is a member of it. Saved from a child process turned that user.
+TEST(AtomicReplace, KeepsTheGroupAloneWhereTheOwnerCannotBeKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  TempDir dir;
+  auto file = dir / "a.scn";
+  writeBytes(file, "old");
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  ASSERT_EQ(::chown(file.c_str(), 23456, 777), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    gid_t groups[] = {777};
+    bool became = ::setgroups(1, groups) == 0 && ::setgid(12345) == 0 && ::setuid(12345) == 0;
+    bool saved = false;
     try {
-      replaceFileAtomically(file, std::string(5000, 'x'));
-    } catch (const platform::FileError& e) {
-      threw = true;
-      EXPECT_THAT(e.what(), HasSubstr(file.string()));
+      replaceFileAtomically(file, "new");
+      saved = true;
+    } catch (...) {
     }
+    ::_exit(became && saved ? 0 : 1);
   }
-  EXPECT_TRUE(threw);
-  EXPECT_EQ(readBytes(file), "old contents\r\n");
-  EXPECT_EQ(entriesIn(dir.path()), 1u);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  struct stat info = statOf(file);
+  EXPECT_EQ(readBytes(file), "new");
+  EXPECT_EQ(info.st_uid, 12345u);  // the saver's, as for any file the saver makes
+  EXPECT_EQ(info.st_gid, 777u);
+  EXPECT_EQ(info.st_mode & 07777, 0666u);
+}
+
+// The temporary name is the target's with 12 bytes more; a name near the
+// 255-byte limit must still be saved: 244 bytes (the first one the plain
+// temporary name cannot hold), 250, 255, and 250 of two-byte characters.
+TEST(AtomicReplace, SavesNamesUpToTheNameLimit) {
+  std::string accented;
+  for (int i = 0; i < 125; ++i) accented += "\xc3\xa9";
+  const std::string names[] = {std::string(240, 'n') + ".scn", std::string(246, 'n') + ".scn",
+                               std::string(251, 'n') + ".scn", accented};
+  for (const auto& name : names) {
+    SCOPED_TRACE(name.size());
+    TempDir dir;
+    replaceFileAtomically(dir / name, "first");
+    replaceFileAtomically(dir / name, "second");
+    EXPECT_EQ(readBytes(dir / name), "second");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{name});
+  }
 }
 
 TEST(StagedFile, NothingIsVisibleUntilCommitAndAnAbandonedFileIsRemoved) {
@@ -105,18 +258,6 @@ TEST(StagedFile, NothingIsVisibleUntilCommitAndAnAbandonedFileIsRemoved) {
   }
   EXPECT_EQ(readBytes(dir / "w.txt"), "old");
   EXPECT_EQ(entriesIn(dir.path()), 1u);
-}
-
-TEST(StagedFile, ReplaceLinksPolicyReplacesTheLinkItself) {
-  TempDir dir;
-  writeBytes(dir / "elsewhere.txt", "keep");
-  std::filesystem::create_symlink(dir / "elsewhere.txt", dir / "fscen1.txt");
-  platform::StagedFile staged(dir / "fscen1.txt", platform::StagedFile::Links::Replace);
-  staged.write("mine");
-  staged.commit();
-  EXPECT_FALSE(std::filesystem::is_symlink(dir / "fscen1.txt"));
-  EXPECT_EQ(readBytes(dir / "fscen1.txt"), "mine");
-  EXPECT_EQ(readBytes(dir / "elsewhere.txt"), "keep");
 }
 
 }  // namespace

@@ -42,7 +42,6 @@ TEST(ScenarioTool, RoundtripWritesTheSavedScenario) {
   Result r = runTool(installDir() + "roundtrip " + (basic / "basic.scn").string() + " " + (dir / "out.scn").string());
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(readBytes(dir / "out.scn"), readBytes(basic / "basic.expected.scn"));
-  EXPECT_FALSE(std::filesystem::exists(basic / "fscen1.txt"));  // working files went to a private folder
 }
 
 TEST(ScenarioTool, TablesAndLabelsShowWhatTheWindowShows) {

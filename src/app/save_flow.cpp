@@ -1,0 +1,106 @@
+// TForm1's saves and the questions around them: Save As with its backup,
+// Save OOB, the question before unsaved changes are set aside, and the title
+// that says whether there are any.
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "editor/changed_on_disk.h"
+#include "platform/file_error.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+const QString applicationTitle = QStringLiteral("Ironvale Scenario Data Editor");
+
+QString fileName(const std::filesystem::path& file) { return QFile::decodeName(file.filename().c_str()); }
+
+}  // namespace
+
+void TForm1::showTitle() {
+  const std::filesystem::path& file = ed_.documentFile();
+  if (file.empty()) {
+    setWindowTitle(applicationTitle);
+    return;
+  }
+  const QString mark = ed_.modified() ? QStringLiteral("*") : QString();
+  setWindowTitle(fileName(file) + mark + QStringLiteral(" - ") + applicationTitle);
+}
+
+bool TForm1::saveScenarioAs() {
+  if (!ed_.scenarioLoaded()) return false;
+  for (;;) {
+    const std::filesystem::path preset = ed_.scenarioFileName().empty() ? ed_.currentFolder() : ed_.scenarioFileName();
+    std::optional<QString> chosen = dialogs_->chooseScenarioToSave(QFile::decodeName(preset.c_str()));
+    if (!chosen) return false;
+    const std::filesystem::path file = QFile::encodeName(*chosen).toStdString();
+    ed_.setScenarioFileName(file);
+    ed_.setCurrentFolder(file.parent_path());
+    try {
+      // A file that cannot be replaced is refused before any question about it.
+      ed_.checkSaveTarget(file, false);
+      const bool overwrite = ed_.changedOnDisk(file);
+      if (overwrite && !dialogs_->askOverwriteChanged(fileName(file))) return false;
+      std::error_code ignored;
+      std::optional<bool> backup = false;
+      if (std::filesystem::exists(file, ignored)) backup = dialogs_->askBackup();
+      if (!backup) return false;
+      ed_.SaveScenario(file, *backup, overwrite);
+      refresh();
+      return true;
+    } catch (const platform::WriteProtectedError& refused) {
+      if (!dialogs_->askSaveElsewhere(QString::fromStdString(refused.what()))) return false;
+    }
+  }
+}
+
+bool TForm1::saveOobText() {
+  const bool overwrite = ed_.oobChangedOnDisk();
+  if (overwrite && !dialogs_->askOverwriteChanged(fileName(*ed_.oobTextFile()))) return false;
+  ed_.SaveOOBClick(overwrite);
+  refresh();
+  return true;
+}
+
+// A save asked for by the question: its error is shown here, and the
+// question's caller goes on only when the save went through.
+bool TForm1::saveAnswered(const std::function<bool()>& save) {
+  try {
+    return save();
+  } catch (const std::exception& error) {
+    refresh();
+    dialogs_->showError(QString::fromStdString(error.what()));
+    return false;
+  }
+}
+
+bool TForm1::maySetAside(bool scenario) {
+  if (scenario && ed_.scenarioModified()) {
+    switch (dialogs_->askSaveChanges(fileName(ed_.documentFile()))) {
+      case Dialogs::SaveChoice::Cancel: return false;
+      case Dialogs::SaveChoice::Discard: break;
+      case Dialogs::SaveChoice::Save:
+        if (!saveAnswered([this] { return saveScenarioAs(); })) return false;
+        break;
+    }
+  }
+  if (ed_.oobTextModified()) {
+    const std::filesystem::path oobFile =
+        ed_.oobTextFile() ? *ed_.oobTextFile() : std::filesystem::path(ed_.scenario().oobFileName);
+    switch (dialogs_->askSaveChanges(fileName(oobFile))) {
+      case Dialogs::SaveChoice::Cancel: return false;
+      case Dialogs::SaveChoice::Discard: break;
+      case Dialogs::SaveChoice::Save:
+        if (!saveAnswered([this] { return saveOobText(); })) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace app

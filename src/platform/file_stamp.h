@@ -1,0 +1,41 @@
+#pragma once
+// Which file a path names and which version of it: enough to tell, before a
+// save, whether another program changed the file since it was read.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace platform {
+
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modifiedSeconds = 0;
+  std::int64_t modifiedNanoseconds = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const struct stat& info);
+
+struct FileRead {
+  std::string bytes;
+  FileStamp stamp;
+};
+
+// Reads a regular file as readFileBytes does. The stamp is of the descriptor
+// read, taken before reading: a change made while reading shows as a
+// difference later rather than being taken for the version read.
+FileRead readFileWithStamp(const std::filesystem::path& path, std::string_view what);
+
+// The stamp of the file at `path` now, links followed; nothing when there is
+// no file there (or it cannot be looked at).
+std::optional<FileStamp> currentStamp(const std::filesystem::path& path);
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/replace_target.h"
+
+#include "platform/file_error.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Follows symbolic links to the file they finally name, so that replacing the
+// target keeps the link itself in place.
+std::filesystem::path followLinks(const std::filesystem::path& target) {
+  std::filesystem::path current = target;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, ec))) return current;
+    std::filesystem::path next = std::filesystem::read_symlink(current, ec);
+    if (ec) return current;
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  throwFileError("write", target, ELOOP);
+}
+
+[[noreturn]] void throwWriteProtected(const std::filesystem::path& target, std::string_view reason) {
+  throw WriteProtectedError(fileErrorMessage("write", target, reason));
+}
+
+void checkWritable(const std::filesystem::path& file, const struct stat& info, const std::filesystem::path& target) {
+  // Root may write any file, so for root only the mode bits tell that the
+  // user protected it; a file nobody may write is left alone.
+  if ((info.st_mode & 0222) == 0) throwWriteProtected(target, "the file is write-protected");
+  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) return;
+  int err = errno;
+  if (err == EACCES || err == EPERM) throwWriteProtected(target, "the file is write-protected");
+  if (err == EROFS) throwWriteProtected(target, std::strerror(err));
+  throwFileError("write", target, err);
+}
+
+}  // namespace
+
+ReplaceTarget inspectReplaceTarget(const std::filesystem::path& target, StagedFile::Links links) {
+  ReplaceTarget result{links == StagedFile::Links::Follow ? followLinks(target) : target, false};
+  struct stat info {};
+  if (::lstat(result.finalPath.c_str(), &info) != 0) {
+    // A new file; a missing folder is reported when the temporary file is made.
+    if (errno == ENOENT) return result;
+    throwFileError("write", target, errno);
+  }
+  // With Links::Replace a link is itself replaced: what it points to is
+  // neither looked at nor written.
+  if (S_ISLNK(info.st_mode)) return result;
+  if (!S_ISREG(info.st_mode)) throwNotRegularFile("write", target, info.st_mode);
+  checkWritable(result.finalPath, info, target);
+  // A second name the user made on purpose must see the save. With
+  // Links::Replace the name alone is ours, so it gets a file of its own.
+  result.writeInPlace = links == StagedFile::Links::Follow && info.st_nlink > 1;
+  return result;
+}
+
+void checkReplaceable(const std::filesystem::path& target, StagedFile::Links links) {
+  inspectReplaceTarget(target, links);
+}
+
+}  // namespace platform

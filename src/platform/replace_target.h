@@ -1,0 +1,19 @@
+#pragma once
+// What a save would replace, looked at before anything is written, so that a
+// refused save leaves no trace.
+
+#include "platform/atomic_file.h"
+
+#include <filesystem>
+
+namespace platform {
+
+struct ReplaceTarget {
+  std::filesystem::path finalPath;  // the file actually replaced (links followed with Links::Follow)
+  bool writeInPlace = false;        // it has other hard links, which must see the saved bytes too
+};
+
+// Throws WriteProtectedError or FileError "cannot write '<target>': ...".
+ReplaceTarget inspectReplaceTarget(const std::filesystem::path& target, StagedFile::Links links);
+
+}  // namespace platform

@@ -1,0 +1,222 @@
+// The window never drops or overwrites a designer's work without asking:
+// the title marks unsaved changes, every way out asks Save, Discard or
+// Cancel, and a save asks before replacing a file that changed on disk.
+
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <sys/stat.h>
+
+using gui_test::cellIndex;
+using gui_test::clickCell;
+using gui_test::clickTab;
+using gui_test::qPath;
+using gui_test::Window;
+using SaveChoice = app::Dialogs::SaveChoice;
+
+namespace {
+
+std::string readBytes(const std::filesystem::path& file) { return testing_support::readBytes(file); }
+
+const QString appTitle = QStringLiteral("Ironvale Scenario Data Editor");
+
+void typeStrength(Window& w, const QString& text) {
+  clickCell(w.find<app::GridView>("DataForm"), 6, 1);
+  QTest::keyClicks(QApplication::focusWidget(), text);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// The ways out of the window: each either ends the process or closes the window.
+enum class Route { Menu, CtrlX, CtrlQ, ToolButton, CloseWindow };
+
+bool leave(Window& w, Route route) {
+  switch (route) {
+    case Route::Menu: w.find<QAction>("Exit1")->trigger(); break;
+    case Route::CtrlX: QTest::keyClick(&w.form, Qt::Key_X, Qt::ControlModifier); break;
+    case Route::CtrlQ: QTest::keyClick(&w.form, Qt::Key_Q, Qt::ControlModifier); break;
+    case Route::ToolButton: QTest::mouseClick(w.find<QToolButton>("ToolButton1"), Qt::LeftButton); break;
+    case Route::CloseWindow: return w.form.close();
+  }
+  return w.desktop.endedWith.has_value();
+}
+
+}  // namespace
+
+class SaveQuestionsTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void titleNamesTheFileAndMarksChanges();
+  void everyWayOutAsksAboutUnsavedChanges_data();
+  void everyWayOutAsksAboutUnsavedChanges();
+  void anUnsavedOrderOfBattleIsAskedAboutToo();
+  void openAsksBeforeTheScenarioIsReplaced();
+  void aFileChangedOnDiskIsOverwrittenOnlyWhenConfirmed();
+  void closingTheBackupDialogCancelsTheSave();
+  void aWriteProtectedFileOffersAnotherName();
+};
+
+void SaveQuestionsTest::titleNamesTheFileAndMarksChanges() {
+  Window w;
+  QVERIFY(w.ready());
+  QCOMPARE(w.form.windowTitle(), appTitle);
+  w.open();
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("basic.scn - ") + appTitle);
+  typeStrength(w, QStringLiteral("77"));
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("basic.scn* - ") + appTitle);
+  QTest::keyClick(w.find<app::GridView>("DataForm"), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("basic.scn - ") + appTitle);  // undone: nothing to save
+
+  typeStrength(w, QStringLiteral("78"));
+  w.dialogs.saveAnswers.push_back(qPath(w.dir / "saved.scn"));
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("saved.scn - ") + appTitle);
+
+  // Typing in a group's box is a change before any event stores it.
+  clickTab(w, editor::ReinforcementTab);
+  clickCell(w.find<app::GridView>("ReinfGrid"), 7, 1);
+  auto* protect = w.find<QLineEdit>("ProtectEdit");
+  protect->setFocus();
+  protect->selectAll();
+  QTest::keyClicks(protect, QStringLiteral("9"));
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("saved.scn* - ") + appTitle);
+}
+
+void SaveQuestionsTest::everyWayOutAsksAboutUnsavedChanges_data() {
+  QTest::addColumn<Route>("route");
+  QTest::newRow("File, Exit") << Route::Menu;
+  QTest::newRow("Ctrl+X") << Route::CtrlX;
+  QTest::newRow("Ctrl+Q") << Route::CtrlQ;
+  QTest::newRow("tool button") << Route::ToolButton;
+  QTest::newRow("closing the window") << Route::CloseWindow;
+}
+
+void SaveQuestionsTest::everyWayOutAsksAboutUnsavedChanges() {
+  QFETCH(Route, route);
+  {  // nothing changed: no question
+    Window w;
+    QVERIFY(w.ready());
+    w.open();
+    QVERIFY(leave(w, route));
+    QVERIFY(!w.dialogs.asked.join(';').contains(QStringLiteral("save changes")));
+  }
+  {  // Cancel stays, Discard leaves without writing
+    Window w;
+    QVERIFY(w.ready());
+    w.open();
+    typeStrength(w, QStringLiteral("77"));
+    const std::string before = readBytes(w.scenario());
+    w.dialogs.saveChangesAnswers = {SaveChoice::Cancel, SaveChoice::Discard};
+    w.find<QTabWidget>("EditorPages")->tabBar()->setFocus();  // no text box there claims Ctrl+X
+    QVERIFY(!leave(w, route));
+    QCOMPARE(w.dialogs.asked.last(), QStringLiteral("save changes basic.scn"));
+    QVERIFY(leave(w, route));
+    QCOMPARE(readBytes(w.scenario()), before);
+  }
+  {  // Save goes through Save As; a cancelled save dialog stays
+    Window w;
+    QVERIFY(w.ready());
+    w.open();
+    typeStrength(w, QStringLiteral("77"));
+    w.dialogs.saveChangesAnswers = {SaveChoice::Save, SaveChoice::Save};
+    w.dialogs.saveAnswers = {std::nullopt, qPath(w.dir / "kept.scn")};
+    w.find<QTabWidget>("EditorPages")->tabBar()->setFocus();
+    QVERIFY(!leave(w, route));
+    QVERIFY(leave(w, route));
+    QVERIFY(readBytes(w.dir / "kept.scn").find("1 10 20 GE1 5 6 77 ") != std::string::npos);
+    QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
+  }
+}
+
+void SaveQuestionsTest::anUnsavedOrderOfBattleIsAskedAboutToo() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  clickCell(w.find<app::GridView>("DataForm"), 7, 1);
+  auto* name = w.find<QLineEdit>("UnitNameEdit");
+  name->selectAll();
+  QTest::keyClicks(name, QStringLiteral(" Renamed Rgt"));
+  QTest::mouseClick(w.find<QPushButton>("SaveUnit"), Qt::LeftButton);
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("basic.scn* - ") + appTitle);
+
+  w.dialogs.saveChangesAnswers = {SaveChoice::Save};
+  w.find<QAction>("Exit1")->trigger();
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("save changes test.oob"));
+  QCOMPARE(w.desktop.endedWith, std::optional<int>(0));
+  QVERIFY(readBytes(w.dir / "test.oob").find("Renamed Rgt") != std::string::npos);
+}
+
+void SaveQuestionsTest::openAsksBeforeTheScenarioIsReplaced() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  typeStrength(w, QStringLiteral("77"));
+  w.dialogs.saveChangesAnswers = {SaveChoice::Cancel};
+  QTest::keyClick(&w.form, Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("save changes basic.scn"));  // no open dialog after Cancel
+  QCOMPARE(cellIndex(w.find<app::GridView>("DataForm"), 6, 1).data().toString(), QStringLiteral("77"));
+
+  w.dialogs.saveChangesAnswers = {SaveChoice::Discard};
+  w.open();
+  QCOMPARE(cellIndex(w.find<app::GridView>("DataForm"), 6, 1).data().toString(), QStringLiteral("90"));
+  QVERIFY(w.dialogs.unscripted.isEmpty());
+}
+
+void SaveQuestionsTest::aFileChangedOnDiskIsOverwrittenOnlyWhenConfirmed() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  typeStrength(w, QStringLiteral("77"));
+  testing_support::writeBytes(w.scenario(), "changed by another program\r\n");
+
+  w.dialogs.saveAnswers = {qPath(w.scenario()), qPath(w.scenario())};
+  w.dialogs.overwriteAnswers = {false, true};
+  w.dialogs.backupAnswers = {true};
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("overwrite basic.scn"));
+  QCOMPARE(readBytes(w.scenario()), std::string("changed by another program\r\n"));
+
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(readBytes(w.scenario()).find("1 10 20 GE1 5 6 77 ") != std::string::npos);
+  QCOMPARE(readBytes(w.dir / "basic.scn.bak"), std::string("changed by another program\r\n"));
+  QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
+}
+
+void SaveQuestionsTest::closingTheBackupDialogCancelsTheSave() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  typeStrength(w, QStringLiteral("77"));
+  const std::string before = readBytes(w.scenario());
+  w.dialogs.saveAnswers = {qPath(w.scenario())};
+  w.dialogs.backupAnswers = {std::nullopt};  // closed with its close box
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("backup"));
+  QCOMPARE(readBytes(w.scenario()), before);
+  QVERIFY(!std::filesystem::exists(w.dir / "basic.scn.bak"));
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("basic.scn* - ") + appTitle);
+}
+
+void SaveQuestionsTest::aWriteProtectedFileOffersAnotherName() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  typeStrength(w, QStringLiteral("77"));
+  ::chmod(w.scenario().c_str(), 0444);
+  const std::string before = readBytes(w.scenario());
+  w.dialogs.saveAnswers = {qPath(w.scenario()), qPath(w.dir / "copy.scn")};
+  w.dialogs.elsewhereAnswers = {true};
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(w.dialogs.asked.join(';').contains(QStringLiteral("write-protected")));
+  QCOMPARE(readBytes(w.scenario()), before);
+  QVERIFY(readBytes(w.dir / "copy.scn").find("1 10 20 GE1 5 6 77 ") != std::string::npos);
+  QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
+}
+
+QTEST_MAIN(SaveQuestionsTest)
+#include "save_questions_test.moc"

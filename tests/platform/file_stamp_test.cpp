@@ -1,0 +1,85 @@
+#include "platform/atomic_file.h"
+#include "platform/file_stamp.h"
+#include "support/special_files.h"
+#include "support/temp_dir.h"
+
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::currentStamp;
+using platform::FileStamp;
+using testing_support::TempDir;
+using testing_support::writeBytes;
+
+namespace {
+
+// Modification times are set outright, so no case depends on the clock
+// ticking between two writes.
+void setModified(const std::filesystem::path& p, std::int64_t seconds, std::int64_t nanoseconds) {
+  timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds), static_cast<long>(nanoseconds)}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+}
+
+class Stamps : public testing::Test {
+protected:
+  void SetUp() override {
+    writeBytes(file, "old contents");
+    setModified(file, 1000000000, 500);
+  }
+  TempDir dir;
+  std::filesystem::path file = dir / "a.scn";
+};
+
+TEST_F(Stamps, AreTakenFromTheFileReadAndEqualWhileItIsUntouched) {
+  platform::FileRead read = platform::readFileWithStamp(file, "scenario file");
+  struct stat info = testing_support::statOf(file);
+  EXPECT_EQ(read.bytes, "old contents");
+  EXPECT_EQ(read.stamp, (FileStamp{info.st_dev, info.st_ino, 12, 1000000000, 500}));
+  EXPECT_EQ(currentStamp(file), read.stamp);
+  std::filesystem::create_symlink("a.scn", dir / "link.scn");
+  EXPECT_EQ(currentStamp(dir / "link.scn"), read.stamp);  // links followed
+}
+
+struct Change {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> apply;
+};
+
+// Each field on its own tells a changed file: the others are put back.
+TEST_F(Stamps, DifferOnceAnotherProgramChangedTheFile) {
+  const Change changes[] = {
+      {"modifiedSeconds", [](const auto& p) { setModified(p, 1000000001, 500); }},
+      {"modifiedNanoseconds", [](const auto& p) { setModified(p, 1000000000, 501); }},
+      {"sizeOnly",
+       [](const auto& p) {
+         ASSERT_EQ(::truncate(p.c_str(), 13), 0);
+         setModified(p, 1000000000, 500);
+       }},
+      {"replacedBySameBytes",
+       [](const auto& p) {
+         platform::replaceFileAtomically(p, "old contents");
+         setModified(p, 1000000000, 500);
+       }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
+    SetUp();
+    FileStamp before = platform::readFileWithStamp(file, "scenario file").stamp;
+    change.apply(file);
+    ASSERT_TRUE(currentStamp(file).has_value());
+    EXPECT_NE(*currentStamp(file), before);
+  }
+}
+
+TEST_F(Stamps, AreNothingWhereThereIsNoFile) {
+  EXPECT_EQ(currentStamp(dir / "missing.scn"), std::nullopt);
+  std::filesystem::create_symlink("missing.scn", dir / "dangling.scn");
+  EXPECT_EQ(currentStamp(dir / "dangling.scn"), std::nullopt);
+  std::filesystem::remove(file);
+  EXPECT_EQ(currentStamp(file), std::nullopt);
+}
+
+}  // namespace
