@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 using testing::HasSubstr;
@@ -82,6 +83,59 @@ TEST(ScenarioTool, FailuresAndUsage) {
   EXPECT_THAT(runTool("--version").output, StartsWith("scenario-tool "));
 }
 
+
+TEST(ScenarioTool, RoundtripBackupKeepsTheReplacedFileAndNeverWritesThroughALink) {
+  TempDir dir;
+  const std::string in = (basic / "basic.scn").string();
+  testing_support::writeBytes(dir / "out.scn", "old\r\n");
+  Result first = runTool(installDir() + "roundtrip --backup " + in + " " + (dir / "out.scn").string());
+  EXPECT_EQ(first.status, 0) << first.output;
+  EXPECT_EQ(readBytes(dir / "out.scn.bak"), "old\r\n");
+  EXPECT_EQ(readBytes(dir / "out.scn"), readBytes(basic / "basic.expected.scn"));
+
+  testing_support::writeBytes(dir / "victim" / "profile", "precious\n");
+  std::filesystem::remove(dir / "out.scn.bak");
+  std::filesystem::create_symlink(dir / "victim" / "profile", dir / "out.scn.bak");
+  EXPECT_EQ(runTool(installDir() + "roundtrip --backup " + in + " " + (dir / "out.scn").string()).status, 0);
+  EXPECT_EQ(readBytes(dir / "victim" / "profile"), "precious\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "out.scn.bak"));
+}
+
+// Each refusal: exit status 1, one line naming the file, nothing written.
+TEST(ScenarioTool, RefusesWhatItMustNotReadOrReplace) {
+  TempDir dir;
+  std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
+  const std::string in = (dir / "in" / "basic.scn").string();
+  testing_support::writeBytes(dir / "protected.scn", "old\r\n");
+  ::chmod((dir / "protected.scn").c_str(), 0444);
+  ASSERT_EQ(::mkfifo((dir / "pipe.scn").c_str(), 0600), 0);
+  std::string oobPipe = readBytes(dir / "in" / "basic.scn");
+  oobPipe.replace(oobPipe.find("test.oob"), 8, "/dev/zero");
+  testing_support::writeBytes(dir / "in" / "zero.scn", oobPipe);
+  struct Case {
+    std::string arguments;
+    std::filesystem::path named;
+    const char* why;
+  } cases[] = {
+      {"roundtrip " + in + " " + (dir / "protected.scn").string(), dir / "protected.scn", "write-protected"},
+      {"roundtrip " + in + " " + (dir / "pipe.scn").string(), dir / "pipe.scn", "named pipe"},
+      {"roundtrip " + (dir / "pipe.scn").string() + " " + (dir / "out.scn").string(), dir / "pipe.scn", "named pipe"},
+      {"roundtrip " + (dir / "in" / "zero.scn").string() + " " + (dir / "out.scn").string(), "/dev/zero",
+       "character device"},
+      {"labels /dev/zero", "/dev/zero", "character device"},
+  };
+  for (const auto& c : cases) {
+    Result r = runTool(installDir() + c.arguments);
+    EXPECT_EQ(r.status, 1) << c.arguments;
+    EXPECT_THAT(r.output, HasSubstr(c.named.string())) << c.arguments;
+    EXPECT_THAT(r.output, HasSubstr(c.why)) << c.arguments;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+  }
+  EXPECT_EQ(readBytes(dir / "protected.scn"), "old\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "protected.scn.bak"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.scn"));
+}
+
 }  // namespace
 
 namespace {
@@ -105,6 +159,8 @@ TEST(ScenarioToolCheck, ReportsEachProblemWithItsLine) {
                 ":22: release of 'IT1' gets no row: its nation 'ITALY' is spelled 'Italy' in the nation list\n" + scn +
                 ":24: air change with a count of 0: the stepper stops before it, so it and the 1 changes after it "
                 "cannot be shown\n" +
+                scn + ":25: air change count 9 disagrees with the 6 unit IDs read: it is written as 6, so the line "
+                "changes at the first save\n" +
                 scn + ":26: AI order for 'IT1' gets no row: its nation 'ITALY' is spelled 'Italy' in the nation list\n" +
                 (checkData / "problems.oob").string() +
                 ":7: unit 'GE1' is named again (first on line 5): its values come from the last line, and with rows "
