@@ -16,8 +16,12 @@ const char* const guide = R"(<h3>Ironvale Scenario Data Editor</h3>
 by order of battle or by nation. The scenario's order-of-battle file is read from the scenario's folder,
 <i>nations.txt</i> from the Quarrystone folder in <i>program files</i> at the root of the drive.</p>
 <p><b>File, Save As</b> (Ctrl+S) writes the scenario. When the file exists you may keep a backup copy
-beside it, named like the file with <i>.bak</i> added.</p>
-<p><b>File, Exit</b> (Ctrl+X) ends the editor at once, without asking to save.</p>
+beside it, named like the file with <i>.bak</i> added; closing that question with the window's close
+button cancels the save. A write-protected file is never replaced, and a file another program changed
+since the editor read it is replaced only when you say so.</p>
+<p><b>File, Exit</b> (Ctrl+X or Ctrl+Q) ends the editor. The title bar marks unsaved changes with a
+<i>*</i>; Exit, closing the window and Open ask whether to save them first, and so do changes of the
+order-of-battle text not yet written with "Save OOB".</p>
 <h4>The tabs</h4>
 <ul>
 <li><b>Unit Editor</b>: the units on the map. Current strength, fatigue and position can be changed.

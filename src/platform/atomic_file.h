@@ -21,7 +21,7 @@ class StagedFile {
 public:
   enum class Links { Follow, Replace };
   // With Links::Replace a symbolic link at the target is itself replaced by
-  // the new file (for files the editor owns, such as its working files).
+  // the new file, and what it pointed to is never opened (the backup copy).
   // Checks the target as checkReplaceable() does before making anything.
   explicit StagedFile(const std::filesystem::path& target, Links links = Links::Follow);
   ~StagedFile();
