@@ -30,6 +30,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <stdexcept>
 
@@ -55,15 +57,18 @@ protected:
   }
 };
 
-// Why the help file cannot be read, or nothing when it can.
+// Why the help file cannot be read, or nothing when it can. Looked at, not
+// opened: opening a named pipe put there would wait for a writer.
 std::optional<QString> helpFileProblem(const std::filesystem::path& file) {
-  std::FILE* opened = std::fopen(file.c_str(), "rb");
-  if (opened != nullptr) {
-    std::fclose(opened);
+  struct stat info {};
+  QString reason;
+  if (::stat(file.c_str(), &info) != 0 || ::access(file.c_str(), R_OK) != 0)
+    reason = QString::fromLocal8Bit(std::strerror(errno));
+  else if (!S_ISREG(info.st_mode))
+    reason = QStringLiteral("it is not a regular file");
+  else
     return std::nullopt;
-  }
-  return QStringLiteral("cannot open help file %1: %2")
-      .arg(QString::fromStdString(platform::quotedPath(file)), QString::fromLocal8Bit(std::strerror(errno)));
+  return QStringLiteral("cannot open help file %1: %2").arg(QString::fromStdString(platform::quotedPath(file)), reason);
 }
 
 }  // namespace
