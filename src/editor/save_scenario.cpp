@@ -1,9 +1,8 @@
 #include "editor/editor.h"
 
 #include "editor/changed_on_disk.h"
-#include "platform/file_stamp.h"
-
 #include "platform/atomic_file.h"
+#include "platform/file_stamp.h"
 #include "platform/line_reader.h"
 #include "scenario/record_writer.h"
 #include "tables/ai_order_grid.h"
@@ -170,47 +169,6 @@ void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool o
   documentFile_ = file;
   documentStamp_ = platform::currentStamp(file);
   markSaved(bytes);
-}
-
-bool Editor::changedOnDisk(const std::filesystem::path& file) const {
-  if (!documentStamp_) return false;
-  std::optional<platform::FileStamp> now = platform::currentStamp(file);
-  if (!now) return false;  // nothing there to overwrite
-  std::error_code ec1, ec2;
-  bool sameFile = (now->device == documentStamp_->device && now->inode == documentStamp_->inode) ||
-                  std::filesystem::weakly_canonical(file, ec1) == std::filesystem::weakly_canonical(documentFile_, ec2);
-  return sameFile && *now != *documentStamp_;
-}
-
-std::uint64_t Editor::contentVersion() const {
-  return recordsVersion_ + dataForm_.version() + reinfGrid_.version() + aiOrderGrid_.version() +
-         releaseGrid_.version() + airAvailGrid_.version();
-}
-
-void Editor::markSaved(std::string_view bytes) {
-  savedHash_ = std::hash<std::string_view>{}(bytes);
-  currentHash_ = savedHash_;
-  hashedVersion_ = contentVersion();
-}
-
-bool Editor::boxesPending() const {
-  for (const tables::EditBox* box : {&reinfBoxes_.chanceEdit, &reinfBoxes_.protectEdit, &reinfBoxes_.xEdit,
-                                     &reinfBoxes_.yEdit, &airBoxes_.airDayEdit, &airBoxes_.airMonthEdit,
-                                     &airBoxes_.airYearEdit, &airBoxes_.airTimeEdit})
-    if (box->edited) return true;
-  return false;
-}
-
-// The save is built again only when a cell or record changed since the last
-// look, so asking after every event costs nothing while nothing changes.
-bool Editor::scenarioModified() const {
-  if (!scenarioLoaded_) return false;
-  if (boxesPending()) return true;
-  if (hashedVersion_ != contentVersion()) {
-    currentHash_ = std::hash<std::string_view>{}(scenarioBytes());
-    hashedVersion_ = contentVersion();
-  }
-  return currentHash_ != savedHash_;
 }
 
 }  // namespace editor

@@ -83,8 +83,9 @@ void Editor::SaveUnitClick() {
   if (target.row < tables::StringGrid::fixedRows || target.row >= target.grid->rowCount()) return;
   tables::StringGrid& g = *target.grid;
   oobText();  // joined before it is edited
-  oob::UnitEntryChange change = oob::updateOobText(oobText_, g.cell(target.idCol, target.row), g.cell(target.nameCol, target.row),
-                     g.cell(target.typeCol, target.row), unitPanel_.unitNameEdit, unitPanel_.unitTypeText);
+  oob::UnitEntryChange change =
+      oob::updateOobText(oobText_, g.cell(target.idCol, target.row), g.cell(target.nameCol, target.row),
+                         g.cell(target.typeCol, target.row), unitPanel_.unitNameEdit, unitPanel_.unitTypeText);
   if (change.nameReplaced || change.typeReplaced) oobTextModified_ = true;
   g.setCell(target.nameCol, target.row, unitPanel_.unitNameEdit);
   g.setCell(target.typeCol, target.row, unitPanel_.unitTypeText);
