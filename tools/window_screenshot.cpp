@@ -3,8 +3,8 @@
 //
 //   window-screenshot SCENARIO.scn OUT.png [TAB]
 //
-// The nation list is read from the scenario's folder, the working files go to
-// a temporary folder, and TAB (0 to 5, default 0) is the tab shown.
+// The nation list is read from the scenario's folder, and TAB (0 to 5,
+// default 0) is the tab shown.
 
 #include "app/dialogs.h"
 #include "app/grid_view.h"
@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <filesystem>

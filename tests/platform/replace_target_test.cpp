@@ -137,7 +137,7 @@ TEST(CheckReplaceable, AcceptsWhatASaveMayReplaceAndMakesNothing) {
   }
 }
 
-// A working file or backup that is a link is replaced by a file of its own;
+// A backup name that is a link is replaced by a file of its own;
 // whatever it pointed to is never opened, let alone written.
 TEST(ReplaceLinksPolicy, LeavesWhatALinkPointedToUntouched) {
   struct Case {

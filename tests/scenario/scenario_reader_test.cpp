@@ -170,7 +170,7 @@ TEST(ParseScenario, SectionBoundaries) {
   EXPECT_EQ(members.scenario.groups.size(), 1u);
   EXPECT_THAT(members.workingLines[1], ElementsAre("2 1 1 1 1 1 1 1 1 1 1 0"));
 
-  // No record lines at all: everything after line 15 goes to the second working file.
+  // No record lines at all: everything after line 15 is the first pass-through stretch.
   ScenarioFile none = parseScenario(header() + "x\r\ny");
   EXPECT_THAT(none.workingLines[1], ElementsAre("x", "y"));
   EXPECT_THAT(none.workingLines[2], IsEmpty());
