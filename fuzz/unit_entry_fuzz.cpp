@@ -1,10 +1,11 @@
-// The unit entry change on the order-of-battle text. The input holds six
-// parts separated by 0x1F: the text, the unit ID, the old name and type cells,
-// and the new name and type. A part not found leaves the text as it was, a
-// replacement changes exactly the characters it replaced, and the saved bytes
-// hold one CR LF line per line of the text.
+// The unit entry change on the order-of-battle text. The input holds four
+// parts separated by 0x1F: the text, the unit ID, and the new name and type.
+// A refused change leaves the text as it was; an accepted one changes one
+// line, and the order-of-battle pass then reads exactly the new name and
+// type for the unit. The saved bytes hold one CR LF line per line of the text.
 
 #include "fuzz_check.h"
+#include "oob/oob_pass.h"
 #include "oob/unit_entry.h"
 
 #include <algorithm>
@@ -12,31 +13,46 @@
 #include <cstdint>
 #include <string>
 
+namespace {
+
+const std::vector<std::string> nations{"Germany", "Italy"};
+
+std::size_t lineCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view rest = fuzz::asBytes(data, size);
-  std::array<std::string_view, 6> parts{};
+  std::array<std::string_view, 4> parts{};
   for (auto& part : parts) {
     std::size_t end = rest.find('\x1f');
     part = rest.substr(0, end);
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
   }
-  const auto [original, id, oldName, oldType, newName, newType] = parts;
+  const auto [original, id, newName, newType] = parts;
 
   std::string text(original);
-  const oob::UnitEntryChange change = oob::updateOobText(text, id, oldName, oldType, newName, newType);
-  FUZZ_CHECK(change.keyFound == (original.find(" " + std::string(id) + " ") != std::string_view::npos), "the key");
-  FUZZ_CHECK(change.keyFound || !change.nameReplaced, "no name without a key");
-  FUZZ_CHECK(change.nameReplaced || !change.typeReplaced, "no type without a name");
-  FUZZ_CHECK(!change.nameReplaced || !oldName.empty(), "an empty name matches nothing");
-  FUZZ_CHECK(!change.typeReplaced || !oldType.empty(), "an empty type matches nothing");
-  std::size_t expected = original.size();
-  if (change.nameReplaced) expected = expected - oldName.size() + newName.size();
-  if (change.typeReplaced) expected = expected - oldType.size() + newType.size();
-  FUZZ_CHECK(text.size() == expected, "only the replaced characters change the length");
-  if (!change.nameReplaced) FUZZ_CHECK(text == original, "nothing found, nothing changed");
+  const oob::UnitEntryChange change = oob::updateOobText(text, id, newName, newType, nations);
+  FUZZ_CHECK(change.changed == change.refusal.empty(), "a change or a reason");
+  FUZZ_CHECK(oob::unitEntryRefusal(original, id, newName, newType, nations) == change.refusal, "asked beforehand");
+  if (!change.changed) {
+    FUZZ_CHECK(text == original, "refused, nothing changed");
+  } else {
+    FUZZ_CHECK(lineCount(text) == lineCount(original), "one line changed, none added");
+    scenario::Scenario s;
+    s.units.emplace_back().unitId = id;
+    s.firstGroupMember = 1;
+    s.onMapUnitCount = 1;
+    oob::OobSink none;
+    oob::ReadOrderOfBattle(std::string_view(text), s, nations, oob::PassOptions{}, none);
+    FUZZ_CHECK(s.units[0].unitName.view() == oob::nameAsRead(newName), "the pass reads the new name");
+    FUZZ_CHECK(s.units[0].unitType.view() == oob::typeAsRead(newType), "the pass reads the new type");
+  }
 
   const std::string bytes = oob::oobFileBytes(text);
-  const auto lineFeeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  const std::size_t lineFeeds = lineCount(text);
   const std::size_t lines = lineFeeds + (text.empty() || text.back() == '\n' ? 0 : 1);
   FUZZ_CHECK(bytes.size() == text.size() - lineFeeds + 2 * lines, "one CR LF per line");
   return 0;

@@ -171,6 +171,10 @@ GridView* TForm1::grid(editor::GridId id) const {
   return airTab_.AirAvailGrid;
 }
 
+void TForm1::showNote(const std::string& note) {
+  if (!note.empty()) statusBar()->showMessage(fromCodePage(note), noteTime);
+}
+
 void TForm1::run(const std::function<void()>& event) {
   try {
     event();

@@ -84,6 +84,8 @@ private:
   bool saveAnswered(const std::function<bool()>& save);
   // The file's name in the title, marked while anything is unsaved.
   void showTitle();
+  // A note of the core (why an edit was refused) in the status bar; nothing for an empty one.
+  void showNote(const std::string& note);
   // Shows the editor's state in every control.
   void refresh();
   void showPrintable();

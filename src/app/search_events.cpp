@@ -33,7 +33,7 @@ void TForm1::FindDialog1Find(const std::string& findText) { ed_.FindDialog1Find(
 void TForm1::ReplaceDialog1Find(const std::string& findText) { ed_.ReplaceDialog1Find(findText); }
 
 void TForm1::ReplaceDialog1Replace(const std::string& findText, const std::string& replaceWith) {
-  ed_.ReplaceDialog1Replace(findText, replaceWith);
+  showNote(ed_.ReplaceDialog1Replace(findText, replaceWith));
 }
 
 }  // namespace app

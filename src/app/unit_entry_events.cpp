@@ -20,7 +20,16 @@ QString toQString(const std::filesystem::path& path) { return QString::fromStdSt
 }  // namespace
 
 void TForm1::connectUnitEntryEvents() {
-  connect(Panel1, &UnitPanel::unitNameTyped, this, [this](const std::string& text) { ed_.unitPanel().unitNameEdit = text; });
+  // A name the unit's line cannot hold is refused as it is typed.
+  connect(Panel1, &UnitPanel::unitNameTyped, this, [this](const std::string& text) {
+    const std::string refusal = ed_.unitNameRefusal(text);
+    if (refusal.empty()) {
+      ed_.unitPanel().unitNameEdit = text;
+    } else {
+      Panel1->showState(ed_);
+      showNote(refusal);
+    }
+  });
   connect(Panel1, &UnitPanel::unitTypeTyped, this, [this](const std::string& text) { ed_.unitPanel().unitTypeText = text; });
   connect(Panel1->SaveUnit, &QPushButton::clicked, this, [this] { run([this] { SaveUnitClick(); }); });
   connect(Panel1->SaveOOB, &QPushButton::clicked, this, [this] { run([this] { SaveOOBClick(); }); });
@@ -28,7 +37,7 @@ void TForm1::connectUnitEntryEvents() {
   connect(commands_.PDTSelect, &QAction::triggered, this, [this] { run([this] { PDTSelectExecute(); }); });
 }
 
-void TForm1::SaveUnitClick() { ed_.SaveUnitClick(); }
+void TForm1::SaveUnitClick() { showNote(ed_.SaveUnitClick()); }
 
 void TForm1::SaveOOBClick() { saveOobText(); }
 

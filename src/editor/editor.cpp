@@ -99,6 +99,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   scenario_ = std::move(read.scenario);
   workingLines_ = std::move(read.workingLines);
   history_.clear();  // the cells it would restore belong to the scenario now replaced
+  unitPanel_ = {};   // it showed a unit of the scenario now replaced
 
   printable_.setDetail(window_.DetailChecked);
   printable_.start(scenario_.title, scenario_.oobFileName, scenario_.pdtFileName);
@@ -108,6 +109,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
 
   scenario::NationList nations = scenario::ReadNationList(scenario::nationListFile(installFolder_));
   if (!nations.opened) window_.Memo1Visible = true;
+  nationNames_ = nations.names;
 
   platform::FileRead oob;
   std::optional<std::filesystem::path> oobTextFile;

@@ -93,9 +93,13 @@ public:
   bool UpDown1Click(tables::UpDownButton button);
   void DeleteAirClick();
 
-  // "Update OOB": the selected unit's name and type replaced in the
-  // order-of-battle text by the panel's texts, and in its table cells.
-  void SaveUnitClick();
+  // "Update OOB": the name and type of the unit the panel shows replaced in
+  // its order-of-battle line by the panel's texts, and in its table cells.
+  // Returns why nothing changed (for the status bar), or nothing when done.
+  std::string SaveUnitClick();
+  // Why the panel's box may not hold `name` for the unit it shows (too long
+  // for a unit name or for the unit's line, a comma); empty when it may.
+  std::string unitNameRefusal(std::string_view name) const;
   // "Save OOB": the order-of-battle text written over the file it came from;
   // refused like SaveScenario when another program changed that file.
   void SaveOOBClick(bool overwriteChanged = false);
@@ -112,7 +116,8 @@ public:
   // Find and Replace, with the texts of the dialogs' boxes.
   void FindDialog1Find(std::string_view findText);
   void ReplaceDialog1Find(std::string_view findText);
-  void ReplaceDialog1Replace(std::string_view findText, std::string_view replaceWith);
+  // Returns what Update OOB returned for the row (why nothing changed), if anything.
+  std::string ReplaceDialog1Replace(std::string_view findText, std::string_view replaceWith);
 
   // The file dialogs move the current folder; bare unit type folders follow it.
   void setCurrentFolder(std::filesystem::path folder) { currentFolder_ = std::move(folder); }
@@ -157,6 +162,13 @@ private:
   void loadOobText(std::string bytes, std::optional<std::filesystem::path> file,
                    std::optional<platform::FileStamp> stamp);
   std::string selectInitialName(const std::string& name) const;
+  struct UnitEntryTarget {
+    GridId grid;
+    int row, idCol, nameCol, typeCol;
+  };
+  // The row the panel acts on, when the active tab has the panel and the
+  // panel still shows that row's unit.
+  std::optional<UnitEntryTarget> unitEntryTarget() const;
   void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);
   std::optional<GridId> activeGrid() const;
 
@@ -170,6 +182,7 @@ private:
 
   scenario::Scenario scenario_;
   scenario::WorkingLines workingLines_;  // what the editor does not interpret, kept for the save
+  std::vector<std::string> nationNames_;  // as read at opening: the order of battle's nation prefixes
   std::uint64_t recordsVersion_ = 0;     // raised when a record the save reads changes
   std::size_t savedHash_ = 0;            // of the bytes last opened or saved
   mutable std::uint64_t hashedVersion_ = ~std::uint64_t{0};

@@ -41,23 +41,23 @@ void Editor::ReplaceDialog1Find(std::string_view findText) {
 
 // One replacement in the row found last, then Update OOB for that row as if
 // the user had selected it and typed the new name. Replace All does the same.
-void Editor::ReplaceDialog1Replace(std::string_view findText, std::string_view replaceWith) {
+std::string Editor::ReplaceDialog1Replace(std::string_view findText, std::string_view replaceWith) {
   int nameCol = search::replaceColumn(window_.activeTab);
   std::optional<GridId> id = activeGrid();
   int row = search_.searchRow - 1;
-  if (nameCol < 0 || !id || row < 1) return;
+  if (nameCol < 0 || !id || row < 1) return {};
   tables::StringGrid& g = grid(*id);
-  if (row >= g.rowCount()) return;
+  if (row >= g.rowCount()) return {};
   std::string name(g.cell(nameCol, row));
-  if (!search::matches(name, findText)) return;
+  if (!search::matches(name, findText)) return {};
   if (row == g.row())
     selectCell(*id, g.col(), row);  // selecting it again, as a click on it would
   else if (!moveCurrentCell(*id, g.col(), row))
-    return;
+    return {};
   unitPanel_.unitNameEdit = search::replaceFirst(name, findText, replaceWith);
   unitPanel_.unitTypeText =
       g.cell(*id == GridId::DataForm ? tables::DataFormCol::unitType : tables::ReinfGridCol::unitType, row);
-  SaveUnitClick();
+  return SaveUnitClick();
 }
 
 }  // namespace editor

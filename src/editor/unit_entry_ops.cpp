@@ -8,6 +8,7 @@
 #include "platform/file_stamp.h"
 #include "platform/line_reader.h"
 #include "platform/path_resolve.h"
+#include "tables/cell_text.h"
 #include "tables/data_form.h"
 #include "tables/reinf_grid.h"
 
@@ -62,33 +63,53 @@ const std::string& Editor::oobText() const {
   return oobText_;
 }
 
-void Editor::SaveUnitClick() {
-  if (!scenarioLoaded_) return;
-  struct Target {
-    tables::StringGrid* grid;
-    int row, idCol, nameCol, typeCol;
-  };
-  Target target{};
+std::optional<Editor::UnitEntryTarget> Editor::unitEntryTarget() const {
+  if (!scenarioLoaded_) return std::nullopt;
+  UnitEntryTarget target{};
   if (window_.activeTab == UnitEditorTab) {
-    target = {&dataForm_, unitPanel_.selectedUnitRow, tables::DataFormCol::unitId, tables::DataFormCol::unitName,
-              tables::DataFormCol::unitType};
+    target = {GridId::DataForm, unitPanel_.selectedUnitRow, tables::DataFormCol::unitId,
+              tables::DataFormCol::unitName, tables::DataFormCol::unitType};
   } else if (window_.activeTab == ReinforcementTab) {
-    target = {&reinfGrid_, reinfGrid_.row(), tables::ReinfGridCol::unitId, tables::ReinfGridCol::unitName,
+    target = {GridId::ReinfGrid, reinfGrid_.row(), tables::ReinfGridCol::unitId, tables::ReinfGridCol::unitName,
               tables::ReinfGridCol::unitType};
   } else {
-    return;  // the panel is hidden on the other tabs
+    return std::nullopt;  // the panel is hidden on the other tabs
   }
-  window_.SaveOOBEnabled = true;
-  // Before any row was selected the row is the header: its titles are no unit.
-  if (target.row < tables::StringGrid::fixedRows || target.row >= target.grid->rowCount()) return;
-  tables::StringGrid& g = *target.grid;
+  // Before any row of this scenario was selected the panel shows no unit.
+  const tables::StringGrid& g = grid(target.grid);
+  if (target.row < tables::StringGrid::fixedRows || target.row >= g.rowCount()) return std::nullopt;
+  if (unitPanel_.shownUnitId.empty() || g.cell(target.idCol, target.row) != unitPanel_.shownUnitId)
+    return std::nullopt;
+  return target;
+}
+
+std::string Editor::unitNameRefusal(std::string_view name) const {
+  std::optional<UnitEntryTarget> target = unitEntryTarget();
+  // Nothing to change, or a box emptied on the way to a new name: Update OOB will say so.
+  if (!target || tables::nameForBox(name).empty()) return {};
+  return oob::unitEntryRefusal(oobText(), grid(target->grid).cell(target->idCol, target->row), name,
+                               unitPanel_.unitTypeText, nationNames_);
+}
+
+std::string Editor::SaveUnitClick() {
+  if (!scenarioLoaded_) return {};
+  if (window_.activeTab != UnitEditorTab && window_.activeTab != ReinforcementTab) return {};
+  std::optional<UnitEntryTarget> target = unitEntryTarget();
+  if (!target) return "Select a unit in the table first: nothing changed";
+  tables::StringGrid& g = grid(target->grid);
+  const std::string unitId(g.cell(target->idCol, target->row));
   oobText();  // joined before it is edited
   oob::UnitEntryChange change =
-      oob::updateOobText(oobText_, g.cell(target.idCol, target.row), g.cell(target.nameCol, target.row),
-                         g.cell(target.typeCol, target.row), unitPanel_.unitNameEdit, unitPanel_.unitTypeText);
-  if (change.nameReplaced || change.typeReplaced) oobTextModified_ = true;
-  g.setCell(target.nameCol, target.row, unitPanel_.unitNameEdit);
-  g.setCell(target.typeCol, target.row, unitPanel_.unitTypeText);
+      oob::updateOobText(oobText_, unitId, unitPanel_.unitNameEdit, unitPanel_.unitTypeText, nationNames_);
+  if (!change.changed) return change.refusal;
+  window_.SaveOOBEnabled = true;
+  if (change.textChanged) oobTextModified_ = true;
+  // The cells hold the name and type as the order of battle will read them.
+  g.setCell(target->nameCol, target->row, oob::nameAsRead(unitPanel_.unitNameEdit));
+  g.setCell(target->typeCol, target->row, oob::typeAsRead(unitPanel_.unitTypeText));
+  unitPanel_.unitNameEdit = tables::nameForBox(g.cell(target->nameCol, target->row));
+  unitPanel_.unitTypeText = g.cell(target->typeCol, target->row);
+  return {};
 }
 
 void Editor::SaveOOBClick(bool overwriteChanged) {

@@ -1,39 +1,149 @@
 #include "oob/unit_entry.h"
 
+#include "oob/oob_line.h"
+#include "oob/oob_pass.h"
 #include "platform/line_reader.h"
+#include "platform/path_resolve.h"
+
+#include <optional>
 
 namespace oob {
 
 namespace {
 
-// The first occurrence of `what` lying wholly in [from, to), or npos.
-std::size_t findInRange(std::string_view text, std::string_view what, std::size_t from, std::size_t to) {
-  if (what.empty() || from > text.size()) return std::string_view::npos;
-  std::size_t end = to < text.size() ? to : text.size();
-  std::size_t at = text.substr(0, end).find(what, from);
-  return at;
+constexpr std::size_t nameToken = 19;  // the name starts at the blank after it
+constexpr std::size_t skippedLines = 2;
+
+// Where the reader finds a unit's entry: the line, and the piece of it the
+// reader took the tokens from (after cutting what it cuts at both ends).
+struct EntryLine {
+  std::size_t lineBegin = 0;
+  std::size_t lineEnd = 0;  // before the '\n'
+  std::size_t pieceBegin = 0;
+  std::size_t pieceEnd = 0;
+  std::size_t shift = 0;  // 1 when the line starts with a nation
+};
+
+bool isNation(std::string_view token, const std::vector<std::string>& nationList) {
+  for (const std::string& nation : nationList)
+    if (platform::equalsIgnoringAsciiCase(nation, token)) return true;
+  return false;
+}
+
+// The last piece whose unit ID token is `unitId`: the reader matches every
+// such line, and the last one leaves its name and type in the unit's record.
+std::optional<EntryLine> findEntryLine(std::string_view text, std::string_view unitId,
+                                       const std::vector<std::string>& nationList) {
+  if (unitId.empty()) return std::nullopt;  // an empty ID names no unit
+  std::optional<EntryLine> found;
+  std::size_t lineNumber = 0;
+  for (std::size_t begin = 0; begin < text.size(); ++lineNumber) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(begin, end - begin);
+    if (lineNumber >= skippedLines) {
+      for (std::size_t at = 0; at == 0 || at < line.size(); at += oobPieceLength) {
+        const std::string_view piece = trimOobPiece(line.substr(at, oobPieceLength));
+        const OobLine tokens(piece);
+        const std::size_t shift = isNation(tokens.token(1), nationList) ? 1 : 0;
+        const std::string_view code = tokens.token(1 + shift);
+        if (code == "Begin" || code == "End" || tokens.token(2 + shift) != unitId) continue;
+        const std::size_t pieceBegin = static_cast<std::size_t>(piece.data() - text.data());
+        found = EntryLine{begin, end, pieceBegin, pieceBegin + piece.size(), shift};
+      }
+    }
+    begin = end + 1;
+  }
+  return found;
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+struct Plan {
+  std::string refusal;
+  EntryLine at;
+  std::string newLine;
+};
+
+// The line as it will stand, or why it cannot.
+Plan plan(std::string_view text, std::string_view unitId, std::string_view newName, std::string_view newType,
+          const std::vector<std::string>& nationList) {
+  Plan result;
+  const std::string_view name = typeAsRead(nameForBox(newName));
+  newType = typeAsRead(newType);
+  if (name.empty()) return {"A unit name cannot be empty", {}, {}};
+  if (name.find_first_of(",\r\n") != std::string_view::npos) return {"A unit name cannot hold a comma", {}, {}};
+  if (name.size() > unitNameBoxLength)
+    return {"A unit name holds at most " + std::to_string(unitNameBoxLength) + " characters", {}, {}};
+  if (newType.find_first_of("\r\n") != std::string_view::npos) return {"A unit type cannot hold a line break", {}, {}};
+  if (newType.size() > unitTypeLength)
+    return {"A unit type holds at most " + std::to_string(unitTypeLength) + " characters", {}, {}};
+
+  std::optional<EntryLine> entry = findEntryLine(text, unitId, nationList);
+  if (!entry) return {"No order-of-battle line names unit " + quoted(unitId) + ": nothing changed", {}, {}};
+  result.at = *entry;
+  const std::string_view line = text.substr(entry->lineBegin, entry->lineEnd - entry->lineBegin);
+  if (line.size() > oobPieceLength)
+    return {"The order-of-battle line of " + quoted(unitId) + " is longer than " + std::to_string(oobPieceLength) +
+                " characters, so it is read in pieces: nothing changed",
+            {}, {}};
+  const std::string_view piece = text.substr(entry->pieceBegin, entry->pieceEnd - entry->pieceBegin);
+  const std::string_view oldName = OobLine(piece).nameAfterToken(nameToken + entry->shift);
+  if (oldName.empty())
+    return {"The order-of-battle line of " + quoted(unitId) + " has no name field: nothing changed", {}, {}};
+
+  // Offsets within the line: the name from its blank, the comma after it.
+  const std::size_t nameStart = static_cast<std::size_t>(oldName.data() - line.data());
+  const std::size_t nameEnd = nameStart + oldName.size();
+  const std::size_t pieceEnd = entry->pieceEnd - entry->lineBegin;
+  std::string& out = result.newLine;
+  out.append(line.substr(0, nameStart));
+  out += ' ';
+  out.append(name);
+  if (nameEnd < pieceEnd) {  // a comma ends the old name
+    out += ',';
+    // The character after the comma is passed over by the reader; it stays.
+    out += nameEnd + 1 < pieceEnd ? line[nameEnd + 1] : ' ';
+    out.append(newType);
+  } else if (!newType.empty()) {
+    out.append(", ");
+    out.append(newType);
+  }
+  out.append(line.substr(pieceEnd));  // what the reader cuts at the end stays as it was
+  if (out.size() > oobPieceLength)
+    return {"The unit's order-of-battle line would be longer than " + std::to_string(oobPieceLength) +
+                " characters, which the game reads in two pieces",
+            {}, {}};
+  return result;
 }
 
 }  // namespace
 
-UnitEntryChange updateOobText(std::string& text, std::string_view unitId, std::string_view oldName,
-                              std::string_view oldType, std::string_view newName, std::string_view newType) {
-  UnitEntryChange change;
-  std::string key = " " + std::string(unitId) + " ";
-  std::size_t p = text.find(key);
-  if (p == std::string::npos) return change;
-  change.keyFound = true;
+std::string_view nameForBox(std::string_view name) {
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  return name;
+}
 
-  std::size_t q = findInRange(text, oldName, p, 2 * p + 100);
-  if (q == std::string_view::npos) return change;
-  text.replace(q, oldName.size(), newName);
-  change.nameReplaced = true;
+std::string_view typeAsRead(std::string_view typed) {
+  while (!typed.empty() && static_cast<unsigned char>(typed.back()) <= 32) typed.remove_suffix(1);
+  return typed;
+}
 
-  std::size_t t = findInRange(text, oldType, q, 2 * q + 100);
-  if (t == std::string_view::npos) return change;
-  text.replace(t, oldType.size(), newType);
-  change.typeReplaced = true;
-  return change;
+std::string nameAsRead(std::string_view typed) { return " " + std::string(typeAsRead(nameForBox(typed))); }
+
+std::string unitEntryRefusal(std::string_view text, std::string_view unitId, std::string_view newName,
+                             std::string_view newType, const std::vector<std::string>& nationList) {
+  return plan(text, unitId, newName, newType, nationList).refusal;
+}
+
+UnitEntryChange updateOobText(std::string& text, std::string_view unitId, std::string_view newName,
+                              std::string_view newType, const std::vector<std::string>& nationList) {
+  Plan planned = plan(text, unitId, newName, newType, nationList);
+  if (!planned.refusal.empty()) return {false, false, std::move(planned.refusal)};
+  const std::size_t length = planned.at.lineEnd - planned.at.lineBegin;
+  const bool differs = std::string_view(text).substr(planned.at.lineBegin, length) != planned.newLine;
+  if (differs) text.replace(planned.at.lineBegin, length, planned.newLine);
+  return {true, differs, {}};
 }
 
 // Split at '\n' alone: a CR that a line itself ends with stays in it.

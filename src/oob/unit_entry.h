@@ -1,28 +1,49 @@
 #pragma once
-// Renaming a unit and changing its type inside the order-of-battle text, by
-// text search as the unit entry panel's "Update OOB" does. The text holds the
-// file's lines, each followed by one '\n'; positions count one character per
-// line break.
+// Renaming a unit and changing its type inside the order-of-battle text, as
+// the unit entry panel's "Update OOB" does. The text holds the file's lines,
+// each followed by one '\n'. The line changed is the one the reader takes the
+// unit's name and type from: the last line (from line 3 on) whose unit ID
+// token, by the reader's own token rule and nation prefix, is the unit's ID.
+// Its name field (from the blank after token 19 up to the first comma) and
+// its type field (after that comma and the character following it) are
+// replaced whole, and the line is kept within what the reader takes in one
+// piece, so the change reads back exactly as typed.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace oob {
 
+// The longest name the box takes: a name is read with the blank before it,
+// and the reader keeps 58 characters.
+inline constexpr std::size_t unitNameBoxLength = 57;
+
+// The name as the box shows it: without the blanks that begin it.
+std::string_view nameForBox(std::string_view name);
+// The name and type as the reader takes them from the changed line: one
+// blank, then the name; white space the reader would cut at the end of a
+// line is never written.
+std::string nameAsRead(std::string_view typed);
+std::string_view typeAsRead(std::string_view typed);
+
 struct UnitEntryChange {
-  bool keyFound = false;      // " ID " was found
-  bool nameReplaced = false;  // the old name was found in its range and replaced
-  bool typeReplaced = false;
+  bool changed = false;      // the text now holds the new name and type
+  bool textChanged = false;  // and did not hold them before
+  std::string refusal;       // why nothing changed, for the status bar; empty when changed
 };
 
-// The old name is looked for from the key's position p up to 2p + 100, the old
-// type from the name's position q up to 2q + 100, case counting. A part that
-// is not found changes nothing: no key, no change at all; no name, no type
-// change either (its range starts at the name). An empty old text matches
-// nothing, so a new text is never inserted at an arbitrary place.
-UnitEntryChange updateOobText(std::string& text, std::string_view unitId, std::string_view oldName,
-                              std::string_view oldType, std::string_view newName, std::string_view newType);
+// Why `newName` and `newType` cannot go into the line of `unitId`; empty when
+// they can. Blanks that begin the typed name are not counted: exactly one is
+// written.
+std::string unitEntryRefusal(std::string_view text, std::string_view unitId, std::string_view newName,
+                             std::string_view newType, const std::vector<std::string>& nationList);
+
+// Puts `newName` and `newType` into the line of `unitId`; when refused, the
+// text is left as it was.
+UnitEntryChange updateOobText(std::string& text, std::string_view unitId, std::string_view newName,
+                              std::string_view newType, const std::vector<std::string>& nationList);
 
 // The bytes Save OOB writes: every line of the text ending in CR LF.
 std::string oobFileBytes(std::string_view text);

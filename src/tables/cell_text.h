@@ -13,6 +13,13 @@ namespace tables {
 // first two characters still read back as the hour.
 std::string hourText(std::int32_t hour);
 
+// A unit name as the entry panel's box shows it: the blank the order of battle
+// puts before every name is not shown (Update OOB writes exactly one).
+inline std::string_view nameForBox(std::string_view name) {
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  return name;
+}
+
 // A number in decimal, held inline: filling a table formats tens of thousands
 // of them.
 class NumberText {

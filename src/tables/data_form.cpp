@@ -60,7 +60,8 @@ bool DataFormSelectCell(const StringGrid& grid, int col, int row, UnitPanelState
     panel.unitTypeItems = scenario::LoadUnitTypes(unitTypeFolder, nation);
   }
   parentHQs = grid.cell(DataFormCol::commandChain, row);
-  panel.unitNameEdit = grid.cell(DataFormCol::unitName, row);
+  panel.shownUnitId = grid.cell(DataFormCol::unitId, row);
+  panel.unitNameEdit = nameForBox(grid.cell(DataFormCol::unitName, row));
   panel.unitTypeText = grid.cell(DataFormCol::unitType, row);
   return allowed;
 }

@@ -75,7 +75,8 @@ bool ReinfGridSelectCell(const StringGrid& grid, int col, int row, scenario::Sce
   if (scenario.groups.empty() || row < 1 || static_cast<std::size_t>(row) > memberCount(scenario)) return true;
   const bool allowed = col == ReinfGridCol::strength || col == ReinfGridCol::fatigue;
   parentHQs = grid.cell(ReinfGridCol::commandChain, row);
-  panel.unitNameEdit = grid.cell(ReinfGridCol::unitName, row);
+  panel.shownUnitId = grid.cell(ReinfGridCol::unitId, row);
+  panel.unitNameEdit = nameForBox(grid.cell(ReinfGridCol::unitName, row));
   panel.unitTypeText = grid.cell(ReinfGridCol::unitType, row);
   if (boxes.currentGroup && *boxes.currentGroup < scenario.groups.size()) {
     scenario::ReinfGroup& shown = scenario.groups[*boxes.currentGroup];

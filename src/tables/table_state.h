@@ -37,6 +37,9 @@ struct UnitPanelState {
   std::vector<std::string> unitTypeItems;    // UnitTypeLookup's items
   scenario::BoundedText<19> unitTypeNation;  // the nation whose types the items are
   int selectedUnitRow = 0;                   // DataForm row last selected
+  // The unit whose name and type the panel shows; empty until a row of this
+  // scenario was selected, so a change never lands on a unit no longer shown.
+  std::string shownUnitId;
 };
 
 // The strip above ReinfGrid: the group count, the date labels and the four masked boxes.

@@ -33,7 +33,7 @@ TEST(EditorPagsChange, ShowsTheChainOfTheNewGridsCurrentRowAndEntersIt) {
   EXPECT_EQ(ed.grid(GridId::AIOrderGrid).col(), 3);         // entering the grid goes to "X Coord"
   ed.EditorPagsChange(editor::UnitEditorTab);
   EXPECT_EQ(ed.grid(GridId::DataForm).col(), 6);
-  EXPECT_EQ(ed.unitPanel().unitNameEdit, " 1st Panzer Rgt");
+  EXPECT_EQ(ed.unitPanel().unitNameEdit, "1st Panzer Rgt");  // the box shows no leading blank
   EXPECT_EQ(ed.unitPanel().unitTypeItems, (std::vector<std::string>{"Armor", "Infantry"}));
 }
 

@@ -29,11 +29,13 @@ TEST(SaveUnitClick, RenamesInTheTextAndTheCellsButNotTheRecords) {
   OpenedBasic basic;
   auto& ed = basic.ed;
   ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 2));  // IT1
-  ed.unitPanel().unitNameEdit = " 9th Bersaglieri Rgt";
+  EXPECT_EQ(ed.unitPanel().unitNameEdit, "Bersaglieri Rgt");
+  ed.unitPanel().unitNameEdit = "  9th Bersaglieri Rgt";  // blanks typed at the start are not doubled
   ed.unitPanel().unitTypeText = "Motorized";
-  ed.SaveUnitClick();
+  EXPECT_EQ(ed.SaveUnitClick(), "");
   EXPECT_TRUE(ed.window().SaveOOBEnabled);
-  EXPECT_EQ(ed.grid(GridId::DataForm).cell(2, 2), " 9th Bersaglieri Rgt");
+  EXPECT_TRUE(ed.oobTextModified());
+  EXPECT_EQ(ed.grid(GridId::DataForm).cell(2, 2), " 9th Bersaglieri Rgt");  // as the order of battle reads it
   EXPECT_EQ(ed.grid(GridId::DataForm).cell(4, 2), "Motorized");
   EXPECT_NE(ed.oobText().find("19 9th Bersaglieri Rgt, Motorized\n"), std::string::npos);
   EXPECT_EQ(ed.scenario().units[1].unitName, " Bersaglieri Rgt");
@@ -42,6 +44,10 @@ TEST(SaveUnitClick, RenamesInTheTextAndTheCellsButNotTheRecords) {
   std::string saved = readBytes(basic.dir / "test.oob");
   EXPECT_NE(saved.find("19 9th Bersaglieri Rgt, Motorized\r\n"), std::string::npos);
   EXPECT_EQ(saved.substr(0, 22), "Test order of battle\r\n");
+  // Opened again, the unit reads as renamed.
+  basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
+  EXPECT_EQ(ed.scenario().units[1].unitName, " 9th Bersaglieri Rgt");
+  EXPECT_EQ(ed.scenario().units[1].unitType, "Motorized");
 }
 
 TEST(SaveUnitClick, OnTheReinforcementTabWorksOnTheCurrentRow) {
@@ -49,23 +55,55 @@ TEST(SaveUnitClick, OnTheReinforcementTabWorksOnTheCurrentRow) {
   auto& ed = basic.ed;
   ed.EditorPagsChange(editor::ReinforcementTab);
   ASSERT_TRUE(ed.moveCurrentCell(GridId::ReinfGrid, 7, 3));  // GE3
-  EXPECT_EQ(ed.unitPanel().unitNameEdit, " 3rd Guards Rgt");
-  ed.unitPanel().unitNameEdit = " 3rd Guards Regiment";
-  ed.SaveUnitClick();
+  EXPECT_EQ(ed.unitPanel().unitNameEdit, "3rd Guards Rgt");
+  ed.unitPanel().unitNameEdit = "3rd Guards Regiment";
+  EXPECT_EQ(ed.SaveUnitClick(), "");
   EXPECT_EQ(ed.grid(GridId::ReinfGrid).cell(3, 3), " 3rd Guards Regiment");
-  EXPECT_NE(ed.oobText().find("3rd Guards Regiment, Infantry"), std::string::npos);
+  EXPECT_NE(ed.oobText().find(" 3rd Guards Regiment, Infantry"), std::string::npos);
 }
 
-TEST(SaveUnitClick, UnchangedTextsStillEnableSaveOobAndNoSelectionChangesNothing) {
+// What Update OOB refuses changes nothing: no text, no cell, no Save OOB.
+TEST(SaveUnitClick, RefusedChangesLeaveEverythingAsItWas) {
   OpenedBasic basic;
   auto& ed = basic.ed;
-  std::string before = ed.oobText();
-  ed.SaveUnitClick();  // no row selected yet: the header row is no unit
-  EXPECT_TRUE(ed.window().SaveOOBEnabled);
-  EXPECT_EQ(ed.grid(GridId::DataForm).cell(2, 0), "Unit Name");
-  ed.moveCurrentCell(GridId::DataForm, 6, 1);
-  ed.SaveUnitClick();
+  const std::string before = ed.oobText();
+  EXPECT_EQ(ed.SaveUnitClick(), "Select a unit in the table first: nothing changed");  // nothing selected yet
+  ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 1));
+  ed.unitPanel().unitNameEdit = std::string(58, 'n');
+  EXPECT_EQ(ed.unitNameRefusal(ed.unitPanel().unitNameEdit), "A unit name holds at most 57 characters");
+  EXPECT_EQ(ed.SaveUnitClick(), "A unit name holds at most 57 characters");
+  ed.unitPanel().unitNameEdit = "Rgt, Armor";
+  EXPECT_EQ(ed.SaveUnitClick(), "A unit name cannot hold a comma");
+  EXPECT_EQ(ed.unitNameRefusal("Panzer Lehr"), "");
   EXPECT_EQ(ed.oobText(), before);
+  EXPECT_EQ(ed.grid(GridId::DataForm).cell(2, 1), " 1st Panzer Rgt");
+  EXPECT_FALSE(ed.window().SaveOOBEnabled);
+  EXPECT_FALSE(ed.oobTextModified());
+}
+
+// Opening again in another row order clears the panel: the unit it showed
+// may now stand in another row.
+TEST(SaveUnitClick, APanelOfTheScenarioOpenedBeforeChangesNothing) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 2));  // IT1
+  ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortNation);
+  EXPECT_EQ(ed.unitPanel().unitNameEdit, "");
+  ed.unitPanel().unitNameEdit = "Renamed";
+  const std::string before = ed.oobText();
+  EXPECT_EQ(ed.SaveUnitClick(), "Select a unit in the table first: nothing changed");
+  EXPECT_EQ(ed.oobText(), before);
+}
+
+TEST(SaveUnitClick, UnchangedTextsEnableSaveOobWithoutAChange) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  const std::string before = ed.oobText();
+  ed.moveCurrentCell(GridId::DataForm, 6, 1);
+  EXPECT_EQ(ed.SaveUnitClick(), "");
+  EXPECT_TRUE(ed.window().SaveOOBEnabled);
+  EXPECT_EQ(ed.oobText(), before);
+  EXPECT_FALSE(ed.oobTextModified());
 }
 
 TEST(SaveOOBClick, WritesOnlyToTheFileTheTextCameFrom) {

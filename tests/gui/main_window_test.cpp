@@ -224,7 +224,7 @@ void MainWindowTest::refusedMoveLeavesTheCurrentCell() {
   // "Unit Name" of IT1's row: a fixed cell is never selected, and its row's select-cell handling does not run.
   clickCell(dataForm, 2, 2);
   QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 1));
-  QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral(" 1st Panzer Rgt"));
+  QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral("1st Panzer Rgt"));
   QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QStringLiteral("XII Corps, 7th Army"));
 }
 

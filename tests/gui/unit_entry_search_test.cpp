@@ -81,7 +81,7 @@ void UnitEntrySearchTest::findsReplacesAndSavesTheOobThroughTheDialogs() {
   QTest::mouseClick(replace->FindNext, Qt::LeftButton);
   QTest::mouseClick(replace->Replace, Qt::LeftButton);
   QCOMPARE(nameCell(dataForm, 2), QStringLiteral(" Bersaglieri Regiment"));
-  QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral(" Bersaglieri Regiment"));
+  QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral("Bersaglieri Regiment"));
 
   // On "Printable OOB" the dialogs' buttons do nothing.
   clickTab(w, 5);

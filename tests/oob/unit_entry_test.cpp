@@ -3,54 +3,94 @@
 #include <gtest/gtest.h>
 
 using oob::oobFileBytes;
+using oob::unitEntryRefusal;
 using oob::updateOobText;
 
 namespace {
 
-TEST(UnitEntry, TheKeyIsTheIdWithABlankOnEachSide) {
-  std::string text =
-      "U.1 112 a b 10 x, T\n"
-      "U.2 12a a b 10 y, T\n"
-      "HQ 12 Corps\n"
-      "U.3 12 a b 10 Old Name, Old Type\n";
-  // The first blank-delimited 12 is the corps header: the name is looked for from there.
-  auto change = updateOobText(text, "12", " Old Name", "Old Type", " New Name", "New Type");
-  EXPECT_TRUE(change.keyFound);
-  EXPECT_TRUE(change.nameReplaced);
-  EXPECT_TRUE(change.typeReplaced);
-  EXPECT_EQ(text.substr(text.find("U.3")), "U.3 12 a b 10 New Name, New Type\n");
-  EXPECT_EQ(text.substr(0, 20), "U.1 112 a b 10 x, T\n");
+const std::vector<std::string> nations{"Germany", "Italy"};
+
+// Lines 1 and 2 are never read; a unit line has its name after token 19.
+const std::string head = "Title\nSecond\n";
+std::string unitLine(const std::string& id, const std::string& nameAndType, const std::string& code = "U.1") {
+  return code + " " + id + " a b 10 0 0 0 0 0 0 0 0 0 0 0 0 0 0" + nameAndType;
 }
 
-TEST(UnitEntry, SearchRangesRunFromTheFindToTwiceItPlus100) {
-  // Key at p = 0: the name must end before position 100.
-  std::string far = " ID " + std::string(100, 'x') + " Name, Type\n";
-  auto change = updateOobText(far, "ID", " Name", "Type", " New", "T2");
-  EXPECT_TRUE(change.keyFound);
-  EXPECT_FALSE(change.nameReplaced);
-  EXPECT_FALSE(change.typeReplaced);  // no name, no anchor for the type
-  EXPECT_EQ(far, " ID " + std::string(100, 'x') + " Name, Type\n");
-
-  std::string near = " ID Name, Type\n";
-  EXPECT_TRUE(updateOobText(near, "ID", " Name", "Type", "Joined", "T2").nameReplaced);
-  EXPECT_EQ(near, " IDJoined, T2\n");  // a new name without its blank joins the token before it
-}
-
-TEST(UnitEntry, NothingChangesWhereNothingIsFound) {
-  const std::string original = "U.1 A1 a b 10 Name, Type\n";
+TEST(UnitEntry, ReplacesTheNameAndTypeOfTheLineTheReaderTakesTheUnitFrom) {
   struct Case {
-    const char *id, *oldName, *oldType;
-  } cases[] = {{"ZZ", " Name", "Type"}, {"A1", "", "Type"}, {"A1", " Other", "Type"}};
+    const char* why;
+    std::string text;
+    std::string id, name, type;
+    std::string expected;
+  } cases[] = {
+      {"exactly one blank, whatever the box held", head + unitLine("V104", " Iron Hussars, Cavalry") + "\n", "V104",
+       "   Iron Hussars Rgt", "Armor", head + unitLine("V104", " Iron Hussars Rgt, Armor") + "\n"},
+      {"a name over 58 characters is replaced whole",
+       head + unitLine("V102", " 2nd Rifle Rgt of the Thirty-Third Army Corps von Ironvale na, Infantry") + "\n",
+       "V102", "2nd Rifle Rgt", "Infantry", head + unitLine("V102", " 2nd Rifle Rgt, Infantry") + "\n"},
+      {"a numeric ID matches its token, not a number field of an earlier line",
+       head + unitLine("7", " Seven, Armor") + "\n" + unitLine("5", " Five, Armor") + "\n", "5", "Fifth",
+       "Recon", head + unitLine("7", " Seven, Armor") + "\n" + unitLine("5", " Fifth, Recon") + "\n"},
+      {"a nation prefix shifts the tokens",
+       head + "italy " + unitLine("IT1", " Alpini, Mountain") + "\n", "IT1", "Bersaglieri", "Infantry",
+       head + "italy " + unitLine("IT1", " Bersaglieri, Infantry") + "\n"},
+      {"the last line naming the unit is the one read",
+       head + unitLine("A1", " First, T") + "\n" + unitLine("A1", " Second, T") + "\n", "A1", "New", "T",
+       head + unitLine("A1", " First, T") + "\n" + unitLine("A1", " New, T") + "\n"},
+      {"indentation and the character after the comma stay",
+       head + "    " + unitLine("A1", " Old,xType") + "  \n", "A1", "New", "Armor",
+       head + "    " + unitLine("A1", " New,xArmor") + "  \n"},
+      {"a line without comma gets one for a new type", head + unitLine("A1", " Nameless") + "\n", "A1", "Named",
+       "Armor", head + unitLine("A1", " Named, Armor") + "\n"},
+      {"a formation header names a unit too", head + unitLine("HQ1", " Corps HQ, HQ", "Corps") + "\n", "HQ1",
+       "Army HQ", "HQ", head + unitLine("HQ1", " Army HQ, HQ", "Corps") + "\n"},
+  };
   for (const auto& c : cases) {
-    std::string text = original;
-    updateOobText(text, c.id, c.oldName, c.oldType, " New", "New");
-    EXPECT_EQ(text, original) << c.id << "|" << c.oldName;
+    std::string text = c.text;
+    oob::UnitEntryChange change = updateOobText(text, c.id, c.name, c.type, nations);
+    EXPECT_TRUE(change.changed) << c.why << ": " << change.refusal;
+    EXPECT_EQ(text, c.expected) << c.why;
   }
-  std::string text = original;
-  auto change = updateOobText(text, "A1", " Name", "", " New", "Inserted");
-  EXPECT_TRUE(change.nameReplaced);
-  EXPECT_FALSE(change.typeReplaced);  // an empty type matches nothing: nothing is inserted
-  EXPECT_EQ(text, "U.1 A1 a b 10 New, Type\n");
+}
+
+TEST(UnitEntry, RefusesWhatWouldNotReadBackAndLeavesTheTextAsItWas) {
+  const std::string text = head + unitLine("A1", " Name, Type") + "\n" + "Begin A2 x\n" +
+                           unitLine("LONG", " Name, Type" + std::string(100, 'x')) + "\n" + "U.1 SHORT a b\n" +
+                           std::string(30, ' ') + unitLine("WIDE", " Name, Type") + "\n";
+  struct Case {
+    std::string id, name, type;
+    const char* refusal;
+  } cases[] = {
+      {"ZZ", "New", "Type", "No order-of-battle line names unit 'ZZ': nothing changed"},
+      {"", "New", "Type", "No order-of-battle line names unit '': nothing changed"},
+      {"A2", "New", "Type", "No order-of-battle line names unit 'A2': nothing changed"},  // a Begin line names none
+      {"A1", std::string(58, 'n'), "Type", "A unit name holds at most 57 characters"},
+      {"A1", "Rgt, Armor", "Type", "A unit name cannot hold a comma"},
+      {"A1", "   ", "Type", "A unit name cannot be empty"},
+      {"A1", "New", std::string(20, 't'), "A unit type holds at most 19 characters"},
+      {"WIDE", std::string(57, 'n'), std::string(19, 't'),
+       "The unit's order-of-battle line would be longer than 144 characters, which the game reads in two pieces"},
+      {"LONG", "New", "Type",
+       "The order-of-battle line of 'LONG' is longer than 144 characters, so it is read in pieces: nothing changed"},
+      {"SHORT", "New", "Type", "The order-of-battle line of 'SHORT' has no name field: nothing changed"},
+  };
+  for (const auto& c : cases) {
+    std::string edited = text;
+    oob::UnitEntryChange change = updateOobText(edited, c.id, c.name, c.type, nations);
+    EXPECT_FALSE(change.changed) << c.refusal;
+    EXPECT_EQ(change.refusal, c.refusal);
+    EXPECT_EQ(unitEntryRefusal(text, c.id, c.name, c.type, nations), c.refusal);
+    EXPECT_EQ(edited, text) << c.refusal;
+  }
+}
+
+TEST(UnitEntry, UnchangedTextsAreAcceptedWithoutChangingTheText) {
+  std::string text = head + unitLine("A1", " Name, Type") + "\n";
+  const std::string before = text;
+  oob::UnitEntryChange change = updateOobText(text, "A1", "Name", "Type", nations);
+  EXPECT_TRUE(change.changed);
+  EXPECT_FALSE(change.textChanged);
+  EXPECT_EQ(text, before);
 }
 
 TEST(UnitEntry, SavedBytesEndEveryLineWithCrLfAndKeepOtherCarriageReturns) {
