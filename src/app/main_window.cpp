@@ -2,6 +2,7 @@
 
 #include "app/code_page.h"
 #include "app/dialogs.h"
+#include "app/findings_dock.h"
 #include "app/grid_view.h"
 #include "app/help_window.h"
 #include "app/look.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -83,6 +85,10 @@ TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(par
   commands_ = buildActionList1(this);
   buildMainMenu1(menuBar(), commands_);
   buildClientArea();
+  findings_ = new FindingsDock(this);
+  addDockWidget(Qt::BottomDockWidgetArea, findings_);
+  // Search, Findings shows the last open's findings again once closed.
+  menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"))->addAction(findings_->toggleViewAction());
   // The commands' hints and the tables' notes show here.
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   connectEvents();
@@ -236,6 +242,12 @@ void TForm1::FileOpenExecute() {
   printableStale_ = true;
   refresh();
   for (const std::string& problem : problems) dialogs_->showError(QString::fromStdString(problem));
+  // What a save without edits would change, and what cannot be edited, once after each open.
+  try {
+    findings_->showFindings(editor::checkOpenedScenario(ed_, file, problems), file);
+  } catch (const platform::FileError&) {
+    // The scenario is open; a file gone since is no reason to say more.
+  }
 }
 
 void TForm1::FileSaveExecute() { saveScenarioAs(); }

@@ -23,6 +23,7 @@ namespace app {
 
 class Desktop;
 class Dialogs;
+class FindingsDock;
 class GridView;
 class HelpWindow;
 class SearchDialog;
@@ -41,6 +42,7 @@ public:
   const CommandList& commands() const { return commands_; }
   GridView* grid(editor::GridId id) const;
   HelpWindow* helpWindow() const { return help_; }
+  FindingsDock* findingsDock() const { return findings_; }
 
   // The commands.
   void FileOpenExecute();
@@ -109,6 +111,7 @@ private:
   HelpWindow* help_ = nullptr;
   SearchDialog* FindDialog1 = nullptr;
   SearchDialog* ReplaceDialog1 = nullptr;
+  FindingsDock* findings_ = nullptr;
   bool printableStale_ = true;  // the editor built a new printable text
 };
 

@@ -50,7 +50,7 @@ void TForm1::OOBSelectExecute() {
   const std::filesystem::path file = toPath(*chosen);
   // The dialog moved the current folder to the file's folder, as the other file dialogs do.
   ed_.setCurrentFolder(file.parent_path());
-  ed_.OOBSelectExecute(file);
+  showNote(ed_.OOBSelectExecute(file));
 }
 
 void TForm1::PDTSelectExecute() {

@@ -3,6 +3,7 @@
 
 #include "editor/editor.h"
 
+#include "editor/oob_text.h"
 #include "platform/file_stamp.h"
 
 #include <functional>
@@ -14,9 +15,8 @@ bool Editor::changedOnDisk(const std::filesystem::path& file) const {
   if (!documentStamp_) return false;
   std::optional<platform::FileStamp> now = platform::currentStamp(file);
   if (!now) return false;  // nothing there to overwrite
-  std::error_code ec1, ec2;
   bool sameFile = (now->device == documentStamp_->device && now->inode == documentStamp_->inode) ||
-                  std::filesystem::weakly_canonical(file, ec1) == std::filesystem::weakly_canonical(documentFile_, ec2);
+                  canonicalPath(file) == canonicalPath(documentFile_);
   return sameFile && *now != *documentStamp_;
 }
 

@@ -108,7 +108,9 @@ public:
   std::string oobSelectInitialName() const;
   std::string pdtSelectInitialName() const;
   // "Scen OOB" / "Scen PDT" with the file the user chose.
-  void OOBSelectExecute(const std::filesystem::path& chosen);
+  // Returns a warning when the file is not in the scenario's folder: the
+  // saved scenario names it by its bare name, and the game looks for it there.
+  std::string OOBSelectExecute(const std::filesystem::path& chosen);
   void PDTSelectExecute(const std::filesystem::path& chosen);
   // Where Save OOB writes, when the text can be saved at all.
   const std::optional<std::filesystem::path>& oobTextFile() const { return oobTextFile_; }

@@ -7,6 +7,7 @@
 #include "scenario/field_reader.h"
 #include "scenario/nation_list.h"
 #include "scenario/record_reader.h"
+#include "tables/ai_order_grid.h"
 
 #include <algorithm>
 #include <map>
@@ -68,6 +69,12 @@ public:
                       " characters: it is cut on saving");
   }
 
+  // What stands after a record's last field is not kept.
+  void restDropped(int number, const scenario::FieldCursor& fields) {
+    if (!fields.atEnd())
+      add(number, "text after the last field " + inQuotes(fields.rest()) + " is dropped on saving");
+  }
+
   void unitFields(int number, scenario::FieldCursor& fields) {
     field(number, "unit ID", fields.nextField(), 6);
     for (std::size_t limit : {9, 9, 9, 5}) field(number, "number", fields.nextField(), limit);
@@ -98,6 +105,7 @@ void checkFormat(Checker& c, const Scenario& s) {
     c.lineLength(group.fileLine, scenario::recordLineLimit);
     scenario::FieldCursor fields(platform::cutLine(c.line(group.fileLine), scenario::recordLineLimit), 2);
     for (int i = 0; i < 11; ++i) c.field(group.fileLine, "number", fields.nextField(), i == 0 ? 9 : 8);
+    c.restDropped(group.fileLine, fields);
   }
   for (const auto& release : s.releases) {
     c.lineLength(release.fileLine, scenario::recordLineLimit);
@@ -116,6 +124,8 @@ void checkFormat(Checker& c, const Scenario& s) {
     scenario::FieldCursor fields(platform::cutLine(c.line(change.fileLine), scenario::airChangeLineLimit), 3);
     fields.nextField();
     for (std::size_t i = 0; i < change.members.size(); ++i) c.field(change.fileLine, "unit ID", fields.nextField(), 6);
+    for (int i = 0; i < 5; ++i) fields.nextField();  // the date, hour and type of change
+    c.restDropped(change.fileLine, fields);
   }
   for (const auto& order : s.aiOrders) {
     c.lineLength(order.fileLine, scenario::recordLineLimit);
@@ -123,7 +133,26 @@ void checkFormat(Checker& c, const Scenario& s) {
     c.field(order.fileLine, "unit ID", fields.nextField(), 6);
     c.field(order.fileLine, "X coordinate", fields.nextField(), 3);
     c.field(order.fileLine, "Y coordinate", fields.nextField(), 3);
+    c.restDropped(order.fileLine, fields);
   }
+}
+
+// The AI order section is written in the order of its table, nation by
+// nation, then the orders without a row.
+void checkAiOrderOrder(Checker& c, const Editor& ed) {
+  const Scenario& s = ed.scenario();
+  if (!s.aiOrdersPresent || s.aiOrders.empty()) return;
+  const tables::StringGrid& grid = ed.grid(GridId::AIOrderGrid);
+  std::vector<std::string_view> saved;
+  for (int row = 1, rows = tables::aiOrderSavedRows(grid, s); row <= rows; ++row)
+    saved.push_back(tables::aiOrderRowTexts(grid, row).unitId);
+  for (const auto& order : s.aiOrders)
+    if (order.row == 0) saved.push_back(order.unitId.view());
+  std::vector<std::string_view> read;
+  for (const auto& order : s.aiOrders) read.push_back(order.unitId.view());
+  if (saved != read)
+    c.add(s.aiOrders.front().fileLine, "AI orders are saved in the order of the AI Orders table, nation by nation, "
+                                       "not in the order of the file");
 }
 
 void checkRows(Checker& c, const Scenario& s, const std::vector<std::string>& nations) {
@@ -158,10 +187,15 @@ void checkRows(Checker& c, const Scenario& s, const std::vector<std::string>& na
 }  // namespace
 
 std::vector<Finding> checkScenario(const std::filesystem::path& file, const EditorOptions& options) {
-  std::vector<Finding> findings;  // the scenario's own, in line order
-  std::vector<Finding> others;    // the reference files'
   Editor ed(options);
   std::vector<std::string> problems = ed.OpenScenario(file, SortMethod::SortOOB);
+  return checkOpenedScenario(ed, file, problems);
+}
+
+std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem::path& file,
+                                         const std::vector<std::string>& problems) {
+  std::vector<Finding> findings;  // the scenario's own, in line order
+  std::vector<Finding> others;    // the reference files'
   const Scenario& s = ed.scenario();
   Checker checker(file, platform::readFileBytes(file, "scenario file"), findings);
 
@@ -174,6 +208,7 @@ std::vector<Finding> checkScenario(const std::filesystem::path& file, const Edit
   checkFormat(checker, s);
   if (problems.empty()) {
     checkRows(checker, s, nations.names);
+    checkAiOrderOrder(checker, ed);
     // A second pass that changes nothing, to see which lines name a unit again.
     Scenario copy = s;
     RepeatSink repeats;

@@ -22,4 +22,9 @@ struct Finding {
 // scenario itself cannot be read.
 std::vector<Finding> checkScenario(const std::filesystem::path& file, const EditorOptions& options);
 
+// The same findings for the scenario `ed` has just opened from `file`, with
+// the problems its open reported; what the window lists after an open.
+std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem::path& file,
+                                         const std::vector<std::string>& problems);
+
 }  // namespace editor

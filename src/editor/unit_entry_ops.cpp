@@ -41,6 +41,11 @@ bool isBareFileName(std::string_view name) {
   return name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
+std::filesystem::path canonicalPath(const std::filesystem::path& path) {
+  std::error_code ignored;  // what cannot be resolved is compared as it stands
+  return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+}
+
 std::string bareName(std::string_view path) {
   std::size_t slash = path.find_last_of("/\\");
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -139,12 +144,15 @@ std::string Editor::selectInitialName(const std::string& name) const {
 std::string Editor::oobSelectInitialName() const { return selectInitialName(scenario_.oobFileName); }
 std::string Editor::pdtSelectInitialName() const { return selectInitialName(scenario_.pdtFileName); }
 
-void Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
+std::string Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
   platform::FileRead read = platform::readFileWithStamp(chosen, "order-of-battle file");  // nothing changes if it fails
   ++recordsVersion_;  // the scenario names another file
   scenario_.oobFileName = bareName(chosen.string());
   window_.LastData = scenario_.oobFileName;
   loadOobText(std::move(read.bytes), chosen, read.stamp);
+  if (canonicalPath(chosen).parent_path() == canonicalPath(openFolder_)) return {};
+  return "The saved scenario names '" + scenario_.oobFileName +
+         "' without its folder: the game looks for it beside the scenario, so copy it there";
 }
 
 void Editor::PDTSelectExecute(const std::filesystem::path& chosen) {

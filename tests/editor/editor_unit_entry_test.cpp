@@ -112,7 +112,9 @@ TEST(SaveOOBClick, WritesOnlyToTheFileTheTextCameFrom) {
   testing_support::TempDir elsewhere;
   writeBytes(elsewhere / "Other.OOB", "one\ntwo\n");
   EXPECT_EQ(ed.oobSelectInitialName(), "test.oob");
-  ed.OOBSelectExecute(elsewhere / "Other.OOB");
+  EXPECT_EQ(ed.OOBSelectExecute(elsewhere / "Other.OOB"),
+            "The saved scenario names 'Other.OOB' without its folder: the game looks for it beside the scenario, "
+            "so copy it there");
   EXPECT_EQ(ed.window().LastData, "Other.OOB");
   EXPECT_EQ(ed.oobSelectInitialName(), "");  // not in the scenario's folder
   ed.SaveOOBClick();
@@ -125,6 +127,7 @@ TEST(SaveOOBClick, WritesOnlyToTheFileTheTextCameFrom) {
   EXPECT_EQ(ed.window().PDTData, "New.pdt");
   EXPECT_THROW(ed.OOBSelectExecute(elsewhere / "missing.oob"), platform::FileError);
   EXPECT_EQ(ed.window().LastData, "Other.OOB");  // a file that cannot be read changes nothing
+  EXPECT_EQ(ed.OOBSelectExecute(basic.dir / "." / "test.oob"), "");  // beside the scenario: nothing to warn of
 }
 
 TEST(SaveOOBClick, ANameWithAFolderFromTheScenarioIsNeverWrittenTo) {

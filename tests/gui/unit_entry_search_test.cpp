@@ -7,7 +7,11 @@
 #include "app/unit_panel.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QListWidget>
+#include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +50,53 @@ class UnitEntrySearchTest : public QObject {
 private slots:
   void findsReplacesAndSavesTheOobThroughTheDialogs();
   void scenOobChoosesTheFileThatSaveOobWritesAndTheScenarioNames();
+  void theNameBoxRefusesWhatTheLineCannotHold();
+  void findingsAreListedAfterAnOpenAndShownAgainFromTheMenu();
 };
+
+void UnitEntrySearchTest::theNameBoxRefusesWhatTheLineCannotHold() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  clickCell(w.find<app::GridView>("DataForm"), 7, 1);
+  auto* name = w.find<QLineEdit>("UnitNameEdit");
+  QCOMPARE(name->text(), QStringLiteral("1st Panzer Rgt"));
+  name->setFocus();
+  name->end(false);
+  QTest::keyClicks(name, QStringLiteral(","));
+  QCOMPARE(name->text(), QStringLiteral("1st Panzer Rgt"));  // the comma is refused
+  QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("A unit name cannot hold a comma"));
+  QTest::keyClicks(name, QString(50, QLatin1Char('x')));
+  QCOMPARE(name->text().size(), 57);  // as long as a unit name holds, and no more
+  QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("A unit name holds at most 57 characters"));
+
+  // Update OOB with nothing found says so and changes nothing.
+  w.dialogs.openAnswers.push_back(qPath(w.scenario()));
+  w.dialogs.sortAnswers.push_back(editor::SortMethod::SortOOB);
+  w.dialogs.saveChangesAnswers.push_back(app::Dialogs::SaveChoice::Discard);
+  QTest::keyClick(&w.form, Qt::Key_O, Qt::ControlModifier);
+  QTest::mouseClick(w.find<QPushButton>("SaveUnit"), Qt::LeftButton);
+  QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("Select a unit in the table first: nothing changed"));
+  QVERIFY(!w.find<QPushButton>("SaveOOB")->isEnabled());
+}
+
+void UnitEntrySearchTest::findingsAreListedAfterAnOpenAndShownAgainFromTheMenu() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dock = w.find<QDockWidget>("FindingsDock");
+  QVERIFY(dock->isVisible());
+  QStringList lines;
+  auto* list = w.find<QListWidget>("FindingsList");
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  QVERIFY2(lines.contains(QStringLiteral("line 31: AI orders are saved in the order of the AI Orders table, nation by "
+                                         "nation, not in the order of the file")),
+           qPrintable(lines.join('\n')));
+  dock->close();
+  QVERIFY(!dock->isVisible());
+  w.find<QAction>("Findings1")->trigger();
+  QVERIFY(dock->isVisible());
+}
 
 void UnitEntrySearchTest::findsReplacesAndSavesTheOobThroughTheDialogs() {
   Window w;

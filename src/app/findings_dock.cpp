@@ -1,0 +1,46 @@
+#include "app/findings_dock.h"
+
+#include "app/code_page.h"
+
+#include <QFile>
+#include <QListWidget>
+
+namespace app {
+
+namespace {
+
+// "line 18: ..." for the scenario itself, "test.oob:7: ..." for another file.
+QString findingText(const editor::Finding& finding, const std::filesystem::path& scenario) {
+  QString where;
+  if (finding.file != scenario) where = QFile::decodeName(finding.file.filename().c_str());
+  if (finding.line > 0)
+    where += where.isEmpty() ? QStringLiteral("line %1").arg(finding.line) : QStringLiteral(":%1").arg(finding.line);
+  return where.isEmpty() ? fromCodePage(finding.message) : where + QStringLiteral(": ") + fromCodePage(finding.message);
+}
+
+}  // namespace
+
+FindingsDock::FindingsDock(QWidget* parent) : QDockWidget(QStringLiteral("Findings"), parent), list_(new QListWidget(this)) {
+  setObjectName(QStringLiteral("FindingsDock"));
+  list_->setObjectName(QStringLiteral("FindingsList"));
+  list_->setWordWrap(true);
+  setWidget(list_);
+  toggleViewAction()->setObjectName(QStringLiteral("Findings1"));
+  toggleViewAction()->setText(QStringLiteral("&Findings"));
+  toggleViewAction()->setStatusTip(QStringLiteral("What the check found in the scenario opened"));
+  hide();
+}
+
+void FindingsDock::showFindings(const std::vector<editor::Finding>& findings, const std::filesystem::path& scenario) {
+  list_->clear();
+  for (const editor::Finding& finding : findings) list_->addItem(findingText(finding, scenario));
+  if (findings.empty()) {
+    list_->addItem(QStringLiteral("Nothing found."));
+    return;
+  }
+  setWindowTitle(QStringLiteral("Findings: %1").arg(QFile::decodeName(scenario.filename().c_str())));
+  show();
+  raise();
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// FindingsDock: what the scenario check found in the scenario just opened
+// (records that get no row, text cut on saving, lines that change at the
+// first save), listed beside the tables without blocking them. Search,
+// Findings shows it again once closed.
+
+#include "editor/scenario_check.h"
+
+#include <QDockWidget>
+
+#include <filesystem>
+#include <vector>
+
+class QListWidget;
+
+namespace app {
+
+class FindingsDock : public QDockWidget {
+  Q_OBJECT
+public:
+  explicit FindingsDock(QWidget* parent = nullptr);
+
+  // Lists `findings` of `scenario`; shown when there is anything to read.
+  void showFindings(const std::vector<editor::Finding>& findings, const std::filesystem::path& scenario);
+  QListWidget* list() const { return list_; }
+
+private:
+  QListWidget* list_;
+};
+
+}  // namespace app
