@@ -5,7 +5,9 @@
 #include "platform/line_reader.h"
 #include "platform/path_resolve.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace oob {
 
@@ -30,12 +32,11 @@ bool isNation(std::string_view token, const std::vector<std::string>& nationList
   return false;
 }
 
-// The last piece whose unit ID token is `unitId`: the reader matches every
-// such line, and the last one leaves its name and type in the unit's record.
-std::optional<EntryLine> findEntryLine(std::string_view text, std::string_view unitId,
-                                       const std::vector<std::string>& nationList) {
-  if (unitId.empty()) return std::nullopt;  // an empty ID names no unit
-  std::optional<EntryLine> found;
+// Calls `found(id, entry)` for every piece that names a unit, in file order:
+// the reader matches every such line, and the last one leaves its name and
+// type in the unit's record.
+template <class Found>
+void scanEntryLines(std::string_view text, const std::vector<std::string>& nationList, Found&& found) {
   std::size_t lineNumber = 0;
   for (std::size_t begin = 0; begin < text.size(); ++lineNumber) {
     std::size_t end = text.find('\n', begin);
@@ -47,14 +48,23 @@ std::optional<EntryLine> findEntryLine(std::string_view text, std::string_view u
         const OobLine tokens(piece);
         const std::size_t shift = isNation(tokens.token(1), nationList) ? 1 : 0;
         const std::string_view code = tokens.token(1 + shift);
-        if (code == "Begin" || code == "End" || tokens.token(2 + shift) != unitId) continue;
+        const std::string_view id = tokens.token(2 + shift);
+        if (code == "Begin" || code == "End" || id.empty()) continue;  // an empty ID names no unit
         const std::size_t pieceBegin = static_cast<std::size_t>(piece.data() - text.data());
-        found = EntryLine{begin, end, pieceBegin, pieceBegin + piece.size(), shift};
+        found(id, EntryLine{begin, end, pieceBegin, pieceBegin + piece.size(), shift});
       }
     }
     begin = end + 1;
   }
-  return found;
+}
+
+std::optional<EntryLine> findEntryLine(std::string_view text, std::string_view unitId,
+                                       const std::vector<std::string>& nationList) {
+  std::optional<EntryLine> last;
+  scanEntryLines(text, nationList, [&](std::string_view id, const EntryLine& entry) {
+    if (id == unitId) last = entry;
+  });
+  return last;
 }
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
@@ -65,9 +75,9 @@ struct Plan {
   std::string newLine;
 };
 
-// The line as it will stand, or why it cannot.
+// The line as it will stand, or why it cannot; `entry` is the unit's line, if any.
 Plan plan(std::string_view text, std::string_view unitId, std::string_view newName, std::string_view newType,
-          const std::vector<std::string>& nationList) {
+          const std::optional<EntryLine>& entry) {
   Plan result;
   const std::string_view name = typeAsRead(nameForBox(newName));
   newType = typeAsRead(newType);
@@ -79,7 +89,6 @@ Plan plan(std::string_view text, std::string_view unitId, std::string_view newNa
   if (newType.size() > unitTypeLength)
     return {"A unit type holds at most " + std::to_string(unitTypeLength) + " characters", {}, {}};
 
-  std::optional<EntryLine> entry = findEntryLine(text, unitId, nationList);
   if (!entry) return {"No order-of-battle line names unit " + quoted(unitId) + ": nothing changed", {}, {}};
   result.at = *entry;
   const std::string_view line = text.substr(entry->lineBegin, entry->lineEnd - entry->lineBegin);
@@ -133,17 +142,55 @@ std::string nameAsRead(std::string_view typed) { return " " + std::string(typeAs
 
 std::string unitEntryRefusal(std::string_view text, std::string_view unitId, std::string_view newName,
                              std::string_view newType, const std::vector<std::string>& nationList) {
-  return plan(text, unitId, newName, newType, nationList).refusal;
+  return plan(text, unitId, newName, newType, findEntryLine(text, unitId, nationList)).refusal;
 }
 
 UnitEntryChange updateOobText(std::string& text, std::string_view unitId, std::string_view newName,
                               std::string_view newType, const std::vector<std::string>& nationList) {
-  Plan planned = plan(text, unitId, newName, newType, nationList);
-  if (!planned.refusal.empty()) return {false, false, std::move(planned.refusal)};
-  const std::size_t length = planned.at.lineEnd - planned.at.lineBegin;
-  const bool differs = std::string_view(text).substr(planned.at.lineBegin, length) != planned.newLine;
-  if (differs) text.replace(planned.at.lineBegin, length, planned.newLine);
-  return {true, differs, {}};
+  return std::move(updateOobTexts(text, {{std::string(unitId), std::string(newName), std::string(newType)}},
+                                  nationList).front());
+}
+
+std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector<UnitEntryRequest>& requests,
+                                            const std::vector<std::string>& nationList) {
+  // One look at the text finds every unit's line, whatever the number of requests.
+  std::unordered_map<std::string_view, EntryLine> lines;
+  if (requests.size() == 1) {
+    if (std::optional<EntryLine> entry = findEntryLine(text, requests.front().unitId, nationList))
+      lines.emplace(requests.front().unitId, *entry);
+  } else {
+    scanEntryLines(text, nationList, [&](std::string_view id, const EntryLine& entry) { lines[id] = entry; });
+  }
+  std::vector<UnitEntryChange> changes(requests.size());
+  std::vector<std::pair<std::size_t, Plan>> accepted;  // request, plan
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const UnitEntryRequest& request = requests[i];
+    auto line = lines.find(request.unitId);
+    Plan planned = plan(text, request.unitId, request.newName, request.newType,
+                        line == lines.end() ? std::nullopt : std::optional(line->second));
+    changes[i].refusal = std::move(planned.refusal);
+    changes[i].changed = changes[i].refusal.empty();
+    if (changes[i].changed) accepted.emplace_back(i, std::move(planned));
+  }
+  // From the last line to the first, so that the places of the lines still
+  // to change stay where they were found; a line asked for twice takes the
+  // last request.
+  std::stable_sort(accepted.begin(), accepted.end(),
+                   [](const auto& a, const auto& b) { return a.second.at.lineBegin > b.second.at.lineBegin; });
+  std::optional<std::size_t> lastLine;
+  for (auto& [index, planned] : accepted) {
+    const std::size_t begin = planned.at.lineBegin, length = planned.at.lineEnd - begin;
+    if (lastLine == begin) continue;
+    lastLine = begin;
+    UnitEntryChange& change = changes[index];
+    change.lineBefore = text.substr(begin, length);
+    if (change.lineBefore == planned.newLine) continue;
+    text.replace(begin, length, planned.newLine);
+    change.textChanged = true;
+    change.lineOffset = begin;
+    change.lineAfter = std::move(planned.newLine);
+  }
+  return changes;
 }
 
 // Split at '\n' alone: a CR that a line itself ends with stays in it.

@@ -32,6 +32,14 @@ struct UnitEntryChange {
   bool changed = false;      // the text now holds the new name and type
   bool textChanged = false;  // and did not hold them before
   std::string refusal;       // why nothing changed, for the status bar; empty when changed
+  // When the text changed: the line, from `lineOffset`, before and after
+  // (what an undo puts back).
+  std::size_t lineOffset = 0;
+  std::string lineBefore, lineAfter;
+};
+
+struct UnitEntryRequest {
+  std::string unitId, newName, newType;
 };
 
 // Why `newName` and `newType` cannot go into the line of `unitId`; empty when
@@ -44,6 +52,11 @@ std::string unitEntryRefusal(std::string_view text, std::string_view unitId, std
 // text is left as it was.
 UnitEntryChange updateOobText(std::string& text, std::string_view unitId, std::string_view newName,
                               std::string_view newType, const std::vector<std::string>& nationList);
+
+// Several changes at once (Replace All), each as updateOobText would make it
+// alone, with one look at the text for all of them.
+std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector<UnitEntryRequest>& requests,
+                                            const std::vector<std::string>& nationList);
 
 // The bytes Save OOB writes: every line of the text ending in CR LF.
 std::string oobFileBytes(std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using oob::oobFileBytes;
 using oob::unitEntryRefusal;
 using oob::updateOobText;
@@ -96,6 +98,30 @@ TEST(UnitEntry, UnchangedTextsAreAcceptedWithoutChangingTheText) {
 TEST(UnitEntry, SavedBytesEndEveryLineWithCrLfAndKeepOtherCarriageReturns) {
   EXPECT_EQ(oobFileBytes("a\nb\r\n\n"), "a\r\nb\r\r\n\r\n");
   EXPECT_EQ(oobFileBytes(""), "");
+}
+
+// Replace All: many changes with one look at the text give what one change
+// after the other gives, and say what each line held before.
+TEST(UnitEntry, ManyChangesAtOnceEqualOneAfterTheOther) {
+  const std::string text = head + unitLine("A1", " Alpha Rgt, T") + "\n" + unitLine("B2", " Bravo Rgt, T") + "\n" +
+                           unitLine("C3", " Charlie Rgt, T") + "\n";
+  const std::vector<oob::UnitEntryRequest> requests{
+      {"C3", "Charlie Regiment", "T"}, {"ZZ", "Nobody", "T"}, {"A1", "Alpha Regiment", "T"}, {"B2", "Bravo Rgt", "T"}};
+  std::string together = text;
+  std::vector<oob::UnitEntryChange> changes = oob::updateOobTexts(together, requests, nations);
+  std::string oneByOne = text;
+  for (const auto& request : requests) updateOobText(oneByOne, request.unitId, request.newName, request.newType, nations);
+  EXPECT_EQ(together, oneByOne);
+  ASSERT_EQ(changes.size(), 4u);
+  EXPECT_TRUE(changes[0].textChanged);
+  EXPECT_FALSE(changes[1].changed);
+  EXPECT_FALSE(changes[3].textChanged);  // it held that name already
+  // The lines are changed from the last to the first: putting them back from
+  // the first to the last gives the text as it was.
+  std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.lineOffset < b.lineOffset; });
+  for (const auto& change : changes)
+    if (change.textChanged) together.replace(change.lineOffset, change.lineAfter.size(), change.lineBefore);
+  EXPECT_EQ(together, text);
 }
 
 }  // namespace
