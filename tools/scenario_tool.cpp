@@ -2,12 +2,15 @@
 // save, driven from the command line for checking scenarios in bulk. What it
 // prints is what the editor window shows, byte for byte.
 
+#include "editor/changed_on_disk.h"
+#include "editor/edit_script.h"
 #include "editor/editor.h"
 #include "editor/exports.h"
 #include "editor/scenario_check.h"
 #include "oob_pdf.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/line_reader.h"
 #include "platform/process_signals.h"
 #include "tables/ai_order_grid.h"
 #include "tables/air_avail_grid.h"
@@ -42,6 +45,21 @@ constexpr const char* usageText =
     "                                   the printable order of battle; --marks starts each line\n"
     "                                   with H| (formation header), R| (reinforcement) or N|\n"
     "  labels IN.scn                    the main window's labels after opening\n"
+    "  edit IN.scn OUT.scn [--oob-out FILE] [EDITS.tsv | -]\n"
+    "                                   apply the edits (one per line, fields separated by TAB;\n"
+    "                                   standard input without a file or with -) as the window\n"
+    "                                   makes them, and save to OUT; a changed order of battle\n"
+    "                                   goes to FILE, else over the file it came from. An edit\n"
+    "                                   the window would refuse ends the run with\n"
+    "                                   EDITS.tsv:LINE: refused: why, exit status 1, nothing written:\n"
+    "                                     cell TABLE UNIT_ID COLUMN TEXT     (TABLE a tab caption,\n"
+    "                                                                        COLUMN a heading)\n"
+    "                                     rename UNIT_ID NAME   retype UNIT_ID TYPE\n"
+    "                                     group N FIELD VALUE   (Chance of Arrival, Protection,\n"
+    "                                                            X Coord, Y Coord)\n"
+    "                                     air N FIELD VALUE     (Day, Month, Year, Time)\n"
+    "                                     air-delete N UNIT_ID\n"
+    "                                     replace-all TABLE FIND REPLACE\n"
     "  check IN.scn...                  one line per finding, file:line: message; exit status 1\n"
     "                                   when anything was found (reads only)\n"
     "  tables IN.scn --csv DIR          each table as DIR/<table>.csv for a spreadsheet\n"
@@ -70,6 +88,7 @@ struct Arguments {
   std::optional<std::filesystem::path> csvDir;
   std::optional<std::filesystem::path> htmlFile;
   std::optional<std::filesystem::path> pdfFile;
+  std::optional<std::filesystem::path> oobOut;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -99,6 +118,10 @@ Arguments parse(int argc, char** argv) {
       args.htmlFile = value();
     } else if (arg == "--pdf") {
       args.pdfFile = value();
+    } else if (arg == "--oob-out") {
+      args.oobOut = value();
+    } else if (arg == "-" && args.command == "edit") {
+      args.files.emplace_back(arg);
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError("unknown option " + std::string(arg));
     } else if (args.command.empty()) {
@@ -108,10 +131,14 @@ Arguments parse(int argc, char** argv) {
     }
   }
   const std::string& c = args.command;
-  if (c != "roundtrip" && c != "tables" && c != "oob" && c != "labels" && c != "check")
+  if (c != "roundtrip" && c != "tables" && c != "oob" && c != "labels" && c != "check" && c != "edit")
     throw UsageError(c.empty() ? "no command given" : "unknown command " + c);
-  if (c == "check" ? args.files.empty() : args.files.size() != (c == "roundtrip" ? 2u : 1u))
+  if (c == "edit") {
+    if (args.files.size() != 2 && args.files.size() != 3) throw UsageError("edit takes IN.scn OUT.scn and the edits");
+  } else if (c == "check" ? args.files.empty() : args.files.size() != (c == "roundtrip" ? 2u : 1u)) {
     throw UsageError(c + (c == "check" ? " takes one or more files" : c == "roundtrip" ? " takes two files" : " takes one file"));
+  }
+  if (args.oobOut && c != "edit") throw UsageError("--oob-out goes with edit");
   if ((!args.detail || args.marks || args.htmlFile || args.pdfFile) && c != "oob")
     throw UsageError("--no-detail, --marks, --html and --pdf go with oob");
   if (args.csvDir && c != "tables") throw UsageError("--csv goes with tables");
@@ -229,6 +256,38 @@ void writeCsv(const editor::Editor& ed, const std::filesystem::path& folder) {
     platform::replaceFileAtomically(folder / (std::string(name) + ".csv"), editor::tableCsv(ed.grid(id)));
 }
 
+std::string readAll(std::FILE* stream) {
+  std::string bytes;
+  char buffer[1 << 16];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;) bytes.append(buffer, got);
+  return bytes;
+}
+
+// The edits applied as the window applies them; everything is checked before
+// the first file is written, so a refusal writes nothing.
+int edit(const Arguments& args, editor::Editor& ed) {
+  const bool fromInput = args.files.size() == 2 || args.files[2] == "-";
+  const std::string scriptName = fromInput ? "-" : args.files[2];
+  const std::string script = fromInput ? readAll(stdin) : platform::readFileBytes(args.files[2], "edit list");
+  if (std::optional<editor::ScriptRefusal> refused = editor::applyEditScript(ed, script)) {
+    std::cerr << scriptName << ":" << refused->line << ": refused: " << refused->why << "\n";
+    return 1;
+  }
+  const std::filesystem::path out = std::filesystem::absolute(args.files[1]);
+  ed.checkSaveTarget(out, false);
+  const bool oobChanged = ed.oobTextModified();
+  if (oobChanged && args.oobOut) platform::checkReplaceable(*args.oobOut, platform::StagedFile::Links::Follow);
+  if (oobChanged && !args.oobOut) {
+    if (!ed.oobTextFile()) throw std::runtime_error("the order of battle changed, but it can only be written with --oob-out");
+    platform::checkReplaceable(*ed.oobTextFile(), platform::StagedFile::Links::Follow);
+    if (ed.oobChangedOnDisk()) throw editor::ChangedOnDiskError(*ed.oobTextFile());
+  }
+  ed.SaveScenario(out, false);
+  if (oobChanged && args.oobOut) ed.saveOobTextAs(*args.oobOut);
+  else if (oobChanged) ed.SaveOOBClick();
+  return 0;
+}
+
 int run(const Arguments& args) {
   if (args.command == "check") return check(args);
   std::filesystem::path input = std::filesystem::absolute(args.files[0]);
@@ -240,6 +299,7 @@ int run(const Arguments& args) {
 
   // The tool never overrules a refusal: a changed, write-protected or odd
   // target ends the run with nothing written.
+  if (args.command == "edit") return edit(args, ed);
   if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(args.files[1]), args.backup);
   else if (args.command == "tables" && args.csvDir) writeCsv(ed, *args.csvDir);
   else if (args.command == "tables") printTables(ed);

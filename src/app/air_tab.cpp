@@ -48,6 +48,7 @@ AirTab buildAirTab(editor::Editor& ed) {
   placeLabel(sheet, QStringLiteral("ChangeAirGroup"), QStringLiteral("Change Air Avail Group"), 416, 8);
   t.UpDown1 = new UpDown(QStringLiteral("UpDown1"), sheet);
   t.UpDown1->setGeometry(448, 24, 17, 33);
+  t.AirChangeNumb = placeLabel(sheet, QStringLiteral("AirChangeNumb"), QString(), 472, 44);
 
   t.DeleteAir = new QPushButton(picture(Picture::DeleteMark), QStringLiteral("Delete Air Unit"), sheet);
   t.DeleteAir->setObjectName(QStringLiteral("DeleteAir"));
@@ -69,6 +70,7 @@ void AirTab::showState(const editor::Editor& ed) const {
   AirTimeEdit->showBox(boxes.airTimeEdit);
   setLabelText(AirType, fromCodePage(boxes.airType));
   setLabelText(AirUnitNumb, fromCodePage(boxes.airUnitNumb));
+  setLabelText(AirChangeNumb, fromCodePage(boxes.airChangeNumb));
   placeAfter(AirType, Type, valuesX);
   placeAfter(AirUnitNumb, Number, valuesX);
   DeleteAir->setEnabled(boxes.deleteAirEnabled);

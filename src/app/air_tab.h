@@ -25,6 +25,7 @@ struct AirTab {
   QLabel* Number = nullptr;
   QLabel* AirUnitNumb = nullptr;
   UpDown* UpDown1 = nullptr;
+  QLabel* AirChangeNumb = nullptr;  // "Change n of m" beside the stepper
   QPushButton* DeleteAir = nullptr;
   GridView* AirAvailGrid = nullptr;
 

@@ -1,6 +1,7 @@
 #include "app/grid_delegate.h"
 
 #include "app/code_page.h"
+#include "app/grid_keys.h"
 #include "app/look.h"
 
 #include <QLineEdit>
@@ -16,7 +17,8 @@ void paintRedFrame(QPainter& painter, const QRect& rect) {
   painter.restore();
 }
 
-GridDelegate::GridDelegate(const GridModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+GridDelegate::GridDelegate(const GridModel& model, GridKeys& keys, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), keys_(keys) {}
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyledItemDelegate::paint(painter, option, index);
@@ -26,16 +28,68 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
+  // A new editor is a new edit: Escape takes back only what is typed into this one.
+  model_.editor().beginCellEdit();
   QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
   if (auto* line = qobject_cast<QLineEdit*>(editor)) {
     line->setValidator(new CodePageValidator(line));
     line->setFrame(false);
-    // The cell holds what is typed as it is typed: its frame follows at once,
-    // and a command run meanwhile (Save As) finds the text in the cell.
     auto* self = const_cast<GridDelegate*>(this);
-    connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
+    const QPersistentModelIndex cell(index);
+    connect(line, &QLineEdit::textEdited, self, [self, line, cell] { self->typed(*line, cell); });
   }
   return editor;
+}
+
+QString GridDelegate::refusal(const QString& text, const QModelIndex& index) const {
+  const std::optional<std::string> bytes = toCodePage(text);
+  if (!bytes) return QStringLiteral("The text holds characters a scenario file cannot store");
+  return fromCodePage(
+      model_.editor().cellRefusal(model_.gridId(), index.column(), GridModel::gridRow(index.row()), *bytes));
+}
+
+// The cell holds what is typed as it is typed, as long as the cell takes it:
+// its frame follows at once, and a command run meanwhile (Save As) finds the
+// text in the cell. A text on the way to one it takes ("14" of "1400", or
+// nothing while retyping) leaves the cell with the last text it took.
+void GridDelegate::typed(QLineEdit& line, const QModelIndex& index) {
+  const QString why = refusal(line.text(), index);
+  if (why.isEmpty()) {
+    emit commitData(&line);
+    if (refusalShown_) emit note(QString());
+    refusalShown_ = false;
+  } else if (!line.text().isEmpty()) {
+    emit note(why);
+    refusalShown_ = true;
+  }
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  const QString why = line != nullptr ? refusal(line->text(), index) : QString();
+  if (why.isEmpty()) {
+    QStyledItemDelegate::setModelData(editor, model, index);
+    return;
+  }
+  // The editor closes on a text the cell does not take: the cell keeps its own, and the user learns why.
+  auto* self = const_cast<GridDelegate*>(this);
+  emit self->note(why);
+  self->refusalShown_ = true;
+}
+
+void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+  QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+  // Inside the cell's border, so that its red frame shows while it is typed into.
+  editor->setGeometry(editor->geometry().adjusted(1, 1, -1, -1));
+}
+
+bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
+  // The view puts this filter back in front of any other after each commit,
+  // so the table's keys are offered here, before the editor's own handling
+  // (which would close the editor on Return and Escape behind the table's back).
+  if (keys_.eventFilter(watched, event)) return true;
+  return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -18,6 +18,7 @@ GridKeys::Key GridKeys::keyOf(const QKeyEvent& event) {
   if (event.matches(QKeySequence::Copy)) return Key::Copy;
   if (event.matches(QKeySequence::Paste)) return Key::Paste;
   if (event.matches(QKeySequence::Undo)) return Key::Undo;
+  if (event.matches(QKeySequence::Cancel)) return Key::Cancel;
   // Ctrl+Y as on the desktops spreadsheets come from, beside this desktop's own redo key.
   if (event.matches(QKeySequence::Redo) || event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
     return Key::Redo;
@@ -40,14 +41,15 @@ bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
   auto* keyEvent = static_cast<QKeyEvent*>(event);
   const Key key = keyOf(*keyEvent);
-  if (key == Key::None) return QObject::eventFilter(watched, event);
+  // Escape on the table itself has nothing to take back.
+  if (key == Key::None || (key == Key::Cancel && watched == &view_)) return QObject::eventFilter(watched, event);
   // The cell editor would take these for its own text; the table takes them first.
   event->accept();
-  if (event->type() == QEvent::KeyPress) run(key);
+  if (event->type() == QEvent::KeyPress) run(key, watched);
   return true;
 }
 
-void GridKeys::run(Key key) {
+void GridKeys::run(Key key, QObject* watched) {
   editor::Editor& ed = view_.gridModel().editor();
   switch (key) {
     case Key::Copy: copy(); break;
@@ -62,6 +64,9 @@ void GridKeys::run(Key key) {
     case Key::Previous: moveTo(-1, true); break;
     case Key::Down: moveTo(1, false); break;
     case Key::Up: moveTo(-1, false); break;
+    case Key::Cancel:
+      if (auto* cellEditor = qobject_cast<QWidget*>(watched)) view_.cancelEdit(cellEditor);
+      break;
     case Key::None: break;
   }
 }
@@ -94,6 +99,11 @@ void GridKeys::paste() {
   }
   GridModel& model = view_.gridModel();
   const tables::StringGrid& grid = model.grid();
+  const std::string refusal = model.editor().pasteRefusal(model.gridId(), grid.col(), grid.row(), *text);
+  if (!refusal.empty()) {
+    emit note(QStringLiteral("Nothing pasted: %1.").arg(fromCodePage(refusal)));
+    return;
+  }
   if (model.editor().pasteCells(model.gridId(), grid.col(), grid.row(), *text) > 0) emit cellsChanged();
 }
 

@@ -4,7 +4,8 @@
 // current cell when none is selected) as tab-separated text, Ctrl+V pastes
 // such text from the current cell on, Ctrl+Z / Ctrl+Y take back and redo the
 // last typed cell or paste, Tab / Shift+Tab go to the next / previous editable
-// cell row by row, Enter / Shift+Enter to the editable cell below / above.
+// cell row by row, Enter / Shift+Enter to the editable cell below / above, and
+// Escape in the cell editor takes back what was typed there.
 
 #include <QObject>
 #include <QString>
@@ -29,9 +30,9 @@ signals:
   void note(const QString& text);
 
 private:
-  enum class Key { None, Copy, Paste, Undo, Redo, Next, Previous, Down, Up };
+  enum class Key { None, Copy, Paste, Undo, Redo, Next, Previous, Down, Up, Cancel };
   static Key keyOf(const QKeyEvent& event);
-  void run(Key key);
+  void run(Key key, QObject* watched);
   void copy();
   void paste();
   // The next editable cell from the current one, `step` cells on in reading

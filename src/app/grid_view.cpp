@@ -19,7 +19,10 @@ GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, Q
   setModel(&model_);
   setSelectionModel(&current_);
   setHorizontalHeader(new GridHeader(model_, this));
-  setItemDelegate(new GridDelegate(model_, this));
+  keys_ = new GridKeys(*this);
+  auto* delegate = new GridDelegate(model_, *keys_, this);
+  setItemDelegate(delegate);
+  connect(delegate, &GridDelegate::note, this, &GridView::note);
   setFont(look::gridFont());
   // Below the last row the table shows its own colour, as its cells do.
   QPalette colours = palette();
@@ -52,7 +55,6 @@ GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, Q
   cols->setFixedHeight(look::gridRowHeight);
   applyColumnWidths();
 
-  keys_ = new GridKeys(*this);
   installEventFilter(keys_);
   connect(keys_, &GridKeys::cellsChanged, this, &GridView::coreEvent);
   connect(keys_, &GridKeys::note, this, &GridView::note);
@@ -118,11 +120,12 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
   current_.holdCurrent(false);
 }
 
-bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  if (!QTableView::edit(index, trigger, event)) return false;
-  // Installed after the delegate's own filter, so the table's keys come first.
-  if (QWidget* cellEditor = indexWidget(index)) cellEditor->installEventFilter(keys_);
-  return true;
+void GridView::cancelEdit(QWidget* cellEditor) {
+  // The editor lies inside its cell.
+  const QModelIndex index = indexAt(cellEditor->geometry().topLeft());
+  if (index.isValid()) model_.editor().cancelCellEdit(gridId(), index.column(), GridModel::gridRow(index.row()));
+  closeEditor(cellEditor, QAbstractItemDelegate::NoHint);
+  emit coreEvent();
 }
 
 void GridView::openEditorOnCurrent() {

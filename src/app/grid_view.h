@@ -23,19 +23,21 @@ public:
 
   // Shows the core grid's cells, column widths and current cell.
   void refresh();
+  // Escape in the cell editor: the cell gets back its text from before the
+  // edit, and the editor closes.
+  void cancelEdit(QWidget* cellEditor);
 
 signals:
   // A grid event ran in the core (select-cell, enter, paste, undo): the window shows its state again.
   void coreEvent();
-  // A short note for the user about a key that did nothing.
+  // A short note for the user: why a key or typed text did nothing. An empty
+  // text takes back a note on typing once the cell takes what is typed.
   void note(const QString& text);
 
 protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  using QTableView::edit;
-  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
   void focusChanged(QWidget* old, QWidget* now);

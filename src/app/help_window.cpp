@@ -43,7 +43,10 @@ the panel at the top right shows the unit's name and type: "Update OOB" puts wha
 the order-of-battle text and "Save OOB" writes that text to its file. <b>File, Scen OOB</b> (Ctrl+B) and
 <b>Scen PDT</b> (Ctrl+P) point the scenario at other order-of-battle and parameter data files.</p>
 <p><b>Search, Find</b> (Ctrl+F) finds the next unit whose name or chain of command holds a text;
-<b>Replace</b> (Ctrl+R) changes that text in the name of the unit found, on the first two tabs.</p>
+<b>Replace</b> (Ctrl+R) changes that text in the name of the unit found, on the first two tabs, and
+<b>Replace All</b> in every unit of the table whose name holds it. <b>Search, Findings</b> lists what
+the check found in the scenario when it was opened: units without a row, text a save cuts or drops,
+lines the first save changes.</p>
 <p>In the tables, Ctrl+C copies the selected cells as tab-separated text for a spreadsheet, Ctrl+V
 pastes such text from the current cell on, Ctrl+Z and Ctrl+Y undo and redo; Tab, Shift+Tab and Enter
 move between the cells you can type in.</p>)";

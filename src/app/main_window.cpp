@@ -305,10 +305,8 @@ void TForm1::PrintButtonClick() {
 }
 
 void TForm1::UpDown1Click(tables::UpDownButton button) {
-  const int position = ed_.airBoxes().upDownPosition;
-  ed_.UpDown1Click(button);
   // A click the control did not report moves nothing, not even the focus.
-  if (ed_.airBoxes().upDownPosition != position) {
+  if (ed_.UpDown1Click(button)) {
     refresh();
     airTab_.AirAvailGrid->setFocus();
   }

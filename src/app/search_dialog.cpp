@@ -81,9 +81,10 @@ SearchDialog::SearchDialog(Kind kind, QWidget* parent)
   auto bytes = [](const QLineEdit* box) { return toCodePage(box->text()).value_or(std::string()); };
   connect(FindNext, &QPushButton::clicked, this, [this, bytes] { emit findNextPressed(bytes(FindText)); });
   if (replacing) {
-    auto replace = [this, bytes] { emit replacePressed(bytes(FindText), bytes(ReplaceText)); };
-    connect(Replace, &QPushButton::clicked, this, replace);
-    connect(ReplaceAll, &QPushButton::clicked, this, replace);
+    connect(Replace, &QPushButton::clicked, this,
+            [this, bytes] { emit replacePressed(bytes(FindText), bytes(ReplaceText)); });
+    connect(ReplaceAll, &QPushButton::clicked, this,
+            [this, bytes] { emit replaceAllPressed(bytes(FindText), bytes(ReplaceText)); });
   }
   connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

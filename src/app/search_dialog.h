@@ -34,6 +34,7 @@ signals:
   // The box texts in file bytes.
   void findNextPressed(const std::string& findText);
   void replacePressed(const std::string& findText, const std::string& replaceWith);
+  void replaceAllPressed(const std::string& findText, const std::string& replaceWith);
 };
 
 }  // namespace app

@@ -20,6 +20,10 @@ void TForm1::connectSearchEvents() {
           [this](const std::string& text, const std::string& with) {
             run([this, &text, &with] { ReplaceDialog1Replace(text, with); });
           });
+  connect(ReplaceDialog1, &SearchDialog::replaceAllPressed, this,
+          [this](const std::string& text, const std::string& with) {
+            run([this, &text, &with] { showNote(ed_.ReplaceDialog1ReplaceAll(text, with)); });
+          });
 }
 
 void TForm1::SearchFindExecute() { FindDialog1->showAtItsPlace(); }

@@ -1,9 +1,11 @@
 #pragma once
-// Undo and redo of what the user typed or pasted into the tables: each step is
-// a group of cell changes (one for a typed cell, many for a paste).
+// Undo and redo of what the user typed or pasted into the tables and of the
+// unit entry changes: each step is a group of cell changes (one for a typed
+// cell, many for a paste) and the order-of-battle lines it changed.
 
 #include "editor/editor_state.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,23 @@ struct CellChange {
   std::string after;
 };
 
+// A line of the order-of-battle text replaced from `offset` on.
+struct TextChange {
+  std::size_t offset = 0;
+  std::string before;
+  std::string after;
+};
+
+struct HistoryStep {
+  std::vector<CellChange> cells;
+  std::vector<TextChange> text;  // in the order they were made
+  bool empty() const { return cells.empty() && text.empty(); }
+};
+
 class CellHistory {
 public:
-  void record(std::vector<CellChange> step) {
+  void record(std::vector<CellChange> cells) { record(HistoryStep{std::move(cells), {}}); }
+  void record(HistoryStep step) {
     typing_ = false;
     if (step.empty()) return;
     undo_.push_back(std::move(step));
@@ -28,28 +44,40 @@ public:
   // Typing into one cell, keystroke by keystroke: the changes of one cell
   // while typing stays open make one step, so Ctrl+Z restores the whole cell.
   void recordTyping(CellChange change) {
-    if (typing_ && !undo_.empty() && undo_.back().size() == 1) {
-      CellChange& last = undo_.back().front();
+    if (typing_ && !undo_.empty() && undo_.back().cells.size() == 1 && undo_.back().text.empty()) {
+      CellChange& last = undo_.back().cells.front();
       if (last.grid == change.grid && last.col == change.col && last.row == change.row) {
         last.after = std::move(change.after);
         redo_.clear();
         return;
       }
     }
-    record({std::move(change)});
+    record(std::vector<CellChange>{std::move(change)});
     typing_ = true;
   }
   // Ends the step of the cell being typed into (a move, a paste, undo and redo).
   void endTyping() { typing_ = false; }
+  // The step of typing into the cell (col, row), taken out of the history with
+  // no redo left behind (an edit cancelled); nothing when no typing into that
+  // cell is open.
+  std::optional<CellChange> dropTyping(GridId grid, int col, int row) {
+    if (!typing_ || undo_.empty()) return std::nullopt;
+    const CellChange& last = undo_.back().cells.front();
+    if (last.grid != grid || last.col != col || last.row != row) return std::nullopt;
+    typing_ = false;
+    CellChange typed = std::move(undo_.back().cells.front());
+    undo_.pop_back();
+    return typed;
+  }
 
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
   // The step to take back (its changes are applied in reverse by the caller).
-  std::vector<CellChange> takeUndo() {
+  HistoryStep takeUndo() {
     typing_ = false;
     return move(undo_, redo_);
   }
-  std::vector<CellChange> takeRedo() {
+  HistoryStep takeRedo() {
     typing_ = false;
     return move(redo_, undo_);
   }
@@ -60,15 +88,14 @@ public:
   }
 
 private:
-  static std::vector<CellChange> move(std::vector<std::vector<CellChange>>& from,
-                                      std::vector<std::vector<CellChange>>& to) {
+  static HistoryStep move(std::vector<HistoryStep>& from, std::vector<HistoryStep>& to) {
     if (from.empty()) return {};
     to.push_back(std::move(from.back()));
     from.pop_back();
     return to.back();
   }
 
-  std::vector<std::vector<CellChange>> undo_, redo_;
+  std::vector<HistoryStep> undo_, redo_;
   bool typing_ = false;
 };
 

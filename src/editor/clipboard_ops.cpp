@@ -1,5 +1,7 @@
 #include "editor/editor.h"
 
+#include "editor/cell_rules_of.h"
+
 namespace editor {
 
 std::string Editor::copyCells(GridId id, int firstCol, int firstRow, int lastCol, int lastRow) const {
@@ -15,10 +17,13 @@ std::string Editor::copyCells(GridId id, int firstCol, int firstRow, int lastCol
   return text;
 }
 
-int Editor::pasteCells(GridId id, int col, int row, std::string_view text) {
-  tables::StringGrid& g = grid(id);
-  std::vector<CellChange> step;
-  // Spreadsheets end the last row with a line break too; any of CR LF, LF or CR ends a row.
+namespace {
+
+// Calls `visit(col, row, value)` for each value of tab-separated `text` placed
+// from (col, row) on. Spreadsheets end the last row with a line break too;
+// any of CR LF, LF or CR ends a row.
+template <class Visit>
+void forEachPasted(int col, int row, std::string_view text, Visit&& visit) {
   for (int r = row; !text.empty(); ++r) {
     std::size_t end = text.find_first_of("\r\n");
     std::string_view line = text.substr(0, end);
@@ -27,29 +32,56 @@ int Editor::pasteCells(GridId id, int col, int row, std::string_view text) {
     else if (!text.empty()) text.remove_prefix(1);
     for (int c = col;; ++c) {
       std::size_t tab = line.find('\t');
-      std::string_view value = line.substr(0, tab);
-      if (r < g.rowCount() && c < g.colCount() && editable(id, c, r) && g.cell(c, r) != value) {
-        step.push_back({id, c, r, std::string(g.cell(c, r)), std::string(value)});
-        g.setCell(c, r, value);
-      }
+      visit(c, r, line.substr(0, tab));
       if (tab == std::string_view::npos) break;
       line.remove_prefix(tab + 1);
     }
   }
+}
+
+}  // namespace
+
+std::string Editor::pasteRefusal(GridId id, int col, int row, std::string_view text) const {
+  const tables::StringGrid& g = grid(id);
+  std::string refusal;
+  forEachPasted(col, row, text, [&](int c, int r, std::string_view value) {
+    if (refusal.empty() && r < g.rowCount() && c < g.colCount() && editable(id, c, r))
+      refusal = cellRefusal(id, c, r, value);
+  });
+  return refusal;
+}
+
+int Editor::pasteCells(GridId id, int col, int row, std::string_view text) {
+  // Half a paste would be harder to notice than none.
+  if (!pasteRefusal(id, col, row, text).empty()) return 0;
+  tables::StringGrid& g = grid(id);
+  std::vector<CellChange> step;
+  forEachPasted(col, row, text, [&](int c, int r, std::string_view value) {
+    if (r >= g.rowCount() || c >= g.colCount() || !editable(id, c, r)) return;
+    std::string stored = tables::cellText(*cellRuleOf(id, c), value);
+    if (g.cell(c, r) == stored) return;
+    step.push_back({id, c, r, std::string(g.cell(c, r)), stored});
+    g.setCell(c, r, stored);
+  });
   int changed = static_cast<int>(step.size());
   history_.record(std::move(step));
   return changed;
 }
 
 bool Editor::undo() {
-  std::vector<CellChange> step = history_.takeUndo();
-  for (auto it = step.rbegin(); it != step.rend(); ++it) grid(it->grid).setCell(it->col, it->row, it->before);
+  HistoryStep step = history_.takeUndo();
+  for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it)
+    grid(it->grid).setCell(it->col, it->row, it->before);
+  for (auto it = step.text.rbegin(); it != step.text.rend(); ++it) changeOobText(it->offset, it->after, it->before);
+  if (!step.text.empty()) showPanelUnit();
   return !step.empty();
 }
 
 bool Editor::redo() {
-  std::vector<CellChange> step = history_.takeRedo();
-  for (const auto& change : step) grid(change.grid).setCell(change.col, change.row, change.after);
+  HistoryStep step = history_.takeRedo();
+  for (const auto& change : step.cells) grid(change.grid).setCell(change.col, change.row, change.after);
+  for (const auto& change : step.text) changeOobText(change.offset, change.before, change.after);
+  if (!step.text.empty()) showPanelUnit();
   return !step.empty();
 }
 

@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 
+#include "editor/cell_rules_of.h"
 #include "editor/oob_text.h"
 
 #include "oob/oob_pass.h"
@@ -166,7 +167,14 @@ std::filesystem::path Editor::openedOobFile() const {
   return platform::resolveInFolder(openFolder_, scenario_.oobPath);
 }
 
+void Editor::storeBoxes() {
+  const bool reinf = tables::storeReinfBoxes(scenario_, reinfBoxes_);
+  const bool air = tables::storeAirBoxes(scenario_, airBoxes_);
+  if (reinf || air) ++recordsVersion_;
+}
+
 void Editor::EditorPagsChange(int tab) {
+  storeBoxes();
   search_.reset();
   window_.FindEnabled = true;
   window_.activeTab = tab;
@@ -202,12 +210,13 @@ bool Editor::selectCell(GridId id, int col, int row) {
     case GridId::DataForm:
       return tables::DataFormSelectCell(dataForm_, col, row, unitPanel_, window_.ParentHQs, currentFolder_);
     case GridId::ReinfGrid:
-      if (boxesPending()) ++recordsVersion_;  // a selection stores typed boxes into their group
+      storeBoxes();
       return tables::ReinfGridSelectCell(reinfGrid_, col, row, scenario_, unitPanel_, window_.ParentHQs, reinfBoxes_);
     case GridId::AIOrderGrid: return tables::AIOrderGridSelectCell(aiOrderGrid_, col, row, window_.ParentHQs);
     case GridId::ReleaseGrid: return tables::ReleaseGridSelectCell(releaseGrid_, col, row, window_.ParentHQs);
     case GridId::AirAvailGrid: break;
   }
+  storeBoxes();
   return tables::AirAvailGridSelectCell(airAvailGrid_, col, row, window_.ParentHQs);
 }
 
@@ -262,16 +271,17 @@ bool Editor::editable(GridId id, int col, int row) const {
 }
 
 bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
-  if (!editable(id, col, row)) return false;
+  if (!cellRefusal(id, col, row, text).empty()) return false;
   tables::StringGrid& g = grid(id);
-  if (g.cell(col, row) != text) history_.recordTyping({id, col, row, std::string(g.cell(col, row)), std::string(text)});
-  g.setCell(col, row, text);
+  std::string stored = tables::cellText(*cellRuleOf(id, col), text);
+  if (g.cell(col, row) != stored) history_.recordTyping({id, col, row, std::string(g.cell(col, row)), stored});
+  g.setCell(col, row, stored);
   return true;
 }
 
 bool Editor::UpDown1Click(tables::UpDownButton button) {
   if (!tables::stepUpDown1(airBoxes_, button)) return false;
-  ++recordsVersion_;  // a step stores typed boxes into the change it leaves
+  storeBoxes();  // before the step leaves the change they show
   tables::UpDown1Click(airAvailGrid_, scenario_, airBoxes_, button);
   return true;
 }

@@ -51,7 +51,7 @@ public:
   // boxes not yet stored in their record count as a change), and whether the
   // order-of-battle text holds changes Save OOB has not written.
   bool scenarioModified() const;
-  bool oobTextModified() const { return oobTextModified_; }
+  bool oobTextModified() const;
   bool modified() const { return scenarioModified() || oobTextModified(); }
   // The scenario file last opened or saved; empty before an open.
   const std::filesystem::path& documentFile() const { return documentFile_; }
@@ -74,22 +74,35 @@ public:
   void gridEnter(GridId grid);
   bool frame(GridId grid, int col, int row) const;
   bool editable(GridId grid, int col, int row) const;
-  // Typing into a cell; refused where the table takes no typing.
+  // Why `text` may not go into the cell (col, row) by typing or pasting;
+  // empty when it may. A cell takes only what the save writes so that the
+  // file reads back what the cell shows.
+  std::string cellRefusal(GridId grid, int col, int row, std::string_view text) const;
+  // Typing into a cell; refused (false, nothing changed) where cellRefusal
+  // says why. "Rls All On Spot" takes typed "y" and "n" as "Y" and "N".
   bool editCell(GridId grid, int col, int row, std::string_view text);
+  // A cell editor opened: what is typed from now on is one step of its own.
+  void beginCellEdit();
+  // Escape in the cell editor of (col, row): the cell gets back the text it had
+  // before the edit began, and the history keeps no step of the edit. False
+  // when nothing was typed.
+  bool cancelCellEdit(GridId grid, int col, int row);
 
   // Spreadsheet exchange: the cells of a rectangle as tab-separated lines,
   // and tab-separated text pasted from (col, row) on into the cells that take
   // typing (fixed cells and cells outside the table are left alone). Returns
-  // the number of cells changed.
+  // the number of cells changed; a paste of any text a cell refuses changes
+  // nothing, and pasteRefusal says why (empty when the paste is taken).
   std::string copyCells(GridId grid, int firstCol, int firstRow, int lastCol, int lastRow) const;
   int pasteCells(GridId grid, int col, int row, std::string_view text);
+  std::string pasteRefusal(GridId grid, int col, int row, std::string_view text) const;
   // Takes back or redoes the last typed cell or paste; false when there is none.
   bool undo();
   bool redo();
   bool canUndo() const { return history_.canUndo(); }
   bool canRedo() const { return history_.canRedo(); }
 
-  // True when UpDown1 reported the click (its position moved within 0 to 100).
+  // True when UpDown1 reported the click (its position moved within its range).
   bool UpDown1Click(tables::UpDownButton button);
   void DeleteAirClick();
 
@@ -103,6 +116,8 @@ public:
   // "Save OOB": the order-of-battle text written over the file it came from;
   // refused like SaveScenario when another program changed that file.
   void SaveOOBClick(bool overwriteChanged = false);
+  // The order-of-battle text written to another file (scenario-tool edit --oob-out).
+  void saveOobTextAs(const std::filesystem::path& file);
   // The name OpenDialog2 / OpenDialog3 start with: the current name when that
   // file exists in the current folder, otherwise empty.
   std::string oobSelectInitialName() const;
@@ -120,6 +135,10 @@ public:
   void ReplaceDialog1Find(std::string_view findText);
   // Returns what Update OOB returned for the row (why nothing changed), if anything.
   std::string ReplaceDialog1Replace(std::string_view findText, std::string_view replaceWith);
+  // Replace All: the text replaced in every row of the active table whose
+  // searched column holds it, each row as Replace changes one, undone in one
+  // step. Returns what the status bar says (how many were replaced).
+  std::string ReplaceDialog1ReplaceAll(std::string_view findText, std::string_view replaceWith);
 
   // The file dialogs move the current folder; bare unit type folders follow it.
   void setCurrentFolder(std::filesystem::path folder) { currentFolder_ = std::move(folder); }
@@ -159,10 +178,17 @@ private:
   // What the scenario is now taken to be saved as.
   void markSaved(std::string_view bytes);
   bool boxesPending() const;
+  // What the boxes show is what is saved: typed reinforcement and air boxes
+  // go into their records before a save, a change of tab or row and a step.
+  void storeBoxes();
   // The order-of-battle file named when the scenario was opened, in its folder.
   std::filesystem::path openedOobFile() const;
   void loadOobText(std::string bytes, std::optional<std::filesystem::path> file,
                    std::optional<platform::FileStamp> stamp);
+  // Replaces `from` at `offset` of the order-of-battle text by `to`.
+  void changeOobText(std::size_t offset, std::string_view from, std::string_view to);
+  void noteOobTextChanging();
+  void markOobTextSaved();
   std::string selectInitialName(const std::string& name) const;
   struct UnitEntryTarget {
     GridId grid;
@@ -171,6 +197,16 @@ private:
   // The row the panel acts on, when the active tab has the panel and the
   // panel still shows that row's unit.
   std::optional<UnitEntryTarget> unitEntryTarget() const;
+  struct UnitEntryEdit {
+    GridId grid;
+    int row;
+    std::string name, type;
+  };
+  // The unit entry change for each row, in the text and the cells, added to
+  // `step`; returns each row's refusal (empty where it was made).
+  std::vector<std::string> changeUnitEntries(const std::vector<UnitEntryEdit>& edits, HistoryStep& step);
+  // The panel shows the name and type its row now holds.
+  void showPanelUnit();
   void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);
   std::optional<GridId> activeGrid() const;
 
@@ -198,7 +234,13 @@ private:
   mutable bool oobTextJoined_ = true;
   std::optional<std::filesystem::path> oobTextFile_;  // where Save OOB writes the text
   std::optional<platform::FileStamp> oobTextStamp_;   // of oobTextFile_ as last read or written
-  bool oobTextModified_ = false;
+  // The text changes only through changeOobText; what it was when last read
+  // or written is known by a hash, taken before the first change.
+  std::uint64_t oobTextVersion_ = 0;
+  std::uint64_t oobSavedVersion_ = 0;
+  std::optional<std::size_t> oobSavedHash_;
+  mutable std::uint64_t hashedOobVersion_ = 0;
+  mutable std::size_t currentOobHash_ = 0;
 
   tables::StringGrid dataForm_, reinfGrid_, aiOrderGrid_, releaseGrid_, airAvailGrid_;
   tables::UnitPanelState unitPanel_;

@@ -151,6 +151,7 @@ void Editor::checkSaveTarget(const std::filesystem::path& file, bool backup) con
 
 void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool overwriteChanged) {
   if (!scenarioLoaded_) return;
+  storeBoxes();
   scenarioFileName_ = file;
   std::string bytes = scenarioBytes();
   // Every refusal comes before the first byte is written, backup included.

@@ -60,4 +60,35 @@ std::string Editor::ReplaceDialog1Replace(std::string_view findText, std::string
   return SaveUnitClick();
 }
 
+std::string Editor::ReplaceDialog1ReplaceAll(std::string_view findText, std::string_view replaceWith) {
+  const int nameCol = search::replaceColumn(window_.activeTab);
+  const std::optional<GridId> id = activeGrid();
+  if (nameCol < 0 || !id) return {};
+  search::takeSearchText(search_, findText);
+  const tables::StringGrid& g = grid(*id);
+  const int typeCol = *id == GridId::DataForm ? tables::DataFormCol::unitType : tables::ReinfGridCol::unitType;
+  std::vector<UnitEntryEdit> edits;
+  for (int row = tables::StringGrid::fixedRows; row < g.rowCount(); ++row) {
+    const std::string name(g.cell(nameCol, row));
+    if (!name.empty() && search::matches(name, findText))
+      edits.push_back({*id, row, search::replaceFirst(name, findText, replaceWith), std::string(g.cell(typeCol, row))});
+  }
+  if (edits.empty()) return "Nothing to replace: no unit name holds '" + std::string(findText) + "'";
+  HistoryStep step;
+  const std::vector<std::string> refusals = changeUnitEntries(edits, step);
+  history_.record(std::move(step));
+  std::size_t replaced = 0;
+  std::string firstRefusal;
+  for (const std::string& refusal : refusals) {
+    if (refusal.empty()) ++replaced;
+    else if (firstRefusal.empty()) firstRefusal = refusal;
+  }
+  if (replaced > 0) window_.SaveOOBEnabled = true;
+  showPanelUnit();
+  std::string note = "Replaced in " + std::to_string(replaced) + (replaced == 1 ? " unit" : " units");
+  if (replaced < refusals.size())
+    note += "; " + std::to_string(refusals.size() - replaced) + " not changed: " + firstRefusal;
+  return note;
+}
+
 }  // namespace editor

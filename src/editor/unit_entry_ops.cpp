@@ -12,6 +12,7 @@
 #include "tables/data_form.h"
 #include "tables/reinf_grid.h"
 
+#include <algorithm>
 #include <cstring>
 #include <system_error>
 
@@ -57,7 +58,34 @@ void Editor::loadOobText(std::string bytes, std::optional<std::filesystem::path>
   oobTextJoined_ = false;
   oobTextFile_ = std::move(file);
   oobTextStamp_ = stamp;
-  oobTextModified_ = false;
+  ++oobTextVersion_;
+  oobSavedVersion_ = oobTextVersion_;
+  oobSavedHash_.reset();
+}
+
+void Editor::noteOobTextChanging() {
+  if (!oobSavedHash_) oobSavedHash_ = std::hash<std::string_view>{}(oobText());
+}
+
+void Editor::changeOobText(std::size_t offset, std::string_view from, std::string_view to) {
+  noteOobTextChanging();
+  oobText_.replace(offset, from.size(), to);
+  ++oobTextVersion_;
+}
+
+void Editor::markOobTextSaved() {
+  oobSavedHash_ = std::hash<std::string_view>{}(oobText());
+  oobSavedVersion_ = oobTextVersion_;
+}
+
+// Changed back by hand or by undo counts as unchanged.
+bool Editor::oobTextModified() const {
+  if (oobTextVersion_ == oobSavedVersion_) return false;
+  if (hashedOobVersion_ != oobTextVersion_) {
+    currentOobHash_ = std::hash<std::string_view>{}(oobText());
+    hashedOobVersion_ = oobTextVersion_;
+  }
+  return currentOobHash_ != *oobSavedHash_;
 }
 
 const std::string& Editor::oobText() const {
@@ -101,20 +129,59 @@ std::string Editor::SaveUnitClick() {
   if (window_.activeTab != UnitEditorTab && window_.activeTab != ReinforcementTab) return {};
   std::optional<UnitEntryTarget> target = unitEntryTarget();
   if (!target) return "Select a unit in the table first: nothing changed";
-  tables::StringGrid& g = grid(target->grid);
-  const std::string unitId(g.cell(target->idCol, target->row));
-  oobText();  // joined before it is edited
-  oob::UnitEntryChange change =
-      oob::updateOobText(oobText_, unitId, unitPanel_.unitNameEdit, unitPanel_.unitTypeText, nationNames_);
-  if (!change.changed) return change.refusal;
+  HistoryStep step;
+  std::vector<std::string> refusals = changeUnitEntries(
+      {{target->grid, target->row, std::string(unitPanel_.unitNameEdit), std::string(unitPanel_.unitTypeText)}}, step);
+  if (!refusals.front().empty()) return refusals.front();
+  history_.record(std::move(step));
   window_.SaveOOBEnabled = true;
-  if (change.textChanged) oobTextModified_ = true;
-  // The cells hold the name and type as the order of battle will read them.
-  g.setCell(target->nameCol, target->row, oob::nameAsRead(unitPanel_.unitNameEdit));
-  g.setCell(target->typeCol, target->row, oob::typeAsRead(unitPanel_.unitTypeText));
+  showPanelUnit();
+  return {};
+}
+
+void Editor::showPanelUnit() {
+  std::optional<UnitEntryTarget> target = unitEntryTarget();
+  if (!target) return;
+  const tables::StringGrid& g = grid(target->grid);
   unitPanel_.unitNameEdit = tables::nameForBox(g.cell(target->nameCol, target->row));
   unitPanel_.unitTypeText = g.cell(target->typeCol, target->row);
-  return {};
+}
+
+std::vector<std::string> Editor::changeUnitEntries(const std::vector<UnitEntryEdit>& edits, HistoryStep& step) {
+  std::vector<oob::UnitEntryRequest> requests;
+  requests.reserve(edits.size());
+  for (const UnitEntryEdit& edit : edits) {
+    const bool dataForm = edit.grid == GridId::DataForm;
+    const int idCol = dataForm ? tables::DataFormCol::unitId : tables::ReinfGridCol::unitId;
+    requests.push_back({std::string(grid(edit.grid).cell(idCol, edit.row)), edit.name, edit.type});
+  }
+  noteOobTextChanging();
+  std::vector<oob::UnitEntryChange> changes = oob::updateOobTexts(oobText_, requests, nationNames_);
+  ++oobTextVersion_;
+  std::vector<std::string> refusals;
+  for (std::size_t i = 0; i < edits.size(); ++i) {
+    refusals.push_back(changes[i].refusal);
+    if (!changes[i].changed) continue;
+    // The cells hold the name and type as the order of battle will read them.
+    const UnitEntryEdit& edit = edits[i];
+    const bool dataForm = edit.grid == GridId::DataForm;
+    const int cols[] = {dataForm ? tables::DataFormCol::unitName : tables::ReinfGridCol::unitName,
+                        dataForm ? tables::DataFormCol::unitType : tables::ReinfGridCol::unitType};
+    const std::string texts[] = {oob::nameAsRead(edit.name), std::string(oob::typeAsRead(edit.type))};
+    tables::StringGrid& g = grid(edit.grid);
+    for (int k = 0; k < 2; ++k) {
+      if (g.cell(cols[k], edit.row) == texts[k]) continue;
+      step.cells.push_back({edit.grid, cols[k], edit.row, std::string(g.cell(cols[k], edit.row)), texts[k]});
+      g.setCell(cols[k], edit.row, texts[k]);
+    }
+  }
+  // The text's lines were changed from the last to the first.
+  std::vector<const oob::UnitEntryChange*> made;
+  for (const auto& change : changes)
+    if (change.textChanged) made.push_back(&change);
+  std::sort(made.begin(), made.end(), [](auto* a, auto* b) { return a->lineOffset > b->lineOffset; });
+  for (const auto* change : made) step.text.push_back({change->lineOffset, change->lineBefore, change->lineAfter});
+  return refusals;
 }
 
 void Editor::SaveOOBClick(bool overwriteChanged) {
@@ -126,7 +193,12 @@ void Editor::SaveOOBClick(bool overwriteChanged) {
   if (!overwriteChanged && oobChangedOnDisk()) throw ChangedOnDiskError(*oobTextFile_);
   platform::replaceFileAtomically(*oobTextFile_, oob::oobFileBytes(oobText()));
   oobTextStamp_ = platform::currentStamp(*oobTextFile_);
-  oobTextModified_ = false;
+  markOobTextSaved();
+}
+
+void Editor::saveOobTextAs(const std::filesystem::path& file) {
+  platform::replaceFileAtomically(file, oob::oobFileBytes(oobText()));
+  markOobTextSaved();
 }
 
 bool Editor::oobChangedOnDisk() const {
@@ -147,6 +219,7 @@ std::string Editor::pdtSelectInitialName() const { return selectInitialName(scen
 std::string Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
   platform::FileRead read = platform::readFileWithStamp(chosen, "order-of-battle file");  // nothing changes if it fails
   ++recordsVersion_;  // the scenario names another file
+  history_.clear();   // the lines it would put back belong to the text now replaced
   scenario_.oobFileName = bareName(chosen.string());
   window_.LastData = scenario_.oobFileName;
   loadOobText(std::move(read.bytes), chosen, read.stamp);

@@ -25,7 +25,41 @@ void appendUtf8(std::string& out, char32_t ch) {
   }
 }
 
+// The code points of `text`, or nothing when it is no well-formed UTF-8.
+std::optional<std::u32string> decodeUtf8(std::string_view text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return std::nullopt;
+    char32_t ch = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      ch = (ch << 6) | (next & 0x3F);
+    }
+    constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ch < shortest[length] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
+    out += ch;
+    i += length;
+  }
+  return out;
+}
+
 }  // namespace
+
+std::optional<std::string> typedTextToWindows1252(std::string_view text) {
+  std::optional<std::u32string> decoded = decodeUtf8(text);
+  if (!decoded) return std::string(text);
+  std::string out;
+  out.reserve(decoded->size());
+  for (char32_t ch : *decoded) {
+    std::optional<unsigned char> byte = unicodeToWindows1252(ch);
+    if (!byte) return std::nullopt;
+    out += static_cast<char>(*byte);
+  }
+  return out;
+}
 
 char32_t windows1252ToUnicode(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? high[byte - 0x80] : static_cast<char32_t>(byte);

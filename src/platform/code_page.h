@@ -16,4 +16,9 @@ std::optional<unsigned char> unicodeToWindows1252(char32_t ch);
 
 std::string windows1252ToUtf8(std::string_view bytes);
 
+// Text typed elsewhere (a script) as the game's bytes: UTF-8 is converted,
+// anything that is no UTF-8 is taken as bytes already. Nothing when a
+// character has no byte in the code page.
+std::optional<std::string> typedTextToWindows1252(std::string_view text);
+
 }  // namespace platform

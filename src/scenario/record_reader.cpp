@@ -14,10 +14,10 @@ FieldCursor afterCode(std::string_view line, std::size_t codeLength) { return Fi
 // The fields a kind 1 line and a member line share, from the unit identifier on.
 void readUnitFields(FieldCursor& fields, UnitRecord& unit) {
   unit.unitId = fields.nextField();
-  unit.value1 = fields.nextNumber(9);
-  unit.value2 = fields.nextNumber(9);
-  unit.strength = fields.nextNumber(9);
-  unit.fatigue = fields.nextNumber(5);
+  unit.value1 = fields.nextNumber(unitNumberWidth);
+  unit.value2 = fields.nextNumber(unitNumberWidth);
+  unit.strength = fields.nextNumber(unitNumberWidth);
+  unit.fatigue = fields.nextNumber(fatigueWidth);
   unit.remainder = fields.rest();
 }
 

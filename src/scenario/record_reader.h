@@ -10,6 +10,9 @@ namespace scenario {
 
 inline constexpr std::size_t recordLineLimit = 98;      // kinds 1, 2, 3, 18 and member lines
 inline constexpr std::size_t airChangeLineLimit = 298;  // kind 14
+// The characters of a number field a unit or member line is read from.
+inline constexpr std::size_t unitNumberWidth = 9;  // the two values and the strength
+inline constexpr std::size_t fatigueWidth = 5;
 
 // A member line cut to its record length, blanks and other white space gone from both ends.
 std::string_view trimmedMemberLine(std::string_view line);

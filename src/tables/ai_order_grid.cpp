@@ -52,6 +52,11 @@ bool aiOrderGridEditable(const StringGrid&, int col, int row) {
   return row >= StringGrid::fixedRows && (col == AIOrderGridCol::x || col == AIOrderGridCol::y);
 }
 
+std::optional<CellRule> aiOrderGridCellRule(int col) {
+  if (col != AIOrderGridCol::x && col != AIOrderGridCol::y) return std::nullopt;
+  return CellRule{CellKind::field, decltype(scenario::AiOrder::xCoord)::capacity};
+}
+
 int aiOrderSavedRows(const StringGrid& grid, const scenario::Scenario& scenario) {
   const bool anyRow = std::any_of(scenario.aiOrders.begin(), scenario.aiOrders.end(),
                                   [](const scenario::AiOrder& order) { return order.row != 0; });

@@ -3,8 +3,10 @@
 // target coordinates editable in place.
 
 #include "scenario/scenario_records.h"
+#include "tables/cell_rules.h"
 #include "tables/string_grid.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,8 @@ bool AIOrderGridSelectCell(const StringGrid& grid, int col, int row, std::string
 bool AIOrderGridEnter(StringGrid& grid);
 
 bool aiOrderGridEditable(const StringGrid& grid, int col, int row);
+// What an editable column may hold: the order line's 3-character coordinates ("-1" holds).
+std::optional<CellRule> aiOrderGridCellRule(int col);
 
 struct AiOrderTexts {
   std::string_view unitId;

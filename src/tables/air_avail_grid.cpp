@@ -5,7 +5,9 @@
 #include "tables/grid_layout.h"
 #include "tables/nation_order.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <string_view>
 
 namespace tables {
@@ -16,7 +18,12 @@ constexpr std::array<int, 6> widths{64, 65, 216, 111, 0, 99};
 constexpr std::array<std::string_view, 6> headers{"UnitID", "Nationality",    "Unit Name", "Unit Type",
                                                   "",       "Air Unit Status"};
 constexpr GridLayout layout{5, widths, headers};
-constexpr int upDownMax = 100;
+
+// The stepper's position follows the change shown, and the label counts from 1.
+void showPosition(std::size_t current, std::size_t changes, AirBoxes& boxes) {
+  boxes.upDownPosition = static_cast<int>(current);
+  boxes.airChangeNumb = "Change " + std::to_string(current + 1) + " of " + std::to_string(changes);
+}
 
 void showChange(const scenario::AirChange& change, AirBoxes& boxes) {
   boxes.airUnitNumb = std::to_string(change.unitCount);
@@ -57,12 +64,16 @@ void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std:
                       AirBoxes& boxes) {
   resetTable(grid, layout, AirAvailGridCol::status);
   boxes.rowMembers.clear();
+  boxes.upDownPosition = 0;
+  boxes.upDownMax = static_cast<int>(std::min<std::size_t>(scenario.airChanges.size(), INT_MAX));
   if (scenario.airChanges.empty()) {
     boxes.currentAirChange.reset();
     boxes.deleteAirEnabled = false;
+    boxes.airChangeNumb.clear();
     return;
   }
   boxes.currentAirChange = 0;
+  showPosition(0, scenario.airChanges.size(), boxes);
   const scenario::AirChange& first = scenario.airChanges.front();
   showChange(first, boxes);
   boxes.deleteAirEnabled = true;
@@ -75,7 +86,7 @@ void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std:
 
 bool stepUpDown1(AirBoxes& boxes, UpDownButton button) {
   const int moved = boxes.upDownPosition + (button == UpDownButton::next ? 1 : -1);
-  if (moved < 0 || moved > upDownMax) return false;
+  if (moved < 0 || moved > boxes.upDownMax) return false;
   boxes.upDownPosition = moved;
   return true;
 }
@@ -92,6 +103,7 @@ void UpDown1Click(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxe
     --current;
   }
   boxes.currentAirChange = current;
+  showPosition(current, scenario.airChanges.size(), boxes);
   const scenario::AirChange& change = scenario.airChanges[current];
   showChange(change, boxes);
   for (std::size_t i = 0; i < change.members.size(); ++i) {
@@ -130,5 +142,15 @@ bool AirAvailGridSelectCell(const StringGrid& grid, int, int row, std::string& p
 }
 
 bool airAvailGridEditable(const StringGrid&, int, int) { return false; }
+
+bool storeAirBoxes(scenario::Scenario& scenario, AirBoxes& boxes) {
+  const bool typed = boxes.airDayEdit.edited || boxes.airMonthEdit.edited || boxes.airYearEdit.edited ||
+                     boxes.airTimeEdit.edited;
+  if (!typed || !boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return false;
+  scenario::AirChange& change = scenario.airChanges[*boxes.currentAirChange];
+  storeBoxes(boxes, change);
+  showChange(change, boxes);
+  return true;
+}
 
 }  // namespace tables

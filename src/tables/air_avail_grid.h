@@ -27,12 +27,13 @@ void layoutAirAvailGrid(StringGrid& grid);
 
 // Shows the first change, if any, with DeleteAir enabled, and lists its
 // members grouped by nation in list order; a member of no listed nation is
-// left out until the stepper lists the change again.
+// left out until the stepper lists the change again. The stepper starts at
+// the first change, its range set by the number of changes.
 void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
                       AirBoxes& boxes);
 
-// UpDown1 reports a click only when its position moves within 0 to 100.
-// True when it does; the caller then runs UpDown1Click.
+// UpDown1 reports a click only when its position moves within 0 to
+// upDownMax. True when it does; the caller then runs UpDown1Click.
 bool stepUpDown1(AirBoxes& boxes, UpDownButton button);
 
 // Stores the typed boxes into the current change, moves to the next change
@@ -50,5 +51,9 @@ bool AirAvailGridSelectCell(const StringGrid& grid, int col, int row, std::strin
 // No cell takes typing: the status changes only through DeleteAirClick, so a
 // saved record always lists as many units as its count says.
 bool airAvailGridEditable(const StringGrid& grid, int col, int row);
+
+// Stores the typed date boxes into the change they show, which they then show
+// as stored; false when no box was typed into.
+bool storeAirBoxes(scenario::Scenario& scenario, AirBoxes& boxes);
 
 }  // namespace tables

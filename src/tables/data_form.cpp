@@ -1,6 +1,7 @@
 #include "tables/data_form.h"
 
 #include "scenario/field_reader.h"
+#include "scenario/record_reader.h"
 #include "scenario/unit_types.h"
 #include "tables/cell_text.h"
 #include "tables/grid_layout.h"
@@ -80,6 +81,16 @@ bool dataFormFrame(const StringGrid& grid, int col, int row) {
 
 bool dataFormEditable(const StringGrid&, int col, int row) {
   return row >= StringGrid::fixedRows && col >= DataFormCol::strength && col < DataFormCol::commandChain;
+}
+
+std::optional<CellRule> dataFormCellRule(int col) {
+  switch (col) {
+    case DataFormCol::strength: return CellRule{CellKind::number, scenario::unitNumberWidth};
+    case DataFormCol::fatigue: return CellRule{CellKind::number, scenario::fatigueWidth};
+    case DataFormCol::x:
+    case DataFormCol::y: return CellRule{CellKind::field, decltype(scenario::UnitRecord::xCoord)::capacity};
+    default: return std::nullopt;
+  }
 }
 
 scenario::UnitLineTexts dataFormUnitTexts(const StringGrid& grid, int row) {

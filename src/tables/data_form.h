@@ -4,10 +4,12 @@
 
 #include "scenario/record_writer.h"
 #include "scenario/scenario_records.h"
+#include "tables/cell_rules.h"
 #include "tables/string_grid.h"
 #include "tables/table_state.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,8 @@ bool DataFormEnter(StringGrid& grid);
 // Red frame: current strength below the original, or any fatigue.
 bool dataFormFrame(const StringGrid& grid, int col, int row);
 bool dataFormEditable(const StringGrid& grid, int col, int row);
+// What an editable column may hold: the unit line's numbers and 3-character coordinates.
+std::optional<CellRule> dataFormCellRule(int col);
 
 // The texts of a unit's scenario line, read from its row. Valid while the grid is unchanged.
 scenario::UnitLineTexts dataFormUnitTexts(const StringGrid& grid, int row);

@@ -1,6 +1,7 @@
 #include "tables/reinf_grid.h"
 
 #include "scenario/field_reader.h"
+#include "scenario/record_reader.h"
 #include "tables/cell_text.h"
 #include "tables/grid_layout.h"
 
@@ -78,13 +79,7 @@ bool ReinfGridSelectCell(const StringGrid& grid, int col, int row, scenario::Sce
   panel.shownUnitId = grid.cell(ReinfGridCol::unitId, row);
   panel.unitNameEdit = nameForBox(grid.cell(ReinfGridCol::unitName, row));
   panel.unitTypeText = grid.cell(ReinfGridCol::unitType, row);
-  if (boxes.currentGroup && *boxes.currentGroup < scenario.groups.size()) {
-    scenario::ReinfGroup& shown = scenario.groups[*boxes.currentGroup];
-    storeBox(boxes.protectEdit, shown.protection);
-    storeBox(boxes.chanceEdit, shown.chance);
-    storeBox(boxes.xEdit, shown.x);
-    storeBox(boxes.yEdit, shown.y);
-  }
+  storeReinfBoxes(scenario, boxes);
   const std::int32_t groupNumber = number(grid, ReinfGridCol::groupNumber, row);
   if (groupNumber >= 1 && static_cast<std::size_t>(groupNumber) <= scenario.groups.size()) {
     boxes.currentGroup = static_cast<std::size_t>(groupNumber - 1);
@@ -93,6 +88,18 @@ bool ReinfGridSelectCell(const StringGrid& grid, int col, int row, scenario::Sce
     boxes.currentGroup.reset();
   }
   return allowed;
+}
+
+bool storeReinfBoxes(scenario::Scenario& scenario, ReinfBoxes& boxes) {
+  const bool typed = boxes.protectEdit.edited || boxes.chanceEdit.edited || boxes.xEdit.edited || boxes.yEdit.edited;
+  if (!typed || !boxes.currentGroup || *boxes.currentGroup >= scenario.groups.size()) return false;
+  scenario::ReinfGroup& shown = scenario.groups[*boxes.currentGroup];
+  storeBox(boxes.protectEdit, shown.protection);
+  storeBox(boxes.chanceEdit, shown.chance);
+  storeBox(boxes.xEdit, shown.x);
+  storeBox(boxes.yEdit, shown.y);
+  showGroup(shown, boxes);
+  return true;
 }
 
 bool ReinfGridEnter(StringGrid& grid) {
@@ -109,6 +116,14 @@ bool reinfGridFrame(const StringGrid& grid, int col, int row) {
 
 bool reinfGridEditable(const StringGrid&, int col, int row) {
   return row >= StringGrid::fixedRows && (col == ReinfGridCol::strength || col == ReinfGridCol::fatigue);
+}
+
+std::optional<CellRule> reinfGridCellRule(int col) {
+  switch (col) {
+    case ReinfGridCol::strength: return CellRule{CellKind::number, scenario::unitNumberWidth};
+    case ReinfGridCol::fatigue: return CellRule{CellKind::number, scenario::fatigueWidth};
+    default: return std::nullopt;
+  }
 }
 
 int reinfMemberRow(const scenario::Scenario& scenario, std::size_t unitIndex) {

@@ -4,10 +4,12 @@
 
 #include "scenario/record_writer.h"
 #include "scenario/scenario_records.h"
+#include "tables/cell_rules.h"
 #include "tables/string_grid.h"
 #include "tables/table_state.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,9 +56,15 @@ bool ReinfGridSelectCell(const StringGrid& grid, int col, int row, scenario::Sce
 // Focus entering the grid makes column 7 current; true when the column moved.
 bool ReinfGridEnter(StringGrid& grid);
 
+// Stores the typed boxes into the group they show, which they then show as
+// stored; false when no box was typed into.
+bool storeReinfBoxes(scenario::Scenario& scenario, ReinfBoxes& boxes);
+
 // Red frame: current strength below the original, or any fatigue.
 bool reinfGridFrame(const StringGrid& grid, int col, int row);
 bool reinfGridEditable(const StringGrid& grid, int col, int row);
+// What an editable column may hold: the member line's numbers.
+std::optional<CellRule> reinfGridCellRule(int col);
 
 // The table row of the group member at `unitIndex` in Scenario::units.
 int reinfMemberRow(const scenario::Scenario& scenario, std::size_t unitIndex);

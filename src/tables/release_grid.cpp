@@ -58,6 +58,18 @@ bool releaseGridEditable(const StringGrid&, int col, int row) {
   return row >= StringGrid::fixedRows && col >= ReleaseGridCol::day && col <= ReleaseGridCol::allOnSpot;
 }
 
+std::optional<CellRule> releaseGridCellRule(int col) {
+  switch (col) {
+    case ReleaseGridCol::day:
+    case ReleaseGridCol::month:
+    case ReleaseGridCol::year: return CellRule{CellKind::number, int32Width};
+    case ReleaseGridCol::time: return CellRule{CellKind::hour};
+    case ReleaseGridCol::chance: return CellRule{CellKind::count, int32Width - 1};
+    case ReleaseGridCol::allOnSpot: return CellRule{CellKind::yesNo};
+    default: return std::nullopt;
+  }
+}
+
 scenario::ReleaseLineTexts releaseRowTexts(const StringGrid& grid, int row) {
   auto cell = [&](int col) -> std::string_view { return grid.cell(col, row); };
   return {cell(ReleaseGridCol::year),  cell(ReleaseGridCol::month),  cell(ReleaseGridCol::day),

@@ -4,8 +4,10 @@
 
 #include "scenario/record_writer.h"
 #include "scenario/scenario_records.h"
+#include "tables/cell_rules.h"
 #include "tables/string_grid.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ bool ReleaseGridSelectCell(const StringGrid& grid, int col, int row, std::string
 // every drawn row, so the header's "Chance" and a blank row's are framed too.
 bool releaseGridFrame(const StringGrid& grid, int col, int row);
 bool releaseGridEditable(const StringGrid& grid, int col, int row);
+// What an editable column may hold: the date as numbers, the hour as shown,
+// the chance as a magnitude, and "Y" or "N".
+std::optional<CellRule> releaseGridCellRule(int col);
 
 // The texts of a release line, read from the release's row (`row` not 0).
 // The writer cuts the hour to its first two characters.

@@ -65,7 +65,11 @@ struct AirBoxes {
   std::string airType;
   std::string airUnitNumb;
   bool deleteAirEnabled = false;
-  int upDownPosition = 0;                       // UpDown1's own position, 0 to 100
+  // UpDown1's position is the change shown, counted from 0. Its range runs one
+  // past the last change, so a press up at the last change is still reported.
+  int upDownPosition = 0;
+  int upDownMax = 0;
+  std::string airChangeNumb;                    // "Change n of m"; empty while there is no change
   std::optional<std::size_t> currentAirChange;  // index into Scenario::airChanges
   std::vector<std::size_t> rowMembers;          // the member each data row shows, row 1 first
 };

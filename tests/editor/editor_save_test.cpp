@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using editor::GridId;
 using editor_fixture::expectedWith;
 using editor_fixture::OpenedBasic;
@@ -51,15 +53,31 @@ TEST(SaveScenario, AirChangeWithAnEntryDeletedCountsTheUnitsWritten) {
   EXPECT_EQ(basic.saved(), expectedWith("14 3 GEA GEB ITA", "14 2 GEA ITA"));
 }
 
-TEST(SaveScenario, GroupBoxesReachTheGroupOnlyAtTheNextSelection) {
-  OpenedBasic basic;
-  auto& ed = basic.ed;
-  ASSERT_TRUE(ed.moveCurrentCell(GridId::ReinfGrid, 7, 1));
-  EXPECT_EQ(ed.reinfBoxes().chanceEdit.text, "50");
-  ed.reinfBoxes().chanceEdit.userEdit("75");
-  EXPECT_EQ(basic.saved(), expectedWith());
-  ASSERT_TRUE(ed.moveCurrentCell(GridId::ReinfGrid, 8, 2));  // the same group
-  EXPECT_EQ(basic.saved(), expectedWith("2 1944 6 5 7 50 3", "2 1944 6 5 7 75 3"));
+// What the boxes show is what is saved: a save, a change of row or tab and a
+// step each store the typed boxes first.
+TEST(SaveScenario, TypedBoxesAreStoredBeforeEverySaveRowTabOrStep) {
+  const std::string group = "2 1944 6 5 7 50 3", air = "14 3 GEA GEB ITA 1944 6 1 6 1";
+  struct Case {
+    const char* why;
+    std::function<void(editor::Editor&)> after;
+  } cases[] = {
+      {"a save", [](editor::Editor&) {}},
+      {"another row", [](editor::Editor& ed) { ed.moveCurrentCell(GridId::ReinfGrid, 8, 2); }},
+      {"another tab", [](editor::Editor& ed) { ed.EditorPagsChange(editor::ReleasesTab); }},
+  };
+  for (const auto& c : cases) {
+    OpenedBasic basic;
+    auto& ed = basic.ed;
+    ASSERT_TRUE(ed.moveCurrentCell(GridId::ReinfGrid, 7, 1));
+    EXPECT_EQ(ed.reinfBoxes().chanceEdit.text, "50");
+    ed.reinfBoxes().chanceEdit.userEdit("75");
+    ed.airBoxes().airDayEdit.userEdit("9");
+    c.after(ed);
+    EXPECT_EQ(basic.saved(), expectedWith(group, "2 1944 6 5 7 75 3").replace(
+                                 expectedWith().find(air), air.size(), "14 3 GEA GEB ITA 1944 6 9 6 1"))
+        << c.why;
+    EXPECT_FALSE(ed.modified()) << c.why;
+  }
 }
 
 TEST(SaveScenario, TheStepperStoresTheAirBoxesAndStopsAtTheEnds) {

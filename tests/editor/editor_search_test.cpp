@@ -79,4 +79,47 @@ TEST(ReplaceDialog1Replace, DoesNothingOffTheFirstTwoTabs) {
   EXPECT_FALSE(ed.window().SaveOOBEnabled);
 }
 
+// Replace All changes every row whose name holds the text, each with its
+// order-of-battle line, and one undo takes all of it back.
+TEST(ReplaceDialog1ReplaceAll, ReplacesInEveryRowAndUndoesInOneStep) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ed.EditorPagsChange(editor::ReinforcementTab);
+  const std::string textBefore = ed.oobText();
+  EXPECT_EQ(ed.ReplaceDialog1ReplaceAll("rgt", "Regiment"), "Replaced in 3 units");
+  EXPECT_EQ(ed.grid(GridId::ReinfGrid).cell(3, 1), " 2nd Grenadier Regiment");
+  EXPECT_EQ(ed.grid(GridId::ReinfGrid).cell(3, 2), " Alpini Regiment");
+  EXPECT_EQ(ed.grid(GridId::ReinfGrid).cell(3, 3), " 3rd Guards Regiment");
+  for (const char* line : {" 2nd Grenadier Regiment, Infantry\n", " Alpini Regiment, Mountain\n",
+                           " 3rd Guards Regiment, Infantry\n", " 1st Panzer Rgt, Armor\n"})
+    EXPECT_NE(ed.oobText().find(line), std::string::npos) << line;
+  EXPECT_TRUE(ed.oobTextModified());
+  EXPECT_TRUE(ed.window().SaveOOBEnabled);
+
+  ASSERT_TRUE(ed.undo());
+  EXPECT_EQ(ed.oobText(), textBefore);
+  EXPECT_EQ(ed.grid(GridId::ReinfGrid).cell(3, 2), " Alpini Rgt");
+  EXPECT_FALSE(ed.oobTextModified());  // back as it was read
+  ASSERT_TRUE(ed.redo());
+  EXPECT_NE(ed.oobText().find(" Alpini Regiment, Mountain\n"), std::string::npos);
+
+  EXPECT_EQ(ed.ReplaceDialog1ReplaceAll("Regiment", std::string(60, 'x')),
+            "Replaced in 0 units; 3 not changed: A unit name holds at most 57 characters");
+  EXPECT_EQ(ed.ReplaceDialog1ReplaceAll("nobody", "x"), "Nothing to replace: no unit name holds 'nobody'");
+}
+
+TEST(SaveUnitClick, IsUndoneWithItsOrderOfBattleLine) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  const std::string textBefore = ed.oobText();
+  ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 1));
+  ed.unitPanel().unitNameEdit = "Panzer Lehr";
+  ASSERT_EQ(ed.SaveUnitClick(), "");
+  ASSERT_TRUE(ed.undo());
+  EXPECT_EQ(ed.oobText(), textBefore);
+  EXPECT_EQ(ed.grid(GridId::DataForm).cell(2, 1), " 1st Panzer Rgt");
+  EXPECT_EQ(ed.unitPanel().unitNameEdit, "1st Panzer Rgt");
+  EXPECT_FALSE(ed.modified());
+}
+
 }  // namespace

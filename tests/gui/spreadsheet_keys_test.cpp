@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
 
 using gui_test::cellIndex;
@@ -33,6 +34,9 @@ class SpreadsheetKeysTest : public QObject {
 private slots:
   void copiesPastesUndoesAndRedoesCells();
   void tabAndEnterMoveBetweenCellsThatTakeTyping();
+  void escapeTakesBackWhatWasTypedIntoTheCell();
+  void framesShowAroundTheCellBeingTypedThroughUndoAndRedo();
+  void refusedTextsLeaveTheCellAndTheStatusBarSaysWhy();
 };
 
 void SpreadsheetKeysTest::copiesPastesUndoesAndRedoesCells() {
@@ -104,6 +108,72 @@ void SpreadsheetKeysTest::tabAndEnterMoveBetweenCellsThatTakeTyping() {
   QCOMPARE(cell(dataForm, 9, 2), QStringLiteral("4"));
   press(Qt::Key_Backtab, Qt::ShiftModifier);
   QVERIFY(currentIs(dataForm, 8, 2));
+}
+
+void SpreadsheetKeysTest::escapeTakesBackWhatWasTypedIntoTheCell() {
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  clickCell(dataForm, 9, 1);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("33"));
+  press(Qt::Key_Return);
+  QCoreApplication::processEvents();  // where a close the editor queued itself would come
+  QVERIFY(currentIs(dataForm, 9, 2));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+  QCOMPARE(cell(dataForm, 9, 2), QStringLiteral("4"));
+  press(Qt::Key_Escape);
+  QCOMPARE(cell(dataForm, 9, 2), QStringLiteral("21"));
+  QCOMPARE(QApplication::focusWidget(), dataForm);
+  // The cancelled edit left no step: the first undo takes back the 33.
+  press(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(cell(dataForm, 9, 1), QStringLiteral("20"));
+  QCOMPARE(cell(dataForm, 9, 2), QStringLiteral("21"));
+  QVERIFY(!w.form.editor().canUndo());
+}
+
+void SpreadsheetKeysTest::framesShowAroundTheCellBeingTypedThroughUndoAndRedo() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  clickCell(dataForm, 7, 2);  // IT1's fatigue of 12, its editor open
+  QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+  QVERIFY(drawnFramed(dataForm, 7, 2));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+  QVERIFY(!drawnFramed(dataForm, 7, 2));
+  press(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(cell(dataForm, 7, 2), QStringLiteral("12"));
+  QVERIFY(drawnFramed(dataForm, 7, 2));
+  press(Qt::Key_Y, Qt::ControlModifier);
+  QVERIFY(!drawnFramed(dataForm, 7, 2));
+}
+
+void SpreadsheetKeysTest::refusedTextsLeaveTheCellAndTheStatusBarSaysWhy() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  QStatusBar* status = w.form.statusBar();
+  clickCell(dataForm, 9, 1);  // GE1's Y Coord, 20
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1 2"));
+  QCOMPARE(status->currentMessage(), QStringLiteral("Y Coord takes at most 3 characters and no blank"));
+  press(Qt::Key_Return);
+  QCOMPARE(cell(dataForm, 9, 1), QStringLiteral("1"));  // the last text the cell took
+
+  // Retyping a number passes an empty box on the way, without a word.
+  clickCell(dataForm, 6, 2);
+  press(Qt::Key_Backspace);
+  QCOMPARE(cell(dataForm, 6, 2), QStringLiteral("50"));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("55"));
+  QCOMPARE(cell(dataForm, 6, 2), QStringLiteral("55"));
+  QCOMPARE(status->currentMessage(), QString());
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("60\tabc\r\n"));
+  press(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(status->currentMessage(), QStringLiteral("Nothing pasted: Fatigue takes a whole number."));
+  QCOMPARE(cell(dataForm, 6, 2), QStringLiteral("55"));
 }
 
 QTEST_MAIN(SpreadsheetKeysTest)

@@ -126,8 +126,14 @@ void UnitEntrySearchTest::findsReplacesAndSavesTheOobThroughTheDialogs() {
   QTest::keyClicks(replace->ReplaceText, QStringLiteral("Regiment"));
   QTest::mouseClick(replace->FindNext, Qt::LeftButton);  // a new text: from row 1 on
   QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(1));
-  QTest::mouseClick(replace->ReplaceAll, Qt::LeftButton);
+  QTest::mouseClick(replace->ReplaceAll, Qt::LeftButton);  // every row that holds it
   QCOMPARE(nameCell(dataForm, 1), QStringLiteral(" 1st Panzer Regiment"));
+  QCOMPARE(nameCell(dataForm, 2), QStringLiteral(" Bersaglieri Regiment"));
+  QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("Replaced in 2 units"));
+  QTest::keyClick(dataForm, Qt::Key_Z, Qt::ControlModifier);  // one step takes all of it back
+  QCOMPARE(nameCell(dataForm, 1), QStringLiteral(" 1st Panzer Rgt"));
+  QCOMPARE(nameCell(dataForm, 2), QStringLiteral(" Bersaglieri Rgt"));
+  QCOMPARE(readBytes(w.dir / "test.oob"), oobBefore);
   QTest::mouseClick(replace->FindNext, Qt::LeftButton);
   QTest::mouseClick(replace->Replace, Qt::LeftButton);
   QCOMPARE(nameCell(dataForm, 2), QStringLiteral(" Bersaglieri Regiment"));
@@ -140,14 +146,13 @@ void UnitEntrySearchTest::findsReplacesAndSavesTheOobThroughTheDialogs() {
   QTest::mouseClick(replace->Replace, Qt::LeftButton);
   QTest::mouseClick(find->FindNext, Qt::LeftButton);
   QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(2));
-  QCOMPARE(nameCell(dataForm, 1), QStringLiteral(" 1st Panzer Regiment"));
+  QCOMPARE(nameCell(dataForm, 1), QStringLiteral(" 1st Panzer Rgt"));
   clickTab(w, 0);
 
   auto* saveOob = w.find<QPushButton>("SaveOOB");
   QVERIFY(saveOob->isEnabled());
   QTest::mouseClick(saveOob, Qt::LeftButton);
-  QCOMPARE(readBytes(w.dir / "test.oob"), replaced(oobBefore, {{"1st Panzer Rgt, Armor", "1st Panzer Regiment, Armor"},
-                                                               {"Bersaglieri Rgt, Infantry", "Bersaglieri Regiment, Infantry"}}));
+  QCOMPARE(readBytes(w.dir / "test.oob"), replaced(oobBefore, {{"Bersaglieri Rgt, Infantry", "Bersaglieri Regiment, Infantry"}}));
   QVERIFY(w.dialogs.errors.isEmpty() && w.dialogs.unscripted.isEmpty());
 }
 

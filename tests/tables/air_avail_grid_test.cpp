@@ -41,6 +41,12 @@ protected:
     fillAirAvailGrid(grid, s, nationList, boxes);
   }
   void click(UpDownButton button) { UpDown1Click(grid, s, boxes, button); }
+  // A press as the editor handles it: a step the stepper reports, then the click.
+  bool press(UpDownButton button) {
+    if (!stepUpDown1(boxes, button)) return false;
+    click(button);
+    return true;
+  }
   void deleteRow(int row) {
     grid.setRow(row);
     DeleteAirClick(grid, s, boxes);
@@ -88,13 +94,35 @@ TEST_F(AirAvailGridTest, ChangeTypeOneAddsAnyOtherRemoves) {
   }
 }
 
-TEST_F(AirAvailGridTest, TheStepperControlReportsClicksOnlyWithinItsRange) {
-  EXPECT_FALSE(stepUpDown1(boxes, UpDownButton::previous));
-  EXPECT_EQ(boxes.upDownPosition, 0);
-  for (int i = 0; i < 100; ++i) ASSERT_TRUE(stepUpDown1(boxes, UpDownButton::next));
-  EXPECT_FALSE(stepUpDown1(boxes, UpDownButton::next));
-  EXPECT_EQ(boxes.upDownPosition, 100);
-  EXPECT_TRUE(stepUpDown1(boxes, UpDownButton::previous));
+TEST_F(AirAvailGridTest, TheStepperReachesEveryChangeAndCountsThem) {
+  open(std::vector<scenario::AirChange>(200, change({{"A1", "Alpha"}})));
+  EXPECT_EQ(boxes.airChangeNumb, "Change 1 of 200");
+  EXPECT_FALSE(press(UpDownButton::previous));
+  for (int i = 1; i < 200; ++i) ASSERT_TRUE(press(UpDownButton::next)) << i;
+  EXPECT_EQ(boxes.currentAirChange, 199u);
+  EXPECT_EQ(boxes.airChangeNumb, "Change 200 of 200");
+  // Up at the last change is still reported (it stores the typed boxes), and stays.
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(press(UpDownButton::next));
+  EXPECT_EQ(boxes.currentAirChange, 199u);
+  EXPECT_TRUE(press(UpDownButton::previous));
+  EXPECT_EQ(boxes.airChangeNumb, "Change 199 of 200");
+
+  open({change({{"A1", "Alpha"}}), change({{"B1", "Bravo"}})});
+  EXPECT_EQ(boxes.airChangeNumb, "Change 1 of 2") << "a new scenario starts the stepper again";
+  EXPECT_FALSE(press(UpDownButton::previous));
+  open({});
+  EXPECT_EQ(boxes.airChangeNumb, "");
+  EXPECT_FALSE(press(UpDownButton::next));
+}
+
+TEST_F(AirAvailGridTest, TheStepperStaysBeforeAChangeWithoutUnits) {
+  open({change({{"A1", "Alpha"}}), change({{"B1", "Bravo"}}), change({}), change({{"C1", "Alpha"}})});
+  ASSERT_TRUE(press(UpDownButton::next));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(press(UpDownButton::next));
+  EXPECT_EQ(boxes.currentAirChange, 1u);
+  EXPECT_EQ(boxes.airChangeNumb, "Change 2 of 4");
+  EXPECT_TRUE(press(UpDownButton::previous)) << "one press back, however often up was pressed";
+  EXPECT_EQ(boxes.currentAirChange, 0u);
 }
 
 TEST_F(AirAvailGridTest, SteppingStoresTypedBoxesAndStopsAtAChangeWithoutUnits) {

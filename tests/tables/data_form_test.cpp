@@ -122,7 +122,7 @@ TEST_F(DataFormSelect, ARefusedCellStillFillsThePanelAndTheChainOfCommand) {
   EXPECT_FALSE(select(2, 3));
   EXPECT_EQ(panel.selectedUnitRow, 3);
   EXPECT_EQ(parentHQs, "B1 Div, B1 Corps");
-  EXPECT_EQ(panel.unitNameEdit, " B1 Lancers");
+  EXPECT_EQ(panel.unitNameEdit, "B1 Lancers");  // the box shows no leading blank
   EXPECT_EQ(panel.unitTypeText, "Infantry");
   EXPECT_EQ(panel.unitTypeNation, "Bravo");
   EXPECT_THAT(panel.unitTypeItems, ElementsAre("Cavalry"));

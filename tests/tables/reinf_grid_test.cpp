@@ -63,7 +63,7 @@ TEST_F(ReinfGridTest, SelectingAMemberShowsItsGroupAndOnlyStrengthAndFatigueMayB
   for (int col = 0; col <= 9; ++col) EXPECT_EQ(select(col, 3), col == 7 || col == 8) << "column " << col;
   EXPECT_EQ(boxes.currentGroup, 1u);
   EXPECT_EQ(parentHQs, "G2M1 Div, G2M1 Corps");
-  EXPECT_EQ(panel.unitNameEdit, " G2M1 Rgt");
+  EXPECT_EQ(panel.unitNameEdit, "G2M1 Rgt");
   EXPECT_EQ(panel.unitTypeText, "Infantry");
   EXPECT_EQ(boxes.dayEdit, "2");
   EXPECT_EQ(boxes.monthEdit, "December");

@@ -136,6 +136,35 @@ TEST(ScenarioTool, RefusesWhatItMustNotReadOrReplace) {
   EXPECT_FALSE(std::filesystem::exists(dir / "out.scn"));
 }
 
+
+TEST(ScenarioTool, EditAppliesTheScriptOrWritesNothing) {
+  TempDir dir;
+  std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
+  const std::string in = (dir / "in" / "basic.scn").string();
+  testing_support::writeBytes(dir / "edits.tsv", "cell\tUnit Editor\tGE1\tCurrent Strength\t77\n"
+                                                  "rename\tIT1\tBersaglieri Regiment\n");
+  Result done = runTool(installDir() + "edit " + in + " " + (dir / "out.scn").string() + " --oob-out " +
+                        (dir / "out.oob").string() + " " + (dir / "edits.tsv").string());
+  EXPECT_EQ(done.status, 0) << done.output;
+  EXPECT_THAT(readBytes(dir / "out.scn"), HasSubstr("\r\n1 10 20 GE1 5 6 77 0 tail one\r\n"));
+  EXPECT_THAT(readBytes(dir / "out.oob"), HasSubstr(" Bersaglieri Regiment, Infantry\r\n"));
+  EXPECT_EQ(readBytes(dir / "in" / "test.oob"), readBytes(basic / "test.oob"));
+
+  // Without --oob-out the order of battle is written over its own file; a refused edit writes nothing.
+  testing_support::writeBytes(dir / "bad.tsv", "rename\tIT1\tNew Name\ncell\tUnit Editor\tGE1\tY Coord\t1 2\n");
+  Result refused = runTool(installDir() + "edit " + in + " " + (dir / "bad.scn").string() + " " +
+                           (dir / "bad.tsv").string());
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.output, StartsWith((dir / "bad.tsv").string() + ":2: refused: "));
+  EXPECT_FALSE(std::filesystem::exists(dir / "bad.scn"));
+  EXPECT_EQ(readBytes(dir / "in" / "test.oob"), readBytes(basic / "test.oob"));
+
+  Result fromInput = runTool(installDir() + "edit " + in + " " + (dir / "piped.scn").string() + " - < " +
+                             (dir / "edits.tsv").string());
+  EXPECT_EQ(fromInput.status, 0) << fromInput.output;
+  EXPECT_THAT(readBytes(dir / "in" / "test.oob"), HasSubstr(" Bersaglieri Regiment, Infantry\r\n"));
+}
+
 }  // namespace
 
 namespace {

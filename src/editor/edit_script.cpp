@@ -1,0 +1,240 @@
+#include "editor/edit_script.h"
+
+#include "platform/code_page.h"
+#include "tables/ai_order_grid.h"
+#include "tables/air_avail_grid.h"
+#include "tables/data_form.h"
+#include "tables/reinf_grid.h"
+#include "tables/release_grid.h"
+
+#include <charconv>
+#include <vector>
+
+namespace editor {
+
+namespace {
+
+struct Refused {
+  std::string why;
+};
+
+[[noreturn]] void refuse(std::string why) { throw Refused{std::move(why)}; }
+
+std::string inQuotes(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+struct Table {
+  std::string_view caption;
+  EditorTab tab;
+  GridId grid;
+  int idCol;
+  int entryCol;  // a cell whose selection shows the row's unit
+};
+
+constexpr Table tablesByCaption[] = {
+    {"Unit Editor", UnitEditorTab, GridId::DataForm, tables::DataFormCol::unitId, tables::DataFormCol::strength},
+    {"Reinforcement Editor", ReinforcementTab, GridId::ReinfGrid, tables::ReinfGridCol::unitId,
+     tables::ReinfGridCol::strength},
+    {"AI Orders Editor", AiOrdersTab, GridId::AIOrderGrid, tables::AIOrderGridCol::unitId, tables::AIOrderGridCol::x},
+    {"Releases Editor", ReleasesTab, GridId::ReleaseGrid, tables::ReleaseGridCol::unitId,
+     tables::ReleaseGridCol::time},
+};
+
+const Table& tableNamed(std::string_view caption) {
+  for (const Table& table : tablesByCaption)
+    if (table.caption == caption) return table;
+  refuse("no table " + inQuotes(caption));
+}
+
+void turnTo(Editor& ed, EditorTab tab) {
+  if (ed.window().activeTab != tab) ed.EditorPagsChange(tab);
+}
+
+std::optional<int> rowHolding(const Editor& ed, GridId grid, int col, std::string_view text) {
+  const tables::StringGrid& g = ed.grid(grid);
+  for (int row = tables::StringGrid::fixedRows; row < g.rowCount(); ++row)
+    if (!text.empty() && g.cell(col, row) == text) return row;
+  return std::nullopt;
+}
+
+int rowOfUnit(const Editor& ed, const Table& table, std::string_view unitId) {
+  std::optional<int> row = rowHolding(ed, table.grid, table.idCol, unitId);
+  if (!row) refuse("no row of " + std::string(table.caption) + " holds unit " + inQuotes(unitId));
+  return *row;
+}
+
+int columnHeaded(const Editor& ed, const Table& table, std::string_view heading) {
+  const tables::StringGrid& g = ed.grid(table.grid);
+  for (int col = 0; col < g.colCount(); ++col)
+    if (g.colWidth(col) > 0 && g.cell(col, 0) == heading) return col;
+  refuse(std::string(table.caption) + " has no column " + inQuotes(heading));
+}
+
+int positiveNumber(std::string_view text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1) refuse(inQuotes(text) + " is no number from 1");
+  return value;
+}
+
+void select(Editor& ed, const Table& table, int col, int row) {
+  if (!ed.moveCurrentCell(table.grid, col, row)) refuse("the cell cannot be selected");
+}
+
+void typeIntoCell(Editor& ed, const Table& table, std::string_view unitId, std::string_view heading,
+                  std::string_view text) {
+  turnTo(ed, table.tab);
+  const int row = rowOfUnit(ed, table, unitId);
+  const int col = columnHeaded(ed, table, heading);
+  if (!ed.editable(table.grid, col, row)) refuse(std::string(heading) + " takes no typing");
+  select(ed, table, col, row);
+  if (std::string why = ed.cellRefusal(table.grid, col, row, text); !why.empty()) refuse(why);
+  ed.editCell(table.grid, col, row, text);
+}
+
+// Rename or retype: the unit's row is selected, as a click on it would.
+void changeUnitEntry(Editor& ed, std::string_view unitId, const std::string* name, const std::string* type) {
+  const Table* table = &tablesByCaption[0];
+  if (!rowHolding(ed, table->grid, table->idCol, unitId)) table = &tablesByCaption[1];
+  turnTo(ed, table->tab);
+  select(ed, *table, table->entryCol, rowOfUnit(ed, *table, unitId));
+  if (name) ed.unitPanel().unitNameEdit = *name;
+  if (type) ed.unitPanel().unitTypeText = *type;
+  if (std::string why = ed.SaveUnitClick(); !why.empty()) refuse(why);
+}
+
+void typeIntoGroupBox(Editor& ed, int group, std::string_view field, std::string_view value) {
+  const Table& table = tablesByCaption[1];
+  turnTo(ed, table.tab);
+  std::optional<int> row = rowHolding(ed, table.grid, tables::ReinfGridCol::groupNumber, std::to_string(group));
+  if (!row) refuse("reinforcement group " + std::to_string(group) + " has no row to select");
+  select(ed, table, table.entryCol, *row);
+  struct Box {
+    std::string_view caption;
+    tables::EditBox& box;
+    std::size_t digits;
+  };
+  tables::ReinfBoxes& boxes = ed.reinfBoxes();
+  const Box all[] = {{"Chance of Arrival", boxes.chanceEdit, tables::chanceDigits},
+                     {"Protection", boxes.protectEdit, tables::protectDigits},
+                     {"X Coord", boxes.xEdit, tables::coordDigits},
+                     {"Y Coord", boxes.yEdit, tables::coordDigits}};
+  for (const Box& box : all) {
+    if (box.caption != field) continue;
+    if (!tables::fitsMask(value, box.digits))
+      refuse(std::string(field) + " takes 1 to " + std::to_string(box.digits) + " digits");
+    box.box.userEdit(std::string(value));
+    return;
+  }
+  refuse("a reinforcement group has no box " + inQuotes(field));
+}
+
+// The stepper moves one change at a time, as its arrows do.
+void stepTo(Editor& ed, int change) {
+  turnTo(ed, AirAvailTab);
+  const std::size_t wanted = static_cast<std::size_t>(change - 1);
+  if (wanted >= ed.scenario().airChanges.size()) refuse("there is no air availability change " + std::to_string(change));
+  while (ed.airBoxes().currentAirChange != wanted) {
+    const std::optional<std::size_t> before = ed.airBoxes().currentAirChange;
+    const bool up = !before || *before < wanted;
+    ed.UpDown1Click(up ? tables::UpDownButton::next : tables::UpDownButton::previous);
+    if (ed.airBoxes().currentAirChange == before)
+      refuse("the stepper cannot reach air availability change " + std::to_string(change));
+  }
+}
+
+void typeIntoAirBox(Editor& ed, int change, std::string_view field, std::string_view value) {
+  stepTo(ed, change);
+  tables::AirBoxes& boxes = ed.airBoxes();
+  const std::pair<std::string_view, tables::EditBox*> all[] = {
+      {"Day", &boxes.airDayEdit}, {"Month", &boxes.airMonthEdit}, {"Year", &boxes.airYearEdit}, {"Time", &boxes.airTimeEdit}};
+  for (const auto& [caption, box] : all) {
+    if (caption != field) continue;
+    box->userEdit(std::string(value));
+    return;
+  }
+  refuse("an air availability change has no box " + inQuotes(field));
+}
+
+void deleteAirUnit(Editor& ed, int change, std::string_view unitId) {
+  stepTo(ed, change);
+  std::optional<int> row = rowHolding(ed, GridId::AirAvailGrid, tables::AirAvailGridCol::unitId, unitId);
+  if (!row) refuse("air availability change " + std::to_string(change) + " lists no unit " + inQuotes(unitId));
+  const tables::StringGrid& g = ed.grid(GridId::AirAvailGrid);
+  if (!ed.moveCurrentCell(GridId::AirAvailGrid, g.col(), *row)) refuse("the row cannot be selected");
+  if (g.cell(tables::AirAvailGridCol::status, *row) == scenario::deletedMark) refuse(inQuotes(unitId) + " is deleted already");
+  ed.DeleteAirClick();
+  if (g.cell(tables::AirAvailGridCol::status, *row) != scenario::deletedMark)
+    refuse("the last unit of an air availability change cannot be deleted");
+}
+
+void replaceAll(Editor& ed, const Table& table, std::string_view find, std::string_view with) {
+  if (table.tab != UnitEditorTab && table.tab != ReinforcementTab) refuse("Replace works on the first two tables only");
+  turnTo(ed, table.tab);
+  const std::string note = ed.ReplaceDialog1ReplaceAll(find, with);
+  if (note.find("not changed") != std::string::npos || note.rfind("Nothing", 0) == 0) refuse(note);
+}
+
+std::vector<std::string> fieldsOf(std::string_view line) {
+  std::vector<std::string> fields;
+  for (;;) {
+    std::size_t tab = line.find('\t');
+    fields.emplace_back(line.substr(0, tab));
+    if (tab == std::string_view::npos) return fields;
+    line.remove_prefix(tab + 1);
+  }
+}
+
+void applyEdit(Editor& ed, const std::vector<std::string>& f) {
+  const std::string& what = f[0];
+  auto expect = [&](std::size_t count) {
+    if (f.size() != count + 1) refuse(what + " takes " + std::to_string(count) + " fields after it");
+  };
+  if (what == "cell") {
+    expect(4);
+    typeIntoCell(ed, tableNamed(f[1]), f[2], f[3], f[4]);
+  } else if (what == "rename") {
+    expect(2);
+    changeUnitEntry(ed, f[1], &f[2], nullptr);
+  } else if (what == "retype") {
+    expect(2);
+    changeUnitEntry(ed, f[1], nullptr, &f[2]);
+  } else if (what == "group") {
+    expect(3);
+    typeIntoGroupBox(ed, positiveNumber(f[1]), f[2], f[3]);
+  } else if (what == "air") {
+    expect(3);
+    typeIntoAirBox(ed, positiveNumber(f[1]), f[2], f[3]);
+  } else if (what == "air-delete") {
+    expect(2);
+    deleteAirUnit(ed, positiveNumber(f[1]), f[2]);
+  } else if (what == "replace-all") {
+    expect(3);
+    replaceAll(ed, tableNamed(f[1]), f[2], f[3]);
+  } else {
+    refuse("no edit " + inQuotes(what));
+  }
+}
+
+}  // namespace
+
+std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script) {
+  int number = 0;
+  while (!script.empty()) {
+    ++number;
+    std::size_t end = script.find('\n');
+    std::string_view line = script.substr(0, end);
+    script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    try {
+      std::optional<std::string> bytes = platform::typedTextToWindows1252(line);
+      if (!bytes) refuse("the line holds a character the scenario files cannot store (they are Windows-1252 text)");
+      applyEdit(ed, fieldsOf(*bytes));
+    } catch (const Refused& refused) {
+      return ScriptRefusal{number, refused.why};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace editor

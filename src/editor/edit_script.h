@@ -1,0 +1,36 @@
+#pragma once
+// Scripted edits: the window's own edits, one per line, fields separated by
+// TAB, applied in order through the same Editor operations the window uses,
+// with the same refusals.
+//
+//   cell       TABLE  UNIT_ID  COLUMN  TEXT   type TEXT into that cell of the first row holding UNIT_ID
+//   rename     UNIT_ID  NAME                  Update OOB with a new name (Unit Editor, else Reinforcement Editor)
+//   retype     UNIT_ID  TYPE                  Update OOB with a new type
+//   group      N  FIELD  VALUE                a box of the N-th reinforcement group
+//   air        N  FIELD  VALUE                a box of the N-th air availability change
+//   air-delete N  UNIT_ID                     Delete Air Unit on that unit of the N-th change
+//   replace-all TABLE  FIND  REPLACE          as the Replace dialog's Replace All
+//
+// TABLE is a tab caption, COLUMN a column heading, FIELD the caption of the
+// box. Empty lines and lines starting with '#' are passed over. A line of
+// UTF-8 is converted to the scenario files' Windows-1252; other bytes are
+// taken as they stand.
+
+#include "editor/editor.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace editor {
+
+struct ScriptRefusal {
+  int line = 0;  // 1-based
+  std::string why;
+};
+
+// Applies every line of `script`; stops at the first edit the window would
+// refuse and says why.
+std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script);
+
+}  // namespace editor

@@ -1,0 +1,74 @@
+// Scripted edits: every edit kind applied as the window applies it, and each
+// edit the window would refuse refused with its line.
+
+#include "editor/edit_script.h"
+#include "editor_fixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using editor_fixture::expectedWith;
+using editor_fixture::OpenedBasic;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(EditScript, AppliesEveryKindOfEditAsTheWindowDoes) {
+  OpenedBasic basic;
+  const std::string script =
+      "# strengths and orders\n"
+      "cell\tUnit Editor\tGE1\tCurrent Strength\t77\r\n"
+      "cell\tReleases Editor\tIT1\tRls All On Spot\ty\n"
+      "\n"
+      "rename\tIT1\tBersaglieri Regiment\n"
+      "retype\tGE3\tGuards\n"
+      "group\t1\tProtection\t5\n"
+      "air\t1\tDay\t9\n"
+      "air-delete\t1\tGEB\n"
+      "replace-all\tReinforcement Editor\tAlpini\tAlpine\n";
+  EXPECT_EQ(editor::applyEditScript(basic.ed, script), std::nullopt);
+  std::string expected = expectedWith("1 10 20 GE1 5 6 90 0", "1 10 20 GE1 5 6 77 0");
+  for (auto [from, to] : {std::pair{"2 1944 6 5 7 50 3", "2 1944 6 5 7 50 5"},
+                          std::pair{"3 1944 7 2 14 20 IT1", "3 1944 7 2 14 -20 IT1"},
+                          std::pair{"14 3 GEA GEB ITA 1944 6 1 6 1", "14 2 GEA ITA 1944 6 9 6 1"}}) {
+    ASSERT_NE(expected.find(from), std::string::npos) << from;
+    expected.replace(expected.find(from), std::string_view(from).size(), to);
+  }
+  EXPECT_EQ(basic.saved(), expected);
+  for (const char* line : {" Bersaglieri Regiment, Infantry\n", " 3rd Guards Rgt, Guards\n", " Alpine Rgt, Mountain\n"})
+    EXPECT_NE(basic.ed.oobText().find(line), std::string::npos) << line;
+}
+
+TEST(EditScript, RefusesWhatTheWindowRefusesWithItsLine) {
+  struct Case {
+    const char* line;
+    const char* why;
+  } cases[] = {
+      {"cell\tUnit Editor\tGE1\tY Coord\t1 2", ""},  // the cell's own reason, whatever its words
+      {"cell\tUnit Editor\tGE1\tUnit Name\tX", "Unit Name takes no typing"},
+      {"cell\tUnit Editor\tNOBODY\tY Coord\t1", "no row of Unit Editor holds unit 'NOBODY'"},
+      {"cell\tUnit Editor\tGE1\tColour\t1", "Unit Editor has no column 'Colour'"},
+      {"cell\tPrintable OOB\tGE1\tY Coord\t1", "no table 'Printable OOB'"},
+      {"rename\tGE1\t" "Panzer, Lehr", "A unit name cannot hold a comma"},
+      {"rename\tZZ9\tNobody", "no row of Reinforcement Editor holds unit 'ZZ9'"},
+      {"group\t1\tProtection\t123", "Protection takes 1 to 2 digits"},
+      {"group\t7\tProtection\t1", "reinforcement group 7 has no row to select"},
+      {"air\t3\tDay\t1", "there is no air availability change 3"},
+      {"air-delete\t2\tITA", "the last unit of an air availability change cannot be deleted"},
+      {"replace-all\tUnit Editor\tnobody\tx", "Nothing to replace: no unit name holds 'nobody'"},
+      {"frobnicate\tx", "no edit 'frobnicate'"},
+      {"rename\tGE1", "rename takes 2 fields after it"},
+      {"cell\tUnit Editor\tGE1\tFatigue\t\xe2\x82\xac\xe2\x98\x83", "the line holds a character the scenario files cannot store (they are Windows-1252 text)"},
+  };
+  for (const auto& c : cases) {
+    OpenedBasic basic;
+    std::optional<editor::ScriptRefusal> refused =
+        editor::applyEditScript(basic.ed, std::string("cell\tUnit Editor\tIT1\tFatigue\t5\n") + c.line + "\n");
+    ASSERT_TRUE(refused.has_value()) << c.line;
+    EXPECT_EQ(refused->line, 2) << c.line;
+    if (*c.why != '\0') EXPECT_EQ(refused->why, c.why) << c.line;
+    else EXPECT_FALSE(refused->why.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "tables/cell_rules.h"
+
+#include "tables/ai_order_grid.h"
+#include "tables/air_avail_grid.h"
+#include "tables/cell_text.h"
+#include "tables/data_form.h"
+#include "tables/reinf_grid.h"
+#include "tables/release_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+using namespace tables;
+
+namespace {
+
+constexpr CellRule coordinate{CellKind::field, 3};
+constexpr CellRule strength{CellKind::number, 9};
+constexpr CellRule fatigue{CellKind::number, 5};
+constexpr CellRule date{CellKind::number, int32Width};
+constexpr CellRule chance{CellKind::count, 10};
+constexpr CellRule hour{CellKind::hour};
+constexpr CellRule flag{CellKind::yesNo};
+
+struct Case {
+  const char* name;
+  CellRule rule;
+  const char* heading;
+  std::string_view text;
+  const char* refusal;  // "" when taken
+};
+
+class CellRuleTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CellRuleTest, TakesOnlyWhatSavingWritesBackAsItStands) {
+  const Case& c = GetParam();
+  EXPECT_EQ(cellRefusal(c.rule, c.heading, c.text), c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellRuleTest,
+    testing::Values(
+        Case{"coordinate", coordinate, "Y Coord", "21", ""},
+        Case{"holdOrder", coordinate, "X Coord", "-1", ""},
+        Case{"emptyCoordinate", coordinate, "X Coord", "", ""},
+        Case{"coordinateWithBlank", coordinate, "Y Coord", "1 2", "Y Coord takes at most 3 characters and no blank"},
+        Case{"leadingBlank", coordinate, "Y Coord", " 1", "Y Coord takes at most 3 characters and no blank"},
+        Case{"longCoordinate", coordinate, "Y Coord", "1234", "Y Coord takes at most 3 characters and no blank"},
+        Case{"coordinateLineBreak", coordinate, "X Coord", "1\n", "X Coord takes no line break"},
+        Case{"strength", strength, "Current Strength", "90", ""},
+        Case{"negativeStrength", strength, "Current Strength", "-5", ""},
+        Case{"leadingZeros", strength, "Current Strength", "007", ""},
+        Case{"widestStrength", strength, "Current Strength", "-99999999", ""},
+        Case{"emptyStrength", strength, "Current Strength", "", "Current Strength takes a whole number"},
+        Case{"signOnly", strength, "Current Strength", "-", "Current Strength takes a whole number"},
+        Case{"plusSign", strength, "Current Strength", "+5", "Current Strength takes a whole number"},
+        Case{"letters", strength, "Current Strength", "12a", "Current Strength takes a whole number"},
+        Case{"blankInNumber", strength, "Current Strength", "1 2", "Current Strength takes a whole number"},
+        Case{"tooWideStrength", strength, "Current Strength", "1234567890",
+             "Current Strength takes a whole number of at most 9 characters"},
+        Case{"fatigueOverTheCap", fatigue, "Fatigue", "350", ""},
+        Case{"tooWideFatigue", fatigue, "Fatigue", "123456", "Fatigue takes a whole number of at most 5 characters"},
+        Case{"largestYear", date, "Year", "2147483647", ""},
+        Case{"smallestYear", date, "Year", "-2147483648", ""},
+        Case{"yearBeyond32Bits", date, "Year", "2147483648", "Year takes a whole number from -2147483648 to 2147483647"},
+        Case{"chance", chance, "Chance", "30", ""},
+        Case{"largestChance", chance, "Chance", "2147483647", ""},
+        Case{"signedChance", chance, "Chance", "-30", "Chance takes a whole number from 0 to 2147483647"},
+        Case{"chanceBeyond32Bits", chance, "Chance", "2147483648", "Chance takes a whole number from 0 to 2147483647"},
+        Case{"emptyChance", chance, "Chance", "", "Chance takes a whole number from 0 to 2147483647"},
+        Case{"morningHour", hour, "Time", "0700", ""},
+        Case{"afternoonHour", hour, "Time", "1400", ""},
+        Case{"negativeHour", hour, "Time", "-300", ""},
+        Case{"hourBeyondTheDay", hour, "Time", "12300", ""},
+        Case{"hourWithoutItsZero", hour, "Time", "700", "Time takes an hour like 0700 or 1400"},
+        Case{"minutes", hour, "Time", "0730", "Time takes an hour like 0700 or 1400"},
+        Case{"hourAsNumber", hour, "Time", "14", "Time takes an hour like 0700 or 1400"},
+        Case{"paddedNegativeHour", hour, "Time", "-0300", "Time takes an hour like 0700 or 1400"},
+        Case{"negativeZeroHour", hour, "Time", "-000", "Time takes an hour like 0700 or 1400"},
+        Case{"yes", flag, "Rls All On Spot", "Y", ""},
+        Case{"typedNo", flag, "Rls All On Spot", "n", ""},
+        Case{"word", flag, "Rls All On Spot", "yes", "Rls All On Spot takes Y or N"},
+        Case{"emptyFlag", flag, "Rls All On Spot", "", "Rls All On Spot takes Y or N"}),
+    [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+TEST(CellRules, EveryHourTheTablesShowIsTaken) {
+  for (std::int32_t h : {INT32_MIN, -1000, -10, -9, -1, 0, 1, 9, 10, 23, 99, 100, 123, INT32_MAX})
+    EXPECT_EQ(cellRefusal(hour, "Time", hourText(h)), "") << h;
+}
+
+TEST(CellRules, OnlyTheFlagTakesLowerCaseAsUpperCase) {
+  EXPECT_EQ(cellText(flag, "y"), "Y");
+  EXPECT_EQ(cellText(flag, "n"), "N");
+  EXPECT_EQ(cellText(flag, "N"), "N");
+  EXPECT_EQ(cellText(coordinate, "y"), "y");
+}
+
+// The editable columns and the columns with a rule are the same in every table.
+TEST(CellRules, EveryColumnThatTakesTypingHasARule) {
+  struct Table {
+    const char* name;
+    void (*layout)(StringGrid&);
+    bool (*editable)(const StringGrid&, int, int);
+    std::optional<CellRule> (*rule)(int);
+  } const tablesList[] = {
+      {"DataForm", layoutDataForm, dataFormEditable, dataFormCellRule},
+      {"ReinfGrid", layoutReinfGrid, reinfGridEditable, reinfGridCellRule},
+      {"AIOrderGrid", layoutAIOrderGrid, aiOrderGridEditable, aiOrderGridCellRule},
+      {"ReleaseGrid", layoutReleaseGrid, releaseGridEditable, releaseGridCellRule},
+      {"AirAvailGrid", layoutAirAvailGrid, airAvailGridEditable, [](int) { return std::optional<CellRule>(); }},
+  };
+  for (const Table& t : tablesList) {
+    StringGrid grid;
+    t.layout(grid);
+    for (int col = 0; col < grid.colCount() + 4; ++col)
+      EXPECT_EQ(t.editable(grid, col, 1), t.rule(col).has_value()) << t.name << " column " << col;
+  }
+}
+
+}  // namespace
