@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QStyle>
 
 #include <algorithm>
@@ -107,7 +108,15 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex before = currentIndex();
   QTableView::mousePressEvent(event);
+  const QModelIndex clicked = indexAt(event->position().toPoint());
+  // A click on the current cell selects its row as a click on any other does,
+  // so the labels and the entry panel show that row's unit.
+  if (event->button() == Qt::LeftButton && clicked.isValid() && clicked == before && clicked == currentIndex()) {
+    model_.editor().moveCurrentCell(model_.gridId(), clicked.column(), GridModel::gridRow(clicked.row()));
+    emit coreEvent();
+  }
   // A refused move closed the editor of the current cell; the cell keeps it.
   openEditorOnCurrent();
 }

@@ -137,7 +137,7 @@ void SaveQuestionsTest::anUnsavedOrderOfBattleIsAskedAboutToo() {
   Window w;
   QVERIFY(w.ready());
   w.open();
-  clickCell(w.find<app::GridView>("DataForm"), 7, 1);
+  clickCell(w.find<app::GridView>("DataForm"), 6, 1);  // the current cell after opening: it selects the row too
   auto* name = w.find<QLineEdit>("UnitNameEdit");
   name->selectAll();
   QTest::keyClicks(name, QStringLiteral(" Renamed Rgt"));
