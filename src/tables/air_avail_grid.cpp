@@ -70,6 +70,10 @@ void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std:
     boxes.currentAirChange.reset();
     boxes.deleteAirEnabled = false;
     boxes.airChangeNumb.clear();
+    // Nothing of a scenario opened before stays on show.
+    for (EditBox* box : {&boxes.airDayEdit, &boxes.airMonthEdit, &boxes.airYearEdit, &boxes.airTimeEdit}) box->show({});
+    boxes.airType.clear();
+    boxes.airUnitNumb.clear();
     return;
   }
   boxes.currentAirChange = 0;

@@ -220,4 +220,16 @@ TEST_F(AirAvailGridTest, SelectionShowsTheChainAndNoCellTakesTyping) {
   for (int col = 0; col < AirAvailGridCol::count; ++col) EXPECT_FALSE(airAvailGridEditable(grid, col, 1));
 }
 
+TEST_F(AirAvailGridTest, AScenarioWithoutChangesShowsNothingOfTheOneBefore) {
+  open({change({{"A1", "Alpha"}})});
+  ASSERT_EQ(boxes.airDayEdit.text, "1");
+  s.airChanges.clear();
+  fillAirAvailGrid(grid, s, {"Alpha"}, boxes);
+  for (const EditBox* box : {&boxes.airDayEdit, &boxes.airMonthEdit, &boxes.airYearEdit, &boxes.airTimeEdit})
+    EXPECT_EQ(box->text, "");
+  EXPECT_EQ(boxes.airType, "");
+  EXPECT_EQ(boxes.airUnitNumb, "");
+  EXPECT_FALSE(boxes.deleteAirEnabled);
+}
+
 }  // namespace
