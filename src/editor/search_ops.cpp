@@ -65,6 +65,7 @@ std::string Editor::ReplaceDialog1ReplaceAll(std::string_view findText, std::str
   const std::optional<GridId> id = activeGrid();
   if (nameCol < 0 || !id) return {};
   search::takeSearchText(search_, findText);
+  if (findText.empty()) return "Nothing to replace: the text to find is empty";  // it would be found in every name
   const tables::StringGrid& g = grid(*id);
   const int typeCol = *id == GridId::DataForm ? tables::DataFormCol::unitType : tables::ReinfGridCol::unitType;
   std::vector<UnitEntryEdit> edits;
