@@ -68,8 +68,8 @@ constexpr const char* usageText =
     "                                   as a PDF file (needs no display and no printer)\n"
     "\n"
     "options:\n"
-    "  --install-dir DIR   the folder holding nations.txt (default: program files/Quarrystone\n"
-    "                      at the root of the drive holding the scenario)\n"
+    "  --install-dir DIR   the folder holding nations.txt (default: $IRONVALE_GAME_DIR, else\n"
+    "                      program files/Quarrystone at the root of the drive holding the scenario)\n"
     "  --sort oob|nation   the row order of the on-map units table (default: oob)\n"
     "  --help, --version\n";
 
@@ -226,7 +226,10 @@ void printLabels(const editor::Editor& ed) {
 editor::EditorOptions optionsFor(const Arguments& args, const std::filesystem::path& input) {
   editor::EditorOptions options;
   options.currentFolder = input.parent_path();
-  options.installFolder = args.installDir ? std::optional(std::filesystem::absolute(*args.installDir)) : std::nullopt;
+  // The game folder: --install-dir, else IRONVALE_GAME_DIR, else the folder the game installs to.
+  const char* gameDir = std::getenv("IRONVALE_GAME_DIR");
+  if (args.installDir) options.installFolder = std::filesystem::absolute(*args.installDir);
+  else if (gameDir != nullptr && *gameDir != '\0') options.installFolder = std::filesystem::absolute(gameDir);
   return options;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/process_signals.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
 
 #include <exception>
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
   const QString title = QStringLiteral("Ironvale Scenario Data Editor");
   QApplication::setApplicationName(title);
   QApplication::setWindowIcon(app::picture(app::Picture::Program));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(title);
+  parser.addHelpOption();
+  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A scenario (.scn) to open at start."),
+                               QStringLiteral("[FILE.scn]"));
+  parser.process(application);
   try {
     editor::EditorOptions options;
     options.currentFolder = std::filesystem::current_path();
@@ -32,6 +39,7 @@ int main(int argc, char** argv) {
     app::SystemDesktop desktop;
     form1.useShell(dialogs, desktop);
     form1.showMaximized();
+    if (!parser.positionalArguments().isEmpty()) form1.openScenarioFile(parser.positionalArguments().constFirst());
     QApplication::exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, title, QString::fromStdString(error.what()));

@@ -201,6 +201,8 @@ void TForm1::refresh() {
   airTab_.showState(ed_);
   printTab_.Detail->setEnabled(window.DetailEnabled);
   printTab_.Detail->setChecked(window.DetailChecked);
+  // Save As has nothing to save before an open.
+  commands_.FileSave->setEnabled(ed_.scenarioLoaded());
   commands_.SearchFind->setEnabled(window.FindEnabled);
   commands_.SearchReplace->setEnabled(window.ReplaceEnabled);
   for (editor::GridId id : {editor::GridId::DataForm, editor::GridId::ReinfGrid, editor::GridId::AIOrderGrid,
@@ -234,7 +236,14 @@ void TForm1::FileOpenExecute() {
     ed_.setScenarioFileName({});
     return;
   }
-  const std::filesystem::path file = toPath(*chosen);
+  openChosenScenario(toPath(*chosen));
+}
+
+void TForm1::openScenarioFile(const QString& file) {
+  run([this, &file] { openChosenScenario(std::filesystem::absolute(toPath(file))); });
+}
+
+void TForm1::openChosenScenario(const std::filesystem::path& file) {
   // The dialog moved the current folder to the file's folder.
   ed_.setCurrentFolder(file.parent_path());
   const editor::SortMethod sort = dialogs_->chooseSortMethod();

@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -43,6 +44,10 @@ public:
   GridView* grid(editor::GridId id) const;
   HelpWindow* helpWindow() const { return help_; }
   FindingsDock* findingsDock() const { return findings_; }
+
+  // A scenario named on the command line: opened as File, Open opens the
+  // file chosen, after the sort question.
+  void openScenarioFile(const QString& file);
 
   // The commands.
   void FileOpenExecute();
@@ -84,6 +89,7 @@ private:
   bool saveOobText();
   bool maySetAside(bool scenario);
   bool saveAnswered(const std::function<bool()>& save);
+  void openChosenScenario(const std::filesystem::path& file);
   // The file's name in the title, marked while anything is unsaved.
   void showTitle();
   // A note of the core (why an edit was refused) in the status bar; nothing for an empty one.

@@ -51,7 +51,25 @@ private slots:
   void editedStrengthIsSavedAndASecondSaveKeepsABackup();
   void failedSavesShowTheErrorAndKeepTheEdits();
   void printsTheWholeTextAndTheSelectionToPdf();
+  void opensTheFileNamedOnTheCommandLine();
 };
+
+void MainWindowTest::opensTheFileNamedOnTheCommandLine() {
+  Window w;
+  QVERIFY(w.ready());
+  w.dialogs.sortAnswers.push_back(editor::SortMethod::SortNation);
+  w.form.openScenarioFile(qPath(w.scenario()));
+  QCOMPARE(w.dialogs.asked, QStringList{QStringLiteral("sort")});  // no open dialog, only the sort question
+  QCOMPARE(w.find<QLabel>("ScenData")->text(), QStringLiteral("Operation Test"));
+  QVERIFY(w.find<QAction>("Save1")->isEnabled());
+
+  w.dialogs.sortAnswers.push_back(editor::SortMethod::SortOOB);
+  w.form.openScenarioFile(qPath(w.dir / "missing.scn"));  // an error box, and the scenario stays
+  QVERIFY(w.dialogs.unscripted.isEmpty());
+  QCOMPARE(w.dialogs.errors.size(), 1);
+  QVERIFY(w.dialogs.errors.constFirst().contains(QStringLiteral("missing.scn")));
+  QCOMPARE(w.find<QLabel>("ScenData")->text(), QStringLiteral("Operation Test"));
+}
 
 void MainWindowTest::startsWithTheInitialTextsAndStates() {
   Window w;
@@ -75,6 +93,7 @@ void MainWindowTest::startsWithTheInitialTextsAndStates() {
   auto* detail = w.find<QCheckBox>("Detail");
   QVERIFY(detail->isChecked() && !detail->isEnabled());
   for (const char* name : {"Find1", "Replace1"}) QVERIFY(w.find<QAction>(name)->isEnabled());
+  QVERIFY(!w.find<QAction>("Save1")->isEnabled());  // nothing to save before an open
   for (const char* name : {"ToolButton5", "ToolButton8"}) QVERIFY(w.find<QToolButton>(name)->isEnabled());
   QCOMPARE(w.find<QPlainTextEdit>("PrintOOB")->toPlainText(), QStringLiteral("OOB Data"));
 

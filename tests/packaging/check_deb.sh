@@ -14,7 +14,8 @@ for path in ./usr/bin/scenario-tool ./usr/bin/scenario-editor \
     ./usr/share/icons/hicolor/scalable/apps/ironvale-scenario-editor.svg \
     ./usr/share/icons/hicolor/48x48/apps/ironvale-scenario-editor.png \
     ./usr/share/icons/hicolor/256x256/apps/ironvale-scenario-editor.png \
-    ./usr/share/man/man1/scenario-tool.1; do
+    ./usr/share/man/man1/scenario-tool.1 \
+    ./usr/share/mime/packages/ironvale-scenario-editor.xml; do
   grep -q " $path\$" <<<"$contents" || { echo "missing from the package: $path"; exit 1; }
 done
 
@@ -25,5 +26,15 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = ironvale-scenario-editor ] || { echo "wrong package name"; exit 1; }
 
 dpkg-deb -x "$deb" "$scratch/root"
+# The desktop entry hands the file it is given over, for the scenario type the MIME file declares.
+entry="$scratch/root/usr/share/applications/ironvale-scenario-editor.desktop"
+grep -q '^Exec=scenario-editor %f$' "$entry" || { echo "the desktop entry passes no file"; exit 1; }
+grep -q '^MimeType=application/x-ironvale-scenario;$' "$entry" || { echo "the desktop entry names no scenario type"; exit 1; }
+mime="$scratch/root/usr/share/mime/packages/ironvale-scenario-editor.xml"
+for glob in '\*.scn' '\*.SCN'; do
+  grep -q "type=\"application/x-ironvale-scenario\"" "$mime" && grep -q "pattern=\"$glob\"" "$mime" ||
+    { echo "the MIME file lacks $glob"; exit 1; }
+done
+if command -v xmllint >/dev/null; then xmllint --noout "$mime"; fi
 "$scratch/root/usr/bin/scenario-tool" --version | grep -q '^scenario-tool ' || { echo "the packaged tool does not run"; exit 1; }
 echo "package ok: $(basename "$deb")"

@@ -45,6 +45,15 @@ TEST(ScenarioTool, RoundtripWritesTheSavedScenario) {
   EXPECT_EQ(readBytes(dir / "out.scn"), readBytes(basic / "basic.expected.scn"));
 }
 
+TEST(ScenarioTool, TheGameFolderComesFromTheOptionElseTheEnvironment) {
+  TempDir empty;
+  const std::string labels = "labels " + (basic / "basic.scn").string();
+  EXPECT_THAT(runTool(labels, "IRONVALE_GAME_DIR=" + basic.string() + " ").output, HasSubstr("Memo1=hidden"));
+  EXPECT_THAT(runTool("--install-dir " + empty.path().string() + " " + labels, "IRONVALE_GAME_DIR=" + basic.string() + " ")
+                  .output,
+              HasSubstr("Memo1=visible"));  // the option wins
+}
+
 TEST(ScenarioTool, TablesAndLabelsShowWhatTheWindowShows) {
   Result tables = runTool(installDir() + "--sort nation tables " + (basic / "basic.scn").string());
   EXPECT_EQ(tables.status, 0);
