@@ -4,8 +4,12 @@
 #include "app/grid_keys.h"
 #include "app/look.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 namespace app {
 
@@ -82,6 +86,19 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
   QStyledItemDelegate::updateEditorGeometry(editor, option, index);
   // Inside the cell's border, so that its red frame shows while it is typed into.
   editor->setGeometry(editor->geometry().adjusted(1, 1, -1, -1));
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) {
+  if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
+  const QString text = index.data(Qt::DisplayRole).toString();
+  const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+  if (!text.isEmpty() && option.fontMetrics.horizontalAdvance(text) + margins > option.rect.width()) {
+    QToolTip::showText(event->globalPos(), text, view, option.rect);
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
 }
 
 bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {

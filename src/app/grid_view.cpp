@@ -50,7 +50,12 @@ GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, Q
   rows->setSectionResizeMode(QHeaderView::Fixed);
   QHeaderView* cols = horizontalHeader();
   cols->setMinimumSectionSize(0);
-  cols->setSectionResizeMode(QHeaderView::Fixed);
+  // Columns are widened or narrowed by dragging a heading's edge; the width
+  // is the table's own, so it stays through every refresh.
+  cols->setSectionResizeMode(QHeaderView::Interactive);
+  connect(cols, &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+    if (!applyingWidths_ && width > 0) model_.editor().setColumnWidth(model_.gridId(), col, width);
+  });
   cols->setHighlightSections(false);
   cols->setSectionsClickable(false);
   cols->setFixedHeight(look::gridRowHeight);
@@ -75,6 +80,7 @@ void GridView::refresh() {
 }
 
 void GridView::applyColumnWidths() {
+  applyingWidths_ = true;
   const tables::StringGrid& grid = model_.grid();
   const QHeaderView* header = horizontalHeader();
   const int headingMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
@@ -88,6 +94,7 @@ void GridView::applyColumnWidths() {
     if (!heading.isEmpty()) width = std::max(width, header->fontMetrics().horizontalAdvance(heading) + headingMargins);
     if (columnWidth(col) != width) setColumnWidth(col, width);
   }
+  applyingWidths_ = false;
 }
 
 bool GridView::holdsFocus(const QWidget* widget) const { return widget && (widget == this || isAncestorOf(widget)); }

@@ -44,6 +44,7 @@ private:
   bool holdsFocus(const QWidget* widget) const;
   void openEditorOnCurrent();
   void applyColumnWidths();
+  bool applyingWidths_ = false;  // the widths being shown are the table's, not the user's
 
   GridModel model_;
   CurrentCellModel current_;

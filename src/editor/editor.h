@@ -73,6 +73,8 @@ public:
   bool selectable(GridId grid, int col, int row) const;
   void gridEnter(GridId grid);
   bool frame(GridId grid, int col, int row) const;
+  // A column dragged wider or narrower by its heading.
+  void setColumnWidth(GridId grid, int col, int width) { this->grid(grid).setColWidth(col, width); }
   bool editable(GridId grid, int col, int row) const;
   // Why `text` may not go into the cell (col, row) by typing or pasting;
   // empty when it may. A cell takes only what the save writes so that the

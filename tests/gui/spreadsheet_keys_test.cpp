@@ -6,9 +6,12 @@
 #include "window_fixture.h"
 
 #include <QClipboard>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QToolTip>
 
 using gui_test::cellIndex;
 using gui_test::clickCell;
@@ -37,7 +40,29 @@ private slots:
   void escapeTakesBackWhatWasTypedIntoTheCell();
   void framesShowAroundTheCellBeingTypedThroughUndoAndRedo();
   void refusedTextsLeaveTheCellAndTheStatusBarSaysWhy();
+  void columnsKeepTheWidthDraggedAndCutTextsShowWhole();
 };
+
+void SpreadsheetKeysTest::columnsKeepTheWidthDraggedAndCutTextsShowWhole() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  QHeaderView* header = dataForm->horizontalHeader();
+  header->resizeSection(2, 400);  // as a drag of the heading's edge does
+  QCOMPARE(w.form.editor().grid(editor::GridId::DataForm).colWidth(2), 400);
+  clickCell(dataForm, 7, 1);  // an event and a refresh later, the width stays
+  QCOMPARE(dataForm->columnWidth(2), 400);
+
+  // Narrowed to its heading, the name is cut: its tool tip holds it whole.
+  header->resizeSection(2, 1);
+  clickCell(dataForm, 6, 2);
+  const QRect cell = dataForm->visualRect(cellIndex(dataForm, 2, 1));
+  QHelpEvent tip(QEvent::ToolTip, cell.center(), dataForm->viewport()->mapToGlobal(cell.center()));
+  QApplication::sendEvent(dataForm->viewport(), &tip);
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), QStringLiteral(" 1st Panzer Rgt"));
+}
 
 void SpreadsheetKeysTest::copiesPastesUndoesAndRedoesCells() {
   Window w;
