@@ -17,6 +17,15 @@ constexpr int lastDataX = 64;
 constexpr int label4X = 184;
 constexpr int pdtDataX = 240;
 constexpr int parentHQsX = 104;
+// The unit entry panel's left edge: a long title or chain of command is cut
+// short before it rather than running under it, and shows whole as a tool tip.
+constexpr int panelLeft = 616 - 8;
+
+void showElided(QLabel* label, const QString& text) {
+  const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, panelLeft - label->x());
+  setLabelText(label, shown);
+  label->setToolTip(shown == text ? QString() : text);
+}
 
 }  // namespace
 
@@ -50,16 +59,16 @@ HeaderArea buildHeaderArea(QWidget* client) {
 }
 
 void HeaderArea::showState(const editor::WindowState& window) const {
-  setLabelText(ScenData, fromCodePage(window.ScenData));
   setLabelText(LastData, fromCodePage(window.LastData));
   setLabelText(PDTData, fromCodePage(window.PDTData));
-  setLabelText(ParentHQs, fromCodePage(window.ParentHQs));
   setLabelText(Count2, fromCodePage(window.Count2));
   placeAfter(ScenData, TITLE, scenDataX);
   placeAfter(LastData, Label2, lastDataX);
   placeAfter(Label4, LastData, label4X);
   placeAfter(PDTData, Label4, pdtDataX);
   placeAfter(ParentHQs, HQLabel, parentHQsX);
+  showElided(ScenData, fromCodePage(window.ScenData));
+  showElided(ParentHQs, fromCodePage(window.ParentHQs));
   // Once shown, the notice stays: it lies over the tables until the editor is restarted.
   if (window.Memo1Visible && Memo1->isHidden()) {
     Memo1->show();

@@ -52,7 +52,22 @@ private slots:
   void failedSavesShowTheErrorAndKeepTheEdits();
   void printsTheWholeTextAndTheSelectionToPdf();
   void opensTheFileNamedOnTheCommandLine();
+  void aLongTitleStopsBeforeTheEntryPanel();
 };
+
+void MainWindowTest::aLongTitleStopsBeforeTheEntryPanel() {
+  Window w;
+  QVERIFY(w.ready());
+  std::string scenario = readBytes(w.scenario());
+  const std::string title = "Operation " + std::string(120, 'T');
+  scenario.replace(scenario.find("Operation Test"), 14, title);
+  testing_support::writeBytes(w.scenario(), scenario);
+  w.open();
+  auto* label = w.find<QLabel>("ScenData");
+  QVERIFY(label->geometry().right() < w.find<app::UnitPanel>("Panel1")->geometry().left());
+  QVERIFY(label->text().endsWith(QChar(0x2026)));
+  QCOMPARE(label->toolTip(), QString::fromStdString(title));
+}
 
 void MainWindowTest::opensTheFileNamedOnTheCommandLine() {
   Window w;
