@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QSettings>
 
 #include <exception>
 #include <filesystem>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QString title = QStringLiteral("Ironvale Scenario Data Editor");
   QApplication::setApplicationName(title);
+  QApplication::setOrganizationName(QStringLiteral("Ironvale"));
   QApplication::setWindowIcon(app::picture(app::Picture::Program));
   QCommandLineParser parser;
   parser.setApplicationDescription(title);
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
     app::ModalDialogs dialogs(form1, aboutBox, sort, backupDlgForm);
     app::SystemDesktop desktop;
     form1.useShell(dialogs, desktop);
+    QSettings settings;  // the recent files and the folder used last, in the user's configuration
+    form1.useSettings(settings);
     form1.showMaximized();
     if (!parser.positionalArguments().isEmpty()) form1.openScenarioFile(parser.positionalArguments().constFirst());
     QApplication::exec();

@@ -3,6 +3,7 @@
 #include "app/code_page.h"
 #include "app/dialogs.h"
 #include "app/findings_dock.h"
+#include "app/recent_files.h"
 #include "app/grid_view.h"
 #include "app/help_window.h"
 #include "app/look.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -85,6 +87,14 @@ TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(par
   commands_ = buildActionList1(this);
   buildMainMenu1(menuBar(), commands_);
   buildClientArea();
+  // File, Open Recent, after Open.
+  QMenu* file = menuBar()->findChild<QMenu*>(QStringLiteral("File1"));
+  OpenRecent1 = new QMenu(QStringLiteral("Open &Recent"), file);
+  OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
+  OpenRecent1->setToolTipsVisible(true);
+  file->insertMenu(file->findChild<QAction*>(QStringLiteral("Save1")), OpenRecent1);
+  connect(OpenRecent1, &QMenu::aboutToShow, this, [this] { showRecentFiles(); });
+  showRecentFiles();
   findings_ = new FindingsDock(this);
   addDockWidget(Qt::BottomDockWidgetArea, findings_);
   // Search, Findings shows the last open's findings again once closed.
@@ -98,6 +108,46 @@ TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(par
 
 // The tables read the editor until they are gone, so they go first.
 TForm1::~TForm1() { delete client_; }
+
+void TForm1::useSettings(QSettings& settings) {
+  recent_ = std::make_unique<RecentFiles>(settings);
+  showRecentFiles();
+}
+
+void TForm1::showRecentFiles() {
+  OpenRecent1->clear();
+  const QStringList files = recent_ ? recent_->files() : QStringList();
+  for (const QString& file : files) {
+    QAction* entry = OpenRecent1->addAction(QFileInfo(file).fileName());
+    entry->setToolTip(file);
+    entry->setStatusTip(file);
+    connect(entry, &QAction::triggered, this, [this, file] { run([this, &file] { openRecentFile(file); }); });
+  }
+  OpenRecent1->setEnabled(!files.isEmpty());
+}
+
+void TForm1::openRecentFile(const QString& file) {
+  if (!QFileInfo::exists(file)) {
+    recent_->remove(file);
+    showRecentFiles();
+    showNote(QStringLiteral("%1 no longer exists: it is taken off the recent files").arg(file).toStdString());
+    return;
+  }
+  if (!maySetAside(true)) return;
+  openChosenScenario(toPath(file));
+}
+
+void TForm1::remember(const std::filesystem::path& file) {
+  if (!recent_) return;
+  recent_->add(toQString(std::filesystem::absolute(file)));
+  showRecentFiles();
+}
+
+QString TForm1::dialogFolder() const {
+  if (recent_ && !recent_->lastFolder().isEmpty()) return recent_->lastFolder();
+  if (ed_.scenarioLoaded()) return toQString(ed_.documentFile().parent_path());
+  return toQString(ed_.currentFolder());
+}
 
 void TForm1::useShell(Dialogs& dialogs, Desktop& desktop) {
   dialogs_ = &dialogs;
@@ -231,7 +281,7 @@ void TForm1::showPrintable() {
 
 void TForm1::FileOpenExecute() {
   if (!maySetAside(true)) return;
-  std::optional<QString> chosen = dialogs_->chooseScenarioToOpen(toQString(ed_.installFolder()));
+  std::optional<QString> chosen = dialogs_->chooseScenarioToOpen(dialogFolder());
   if (!chosen) {
     ed_.setScenarioFileName({});
     return;
@@ -248,6 +298,7 @@ void TForm1::openChosenScenario(const std::filesystem::path& file) {
   ed_.setCurrentFolder(file.parent_path());
   const editor::SortMethod sort = dialogs_->chooseSortMethod();
   std::vector<std::string> problems = ed_.OpenScenario(file, sort);
+  remember(file);
   printableStale_ = true;
   refresh();
   for (const std::string& problem : problems) dialogs_->showError(QString::fromStdString(problem));

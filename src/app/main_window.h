@@ -15,8 +15,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
+class QMenu;
+class QSettings;
 class QTabWidget;
 class QToolBar;
 
@@ -25,6 +28,7 @@ namespace app {
 class Desktop;
 class Dialogs;
 class FindingsDock;
+class RecentFiles;
 class GridView;
 class HelpWindow;
 class SearchDialog;
@@ -38,6 +42,9 @@ public:
 
   // The dialogs and the desktop; set once, before the window is used.
   void useShell(Dialogs& dialogs, Desktop& desktop);
+  // Where File, Open Recent and the folder used last are kept; without it
+  // the window remembers neither.
+  void useSettings(QSettings& settings);
 
   editor::Editor& editor() { return ed_; }
   const CommandList& commands() const { return commands_; }
@@ -90,6 +97,11 @@ private:
   bool maySetAside(bool scenario);
   bool saveAnswered(const std::function<bool()>& save);
   void openChosenScenario(const std::filesystem::path& file);
+  void showRecentFiles();
+  void openRecentFile(const QString& file);
+  void remember(const std::filesystem::path& file);
+  // Where a file dialog starts: the folder used last, else the open scenario's, else the current one.
+  QString dialogFolder() const;
   // The file's name in the title, marked while anything is unsaved.
   void showTitle();
   // A note of the core (why an edit was refused) in the status bar; nothing for an empty one.
@@ -118,6 +130,8 @@ private:
   SearchDialog* FindDialog1 = nullptr;
   SearchDialog* ReplaceDialog1 = nullptr;
   FindingsDock* findings_ = nullptr;
+  QMenu* OpenRecent1 = nullptr;
+  std::unique_ptr<RecentFiles> recent_;
   bool printableStale_ = true;  // the editor built a new printable text
 };
 

@@ -35,7 +35,8 @@ void TForm1::showTitle() {
 bool TForm1::saveScenarioAs() {
   if (!ed_.scenarioLoaded()) return false;
   for (;;) {
-    const std::filesystem::path preset = ed_.scenarioFileName().empty() ? ed_.currentFolder() : ed_.scenarioFileName();
+    // The name tried last (a failed save's too), else the open scenario's.
+    const std::filesystem::path preset = ed_.scenarioFileName().empty() ? ed_.documentFile() : ed_.scenarioFileName();
     std::optional<QString> chosen = dialogs_->chooseScenarioToSave(QFile::decodeName(preset.c_str()));
     if (!chosen) return false;
     const std::filesystem::path file = QFile::encodeName(*chosen).toStdString();
@@ -51,6 +52,7 @@ bool TForm1::saveScenarioAs() {
       if (std::filesystem::exists(file, ignored)) backup = dialogs_->askBackup();
       if (!backup) return false;
       ed_.SaveScenario(file, *backup, overwrite);
+      remember(file);
       refresh();
       return true;
     } catch (const platform::WriteProtectedError& refused) {

@@ -6,7 +6,10 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -59,7 +62,41 @@ private slots:
   void aFileChangedOnDiskIsOverwrittenOnlyWhenConfirmed();
   void closingTheBackupDialogCancelsTheSave();
   void aWriteProtectedFileOffersAnotherName();
+  void openRecentListsTheLastScenariosAndDropsGoneOnes();
 };
+
+void SaveQuestionsTest::openRecentListsTheLastScenariosAndDropsGoneOnes() {
+  Window w;
+  QVERIFY(w.ready());
+  QSettings settings(qPath(w.dir / "settings.ini"), QSettings::IniFormat);
+  w.form.useSettings(settings);
+  auto* recent = w.find<QMenu>("OpenRecent1");
+  QVERIFY(!recent->isEnabled());  // nothing opened yet
+  w.open();
+  w.dialogs.saveAnswers.push_back(qPath(w.dir / "sub" / "copy.scn"));
+  std::filesystem::create_directory(w.dir / "sub");
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  emit recent->aboutToShow();
+  QStringList tips;
+  for (QAction* entry : recent->actions()) tips << entry->toolTip();
+  QCOMPARE(tips, (QStringList{qPath(w.dir / "sub" / "copy.scn"), qPath(w.scenario())}));
+
+  // The open dialog starts in the folder used last.
+  w.dialogs.openAnswers.push_back(std::nullopt);
+  QTest::keyClick(&w.form, Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("open ") + qPath(w.dir / "sub"));
+
+  // An entry whose file is gone is taken off with a note; one that is there opens.
+  std::filesystem::remove(w.dir / "sub" / "copy.scn");
+  recent->actions().constFirst()->trigger();
+  QVERIFY(w.form.statusBar()->currentMessage().contains(QStringLiteral("no longer exists")));
+  emit recent->aboutToShow();
+  QCOMPARE(recent->actions().size(), 1);
+  w.dialogs.sortAnswers.push_back(editor::SortMethod::SortOOB);
+  recent->actions().constFirst()->trigger();
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("basic.scn - ") + appTitle);
+  QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
+}
 
 void SaveQuestionsTest::titleNamesTheFileAndMarksChanges() {
   Window w;
