@@ -5,7 +5,9 @@
 #include "app/widgets.h"
 
 #include <QLabel>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace app {
 
@@ -50,6 +52,13 @@ HeaderArea buildHeaderArea(QWidget* client) {
   h.Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   h.Memo1->setPlainText(QString::fromLatin1(editor::memo1Text));
   h.Memo1->hide();
+  // It lies over the tables: a close button in its corner takes it away.
+  h.CloseMemo1 = new QToolButton(h.Memo1);
+  h.CloseMemo1->setObjectName(QStringLiteral("CloseMemo1"));
+  h.CloseMemo1->setText(QStringLiteral("\u00d7"));
+  h.CloseMemo1->setToolTip(QStringLiteral("Close this notice"));
+  h.CloseMemo1->setAutoRaise(true);
+  h.CloseMemo1->setGeometry(h.Memo1->width() - 22, 2, 18, 18);
 
   h.LastRead = placeLabel(client, QStringLiteral("LastRead"), QStringLiteral("LastRead"), 472, 48);
   h.LastRead->hide();
@@ -69,10 +78,14 @@ void HeaderArea::showState(const editor::WindowState& window) const {
   placeAfter(ParentHQs, HQLabel, parentHQsX);
   showElided(ScenData, fromCodePage(window.ScenData));
   showElided(ParentHQs, fromCodePage(window.ParentHQs));
-  // Once shown, the notice stays: it lies over the tables until the editor is restarted.
+  // The notice names the file actually looked for, and stays until closed.
   if (window.Memo1Visible && Memo1->isHidden()) {
+    Memo1->setPlainText(QString::fromLatin1(editor::memo1Text) + QStringLiteral("Looked for: ") +
+                        QFile::decodeName(window.nationListTried.c_str()));
     Memo1->show();
     Memo1->raise();
+  } else if (!window.Memo1Visible && !Memo1->isHidden()) {
+    Memo1->hide();
   }
 }
 

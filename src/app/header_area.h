@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QToolButton;
 class QWidget;
 
 namespace app {
@@ -21,6 +22,7 @@ struct HeaderArea {
   QLabel* HQLabel = nullptr;
   QLabel* ParentHQs = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
+  QToolButton* CloseMemo1 = nullptr;  // closes the notice
   QLabel* LastRead = nullptr;
   QLabel* Count2 = nullptr;
 

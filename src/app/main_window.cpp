@@ -199,6 +199,7 @@ void TForm1::connectEvents() {
   connect(EditorPages, &QTabWidget::currentChanged, this, [this](int tab) { run([this, tab] { EditorPagsChange(tab); }); });
   connect(printTab_.Detail, &QCheckBox::clicked, this, [this](bool checked) { run([this, checked] { DetailClick(checked); }); });
   connect(printTab_.PrintButton, &QToolButton::clicked, this, [this] { run([this] { PrintButtonClick(); }); });
+  connect(header_.CloseMemo1, &QToolButton::clicked, this, [this] { run([this] { ed_.closeNationListNotice(); }); });
   connect(airTab_.UpDown1, &UpDown::pressed, this,
           [this](tables::UpDownButton button) { run([this, button] { UpDown1Click(button); }); });
   connect(airTab_.DeleteAir, &QPushButton::clicked, this, [this] { run([this] { DeleteAirClick(); }); });

@@ -108,8 +108,12 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   window_.DetailEnabled = true;
   window_.SaveUnitEnabled = true;
 
-  scenario::NationList nations = scenario::ReadNationList(scenario::nationListFile(installFolder_));
-  if (!nations.opened) window_.Memo1Visible = true;
+  const std::filesystem::path nationFile = scenario::nationListFile(installFolder_);
+  scenario::NationList nations = scenario::ReadNationList(nationFile);
+  if (!nations.opened) {
+    window_.Memo1Visible = true;
+    window_.nationListTried = nationFile.string();
+  }
   nationNames_ = nations.names;
 
   platform::FileRead oob;

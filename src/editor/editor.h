@@ -61,6 +61,9 @@ public:
   bool oobChangedOnDisk() const;
 
   void EditorPagsChange(int tab);
+  // The missing nation list notice closed by the user; a later open that
+  // misses the list shows it again.
+  void closeNationListNotice() { window_.Memo1Visible = false; }
   // "OOB Detail" clicked: the printable text is built anew with the new state.
   void DetailClick(bool checked);
 

@@ -28,6 +28,7 @@ struct WindowState {
   std::string Count = "0";
   std::string Count2 = "Count2";  // hidden: order-of-battle lines read
   bool Memo1Visible = false;      // the missing nation list notice
+  std::string nationListTried;    // the nation list file it names as looked for
   bool DetailEnabled = false;
   bool DetailChecked = true;
   bool SaveUnitEnabled = false;

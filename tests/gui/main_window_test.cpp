@@ -53,7 +53,22 @@ private slots:
   void printsTheWholeTextAndTheSelectionToPdf();
   void opensTheFileNamedOnTheCommandLine();
   void aLongTitleStopsBeforeTheEntryPanel();
+  void theMissingNationListNoticeNamesThePathAndCloses();
 };
+
+void MainWindowTest::theMissingNationListNoticeNamesThePathAndCloses() {
+  Window w;
+  QVERIFY(w.ready());
+  std::filesystem::remove(w.dir / "nations.txt");
+  w.open();
+  auto* notice = w.find<QPlainTextEdit>("Memo1");
+  QVERIFY(notice->isVisible());
+  QVERIFY(notice->toPlainText().endsWith(QStringLiteral("Looked for: ") + qPath(w.dir / "nations.txt")));
+  QTest::mouseClick(w.find<QToolButton>("CloseMemo1"), Qt::LeftButton);
+  QVERIFY(!notice->isVisible());
+  clickTab(w, 1);  // it stays closed
+  QVERIFY(!notice->isVisible());
+}
 
 void MainWindowTest::aLongTitleStopsBeforeTheEntryPanel() {
   Window w;
