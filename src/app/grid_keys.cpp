@@ -55,10 +55,10 @@ void GridKeys::run(Key key, QObject* watched) {
     case Key::Copy: copy(); break;
     case Key::Paste: paste(); break;
     case Key::Undo:
-      if (ed.undo()) emit cellsChanged();
+      if (ed.undo()) emit historyStepped();
       break;
     case Key::Redo:
-      if (ed.redo()) emit cellsChanged();
+      if (ed.redo()) emit historyStepped();
       break;
     case Key::Next: moveTo(1, true); break;
     case Key::Previous: moveTo(-1, true); break;

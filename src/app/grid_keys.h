@@ -26,6 +26,8 @@ public:
 signals:
   // Cells changed in the core (paste, undo, redo): the window shows them again.
   void cellsChanged();
+  // An undo or redo: the cell it changed may stand in another table.
+  void historyStepped();
   // A short note for the user: why a key did nothing.
   void note(const QString& text);
 

@@ -63,6 +63,7 @@ GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, Q
 
   installEventFilter(keys_);
   connect(keys_, &GridKeys::cellsChanged, this, &GridView::coreEvent);
+  connect(keys_, &GridKeys::historyStepped, this, &GridView::historyStepped);
   connect(keys_, &GridKeys::note, this, &GridView::note);
 
   connect(&current_, &CurrentCellModel::cellSelected, this, &GridView::coreEvent);

@@ -30,6 +30,8 @@ public:
 signals:
   // A grid event ran in the core (select-cell, enter, paste, undo): the window shows its state again.
   void coreEvent();
+  // An undo or redo ran: the window turns to the cell it changed.
+  void historyStepped();
   // A short note for the user: why a key or typed text did nothing. An empty
   // text takes back a note on typing once the cell takes what is typed.
   void note(const QString& text);

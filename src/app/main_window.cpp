@@ -207,6 +207,7 @@ void TForm1::connectEvents() {
   for (GridView* view : {unitTab_.DataForm, reinfTab_.ReinfGrid, aiOrdersTab_.AIOrderGrid, releasesTab_.ReleaseGrid,
                          airTab_.AirAvailGrid}) {
     connect(view, &GridView::coreEvent, this, [this] { refresh(); });
+    connect(view, &GridView::historyStepped, this, [this] { run([this] { showUndoneCell(); }); });
     connect(view, &GridView::note, this, [this](const QString& text) { statusBar()->showMessage(text, noteTime); });
   }
   // Typing in a box is a change before any event stores it.
@@ -278,6 +279,22 @@ void TForm1::showPrintable() {
   view.setDocument(document);
   if (given) delete shown;
   printableStale_ = false;
+}
+
+// Undo and redo take back cells of any table: the window turns to the table
+// and the cell changed, so that nothing is taken back unseen.
+void TForm1::showUndoneCell() {
+  const std::optional<editor::Editor::CellPlace>& place = ed_.lastUndoneCell();
+  if (!place) return;
+  static constexpr editor::GridId gridOfTab[] = {editor::GridId::DataForm, editor::GridId::ReinfGrid,
+                                                 editor::GridId::AIOrderGrid, editor::GridId::ReleaseGrid,
+                                                 editor::GridId::AirAvailGrid};
+  for (int tab = 0; tab < editor::PrintableOobTab; ++tab)
+    if (gridOfTab[tab] == place->grid && EditorPages->currentIndex() != tab) EditorPages->setCurrentIndex(tab);
+  ed_.moveCurrentCell(place->grid, place->col, place->row);
+  refresh();
+  GridView* view = grid(place->grid);
+  view->scrollTo(view->model()->index(GridModel::modelRow(place->row), place->col));
 }
 
 void TForm1::FileOpenExecute() {

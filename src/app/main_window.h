@@ -98,6 +98,7 @@ private:
   bool saveAnswered(const std::function<bool()>& save);
   void openChosenScenario(const std::filesystem::path& file);
   void showRecentFiles();
+  void showUndoneCell();
   void openRecentFile(const QString& file);
   void remember(const std::filesystem::path& file);
   // Where a file dialog starts: the folder used last, else the open scenario's, else the current one.

@@ -68,8 +68,14 @@ int Editor::pasteCells(GridId id, int col, int row, std::string_view text) {
   return changed;
 }
 
+void Editor::noteUndoneCell(const HistoryStep& step) {
+  lastUndoneCell_.reset();
+  if (!step.cells.empty()) lastUndoneCell_ = CellPlace{step.cells.front().grid, step.cells.front().col, step.cells.front().row};
+}
+
 bool Editor::undo() {
   HistoryStep step = history_.takeUndo();
+  noteUndoneCell(step);
   for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it)
     grid(it->grid).setCell(it->col, it->row, it->before);
   for (auto it = step.text.rbegin(); it != step.text.rend(); ++it) changeOobText(it->offset, it->after, it->before);
@@ -79,6 +85,7 @@ bool Editor::undo() {
 
 bool Editor::redo() {
   HistoryStep step = history_.takeRedo();
+  noteUndoneCell(step);
   for (const auto& change : step.cells) grid(change.grid).setCell(change.col, change.row, change.after);
   for (const auto& change : step.text) changeOobText(change.offset, change.before, change.after);
   if (!step.text.empty()) showPanelUnit();

@@ -104,6 +104,14 @@ public:
   // Takes back or redoes the last typed cell or paste; false when there is none.
   bool undo();
   bool redo();
+  // The first cell the last undo or redo changed: the window shows it, so
+  // that a change in a table not on screen is never taken back unseen.
+  struct CellPlace {
+    GridId grid;
+    int col = 0;
+    int row = 0;
+  };
+  const std::optional<CellPlace>& lastUndoneCell() const { return lastUndoneCell_; }
   bool canUndo() const { return history_.canUndo(); }
   bool canRedo() const { return history_.canRedo(); }
 
@@ -212,6 +220,7 @@ private:
   std::vector<std::string> changeUnitEntries(const std::vector<UnitEntryEdit>& edits, HistoryStep& step);
   // The panel shows the name and type its row now holds.
   void showPanelUnit();
+  void noteUndoneCell(const HistoryStep& step);
   void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);
   std::optional<GridId> activeGrid() const;
 
@@ -253,6 +262,7 @@ private:
   tables::AirBoxes airBoxes_;
   search::SearchState search_;
   CellHistory history_;
+  std::optional<CellPlace> lastUndoneCell_;
 };
 
 }  // namespace editor

@@ -41,7 +41,24 @@ private slots:
   void framesShowAroundTheCellBeingTypedThroughUndoAndRedo();
   void refusedTextsLeaveTheCellAndTheStatusBarSaysWhy();
   void columnsKeepTheWidthDraggedAndCutTextsShowWhole();
+  void undoTurnsToTheTableAndCellItTakesBack();
 };
+
+void SpreadsheetKeysTest::undoTurnsToTheTableAndCellItTakesBack() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  clickCell(dataForm, 7, 2);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("33"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  gui_test::clickTab(w, editor::ReleasesTab);
+  auto* releases = w.find<app::GridView>("ReleaseGrid");
+  QTest::keyClick(releases, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(w.find<QTabWidget>("EditorPages")->currentIndex(), int(editor::UnitEditorTab));
+  QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 2));
+  QCOMPARE(cellIndex(dataForm, 7, 2).data().toString(), QStringLiteral("12"));
+}
 
 void SpreadsheetKeysTest::columnsKeepTheWidthDraggedAndCutTextsShowWhole() {
   Window w;
