@@ -40,6 +40,8 @@ public:
   virtual bool askOverwriteChanged(const QString& name);
   // A save was refused (`why`: a write-protected file); whether to choose another name.
   virtual bool askSaveElsewhere(const QString& why);
+  // Preferences: the game folder, which holds the nation list; nothing when cancelled.
+  virtual std::optional<QString> askGameFolder(const QString& current);
   // PrintDialog1 over `printer`, offering print to file and the selection. False when cancelled.
   virtual bool askPrint(QPrinter& printer) = 0;
   // AboutBox, modal.
@@ -54,6 +56,7 @@ inline std::optional<QString> Dialogs::choosePdtFile(const QString&, const QStri
 inline Dialogs::SaveChoice Dialogs::askSaveChanges(const QString&) { return SaveChoice::Cancel; }
 inline bool Dialogs::askOverwriteChanged(const QString&) { return false; }
 inline bool Dialogs::askSaveElsewhere(const QString&) { return false; }
+inline std::optional<QString> Dialogs::askGameFolder(const QString&) { return std::nullopt; }
 
 // What the window needs from the desktop and the process.
 class Desktop {

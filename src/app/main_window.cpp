@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QSettings>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -44,6 +45,7 @@ namespace app {
 namespace {
 
 constexpr int noteTime = 10000;  // milliseconds
+const QString gameFolderKey = QStringLiteral("gameFolder");
 
 std::filesystem::path toPath(const QString& file) { return std::filesystem::path(file.toStdString()); }
 QString toQString(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
@@ -93,6 +95,11 @@ TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(par
   OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
   OpenRecent1->setToolTipsVisible(true);
   file->insertMenu(file->findChild<QAction*>(QStringLiteral("Save1")), OpenRecent1);
+  QAction* preferences = new QAction(QStringLiteral("P&references..."), file);
+  preferences->setObjectName(QStringLiteral("Preferences1"));
+  preferences->setStatusTip(QStringLiteral("The game folder, which holds the nation list"));
+  file->insertAction(file->findChild<QAction*>(QStringLiteral("Exit1")), preferences);
+  connect(preferences, &QAction::triggered, this, [this] { run([this] { PreferencesExecute(); }); });
   connect(OpenRecent1, &QMenu::aboutToShow, this, [this] { showRecentFiles(); });
   showRecentFiles();
   findings_ = new FindingsDock(this);
@@ -110,8 +117,20 @@ TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(par
 TForm1::~TForm1() { delete client_; }
 
 void TForm1::useSettings(QSettings& settings) {
+  settings_ = &settings;
   recent_ = std::make_unique<RecentFiles>(settings);
+  const QString gameFolder = settings.value(gameFolderKey).toString();
+  if (!gameFolder.isEmpty()) ed_.setInstallFolder(toPath(gameFolder));
   showRecentFiles();
+}
+
+void TForm1::PreferencesExecute() {
+  std::optional<QString> chosen = dialogs_->askGameFolder(toQString(ed_.installFolder()));
+  if (!chosen) return;
+  ed_.setInstallFolder(toPath(*chosen));
+  if (settings_ != nullptr) settings_->setValue(gameFolderKey, *chosen);
+  showNote("The nation list is read from " + platform::quotedPath(ed_.installFolder() / "nations.txt") +
+           " at the next open");
 }
 
 void TForm1::showRecentFiles() {

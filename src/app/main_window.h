@@ -62,6 +62,8 @@ public:
   void FileExitExecute();
   void HelpContentsExecute();
   void HelpAboutExecute();
+  // File, Preferences: the game folder, kept in the settings.
+  void PreferencesExecute();
   void OOBSelectExecute();
   void PDTSelectExecute();
   void SearchFindExecute();
@@ -133,6 +135,7 @@ private:
   FindingsDock* findings_ = nullptr;
   QMenu* OpenRecent1 = nullptr;
   std::unique_ptr<RecentFiles> recent_;
+  QSettings* settings_ = nullptr;
   bool printableStale_ = true;  // the editor built a new printable text
 };
 

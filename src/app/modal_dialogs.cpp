@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
@@ -110,6 +115,31 @@ void ModalDialogs::showAbout() { aboutBox_.exec(); }
 
 void ModalDialogs::showError(const QString& message) {
   QMessageBox::critical(&owner_, QApplication::applicationName(), message);
+}
+
+std::optional<QString> ModalDialogs::askGameFolder(const QString& current) {
+  QDialog dialog(&owner_);
+  dialog.setObjectName(QStringLiteral("Preferences"));
+  dialog.setWindowTitle(QStringLiteral("Preferences"));
+  auto* folder = new QLineEdit(current, &dialog);
+  folder->setObjectName(QStringLiteral("GameFolder"));
+  folder->setMinimumWidth(360);
+  auto* browse = new QPushButton(QStringLiteral("&Browse..."), &dialog);
+  QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, folder] {
+    const QString chosen = QFileDialog::getExistingDirectory(&dialog, QStringLiteral("Game folder"), folder->text());
+    if (!chosen.isEmpty()) folder->setText(chosen);
+  });
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* row = new QHBoxLayout;
+  row->addWidget(folder);
+  row->addWidget(browse);
+  auto* layout = new QFormLayout(&dialog);
+  layout->addRow(QStringLiteral("&Game folder (holds nations.txt):"), row);
+  layout->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted || folder->text().trimmed().isEmpty()) return std::nullopt;
+  return folder->text().trimmed();
 }
 
 bool SystemDesktop::openWithRegisteredViewer(const QString& file) {

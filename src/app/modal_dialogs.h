@@ -22,6 +22,7 @@ public:
   SaveChoice askSaveChanges(const QString& name) override;
   bool askOverwriteChanged(const QString& name) override;
   bool askSaveElsewhere(const QString& why) override;
+  std::optional<QString> askGameFolder(const QString& current) override;
   bool askPrint(QPrinter& printer) override;
   void showAbout() override;
   void showError(const QString& message) override;

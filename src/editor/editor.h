@@ -157,6 +157,8 @@ public:
   void setCurrentFolder(std::filesystem::path folder) { currentFolder_ = std::move(folder); }
   const std::filesystem::path& currentFolder() const { return currentFolder_; }
   const std::filesystem::path& installFolder() const { return installFolder_; }
+  // The game folder chosen in the preferences: the next open reads its nation list.
+  void setInstallFolder(std::filesystem::path folder) { installFolder_ = std::move(folder); }
 
   const WindowState& window() const { return window_; }
   const scenario::Scenario& scenario() const { return scenario_; }

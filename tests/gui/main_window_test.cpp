@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -54,7 +55,29 @@ private slots:
   void opensTheFileNamedOnTheCommandLine();
   void aLongTitleStopsBeforeTheEntryPanel();
   void theMissingNationListNoticeNamesThePathAndCloses();
+  void theGameFolderIsASettingThatLasts();
 };
+
+void MainWindowTest::theGameFolderIsASettingThatLasts() {
+  Window w;
+  QVERIFY(w.ready());
+  QSettings settings(qPath(w.dir / "settings.ini"), QSettings::IniFormat);
+  w.form.useSettings(settings);
+  const std::filesystem::path game = w.dir / "game";
+  std::filesystem::create_directory(game);
+  std::filesystem::rename(w.dir / "nations.txt", game / "nations.txt");
+  w.dialogs.gameFolderAnswers.push_back(qPath(game));
+  w.find<QAction>("Preferences1")->trigger();
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("game folder ") + qPath(w.dir.path()));
+  w.open();
+  QVERIFY(!w.find<QPlainTextEdit>("Memo1")->isVisible());  // the nation list was found there
+  QCOMPARE(settings.value(QStringLiteral("gameFolder")).toString(), qPath(game));
+
+  // A window started later with the same settings reads it from there too.
+  app::TForm1 later(gui_test::optionsFor(w.dir.path()));
+  later.useSettings(settings);
+  QCOMPARE(QString::fromStdString(later.editor().installFolder().string()), qPath(game));
+}
 
 void MainWindowTest::theMissingNationListNoticeNamesThePathAndCloses() {
   Window w;

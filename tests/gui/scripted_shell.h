@@ -25,6 +25,7 @@ public:
   std::deque<SaveChoice> saveChangesAnswers;
   std::deque<bool> overwriteAnswers;
   std::deque<bool> elsewhereAnswers;
+  std::deque<std::optional<QString>> gameFolderAnswers;
   std::deque<std::function<bool(QPrinter&)>> printAnswers;
 
   // every question, in order ("open <folder>", "save <preset>", "oob <folder> [<name>]", "backup",
@@ -64,6 +65,10 @@ public:
   bool askOverwriteChanged(const QString& name) override {
     asked << QStringLiteral("overwrite ") + name;
     return next(overwriteAnswers, "overwrite", false);
+  }
+  std::optional<QString> askGameFolder(const QString& current) override {
+    asked << QStringLiteral("game folder ") + current;
+    return next(gameFolderAnswers, "game folder", std::optional<QString>());
   }
   bool askSaveElsewhere(const QString& why) override {
     asked << QStringLiteral("elsewhere ") + why;
