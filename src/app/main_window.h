@@ -101,6 +101,7 @@ private:
   void openChosenScenario(const std::filesystem::path& file);
   void showRecentFiles();
   void showUndoneCell();
+  void showFoundRow();
   void openRecentFile(const QString& file);
   void remember(const std::filesystem::path& file);
   // Where a file dialog starts: the folder used last, else the open scenario's, else the current one.

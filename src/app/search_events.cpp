@@ -1,6 +1,7 @@
 // TForm1's Find and Replace commands and the buttons of their dialogs.
 
 #include "app/main_window.h"
+#include "app/grid_view.h"
 #include "app/search_dialog.h"
 
 #include <QAction>
@@ -32,9 +33,30 @@ void TForm1::SearchReplaceExecute() { ReplaceDialog1->showAtItsPlace(); }
 
 // The found row becomes current without the focus leaving the dialog: the
 // refresh after each event moves the grid's current cell, not the focus.
-void TForm1::FindDialog1Find(const std::string& findText) { ed_.FindDialog1Find(findText); }
+void TForm1::FindDialog1Find(const std::string& findText) {
+  ed_.FindDialog1Find(findText);
+  showFoundRow();
+}
 
-void TForm1::ReplaceDialog1Find(const std::string& findText) { ed_.ReplaceDialog1Find(findText); }
+void TForm1::ReplaceDialog1Find(const std::string& findText) {
+  ed_.ReplaceDialog1Find(findText);
+  showFoundRow();
+}
+
+// The row found is selected and scrolled into view; the focus stays in the dialog.
+void TForm1::showFoundRow() {
+  const int tab = EditorPages->currentIndex();
+  if (tab < 0 || tab >= editor::PrintableOobTab) return;
+  static constexpr editor::GridId gridOfTab[] = {editor::GridId::DataForm, editor::GridId::ReinfGrid,
+                                                 editor::GridId::AIOrderGrid, editor::GridId::ReleaseGrid,
+                                                 editor::GridId::AirAvailGrid};
+  refresh();
+  GridView* view = grid(gridOfTab[tab]);
+  const QModelIndex current = view->currentIndex();
+  if (!current.isValid()) return;
+  view->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  view->scrollTo(current);
+}
 
 void TForm1::ReplaceDialog1Replace(const std::string& findText, const std::string& replaceWith) {
   showNote(ed_.ReplaceDialog1Replace(findText, replaceWith));

@@ -110,8 +110,13 @@ void UnitEntrySearchTest::findsReplacesAndSavesTheOobThroughTheDialogs() {
   QTRY_COMPARE(QApplication::activeWindow(), find);
   QCOMPARE(find->pos(), QPoint(500, 5));
   QTest::keyClicks(find->FindText, QStringLiteral("italian"));  // only IT1's chain of command holds it
+  dataForm->setFixedHeight(3 * dataForm->rowHeight(0));  // row 2 lies below what the table shows
   QTest::mouseClick(find->FindNext, Qt::LeftButton);
   QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(2));
+  QVERIFY(dataForm->selectionModel()->isRowSelected(app::GridModel::modelRow(2), QModelIndex()));
+  QVERIFY(dataForm->viewport()->rect().contains(dataForm->visualRect(dataForm->currentIndex()).center()));
+  dataForm->setFixedHeight(QWIDGETSIZE_MAX);
+  dataForm->setMinimumHeight(0);
   QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QStringLiteral("Italian Army"));
   QVERIFY(find->isAncestorOf(QApplication::focusWidget()));
 
