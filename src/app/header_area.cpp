@@ -53,12 +53,12 @@ HeaderArea buildHeaderArea(QWidget* client) {
   h.Memo1->setPlainText(QString::fromLatin1(editor::memo1Text));
   h.Memo1->hide();
   // It lies over the tables: a close button in its corner takes it away.
-  h.CloseMemo1 = new QToolButton(h.Memo1);
+  h.CloseMemo1 = new QToolButton(h.Memo1->viewport());
   h.CloseMemo1->setObjectName(QStringLiteral("CloseMemo1"));
   h.CloseMemo1->setText(QStringLiteral("\u00d7"));
   h.CloseMemo1->setToolTip(QStringLiteral("Close this notice"));
   h.CloseMemo1->setAutoRaise(true);
-  h.CloseMemo1->setGeometry(h.Memo1->width() - 22, 2, 18, 18);
+  h.CloseMemo1->resize(18, 18);
 
   h.LastRead = placeLabel(client, QStringLiteral("LastRead"), QStringLiteral("LastRead"), 472, 48);
   h.LastRead->hide();
@@ -84,6 +84,9 @@ void HeaderArea::showState(const editor::WindowState& window) const {
                         QFile::decodeName(window.nationListTried.c_str()));
     Memo1->show();
     Memo1->raise();
+    // In the text's top right corner, clear of the scroll bar.
+    CloseMemo1->move(Memo1->viewport()->width() - CloseMemo1->width(), 0);
+    CloseMemo1->raise();
   } else if (!window.Memo1Visible && !Memo1->isHidden()) {
     Memo1->hide();
   }
