@@ -95,11 +95,11 @@ TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(par
   OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
   OpenRecent1->setToolTipsVisible(true);
   file->insertMenu(file->findChild<QAction*>(QStringLiteral("Save1")), OpenRecent1);
-  QAction* preferences = new QAction(QStringLiteral("P&references..."), file);
+  QAction* preferences = new QAction(QStringLiteral("P&references..."), this);
   preferences->setObjectName(QStringLiteral("Preferences1"));
   preferences->setStatusTip(QStringLiteral("The game folder, which holds the nation list"));
-  file->insertAction(file->findChild<QAction*>(QStringLiteral("Exit1")), preferences);
   connect(preferences, &QAction::triggered, this, [this] { run([this] { PreferencesExecute(); }); });
+  buildEditMenu(preferences);
   connect(OpenRecent1, &QMenu::aboutToShow, this, [this] { showRecentFiles(); });
   showRecentFiles();
   findings_ = new FindingsDock(this);

@@ -101,6 +101,9 @@ private:
   void openChosenScenario(const std::filesystem::path& file);
   void showRecentFiles();
   void showUndoneCell();
+  void buildEditMenu(QAction* preferences);
+  // The table of the active tab; none on the printable text.
+  GridView* activeGrid() const;
   void showFoundRow();
   void openRecentFile(const QString& file);
   void remember(const std::filesystem::path& file);

@@ -42,7 +42,39 @@ private slots:
   void refusedTextsLeaveTheCellAndTheStatusBarSaysWhy();
   void columnsKeepTheWidthDraggedAndCutTextsShowWhole();
   void undoTurnsToTheTableAndCellItTakesBack();
+  void theEditMenuActsOnTheTableOrTheBoxWithTheFocus();
 };
+
+void SpreadsheetKeysTest::theEditMenuActsOnTheTableOrTheBoxWithTheFocus() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  clickCell(dataForm, 7, 1);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("44"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(cellIndex(dataForm, 7, 1).data().toString(), QStringLiteral("44"));
+  w.find<QAction>("Undo1")->trigger();
+  QCOMPARE(cellIndex(dataForm, 7, 1).data().toString(), QStringLiteral("0"));
+  w.find<QAction>("Redo1")->trigger();
+  QCOMPARE(cellIndex(dataForm, 7, 1).data().toString(), QStringLiteral("44"));
+
+  w.find<QAction>("SelectAll1")->trigger();
+  for (auto [col, row] : {std::pair{0, 1}, std::pair{9, 2}, std::pair{2, 2}})
+    QVERIFY(dataForm->selectionModel()->isSelected(cellIndex(dataForm, col, row)));
+  w.find<QAction>("Copy1")->trigger();  // the whole table, as Ctrl+C in it copies it
+  QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Germany\tGE1\t 1st Panzer Rgt\t")));
+  QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\nItaly\tIT1\t")));
+
+  // In a box, the menu edits the box's own text.
+  auto* name = w.find<QLineEdit>("UnitNameEdit");
+  name->setFocus();
+  name->selectAll();
+  w.find<QAction>("Cut1")->trigger();
+  QCOMPARE(name->text(), QString());
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1st Panzer Rgt"));
+  QCOMPARE(cellIndex(dataForm, 7, 1).data().toString(), QStringLiteral("44"));  // the table is untouched
+}
 
 void SpreadsheetKeysTest::undoTurnsToTheTableAndCellItTakesBack() {
   Window w;
