@@ -129,10 +129,25 @@ void GridKeys::moveTo(int step, bool across) {
     } else {
       row += step;
     }
-    if (row < tables::StringGrid::fixedRows || row >= grid.rowCount()) return;
+    if (row < tables::StringGrid::fixedRows || row >= grid.rowCount()) {
+      // Tab past the last cell that takes typing (Shift+Tab before the first)
+      // goes on to the next control, so the boxes and the panel can be reached
+      // from the keyboard; Enter stays in the table.
+      if (across) leaveTable(step > 0);
+      return;
+    }
     if (takesTyping(col, row)) break;
   }
   view_.setCurrentIndex(model.index(GridModel::modelRow(row), col));
+}
+
+void GridKeys::leaveTable(bool forward) {
+  QWidget* next = &view_;
+  do {
+    next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+  } while (next != &view_ && (view_.isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) ||
+                              !next->isVisibleTo(view_.window()) || !next->isEnabled()));
+  if (next != &view_) next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 }  // namespace app

@@ -40,6 +40,7 @@ private:
   // The next editable cell from the current one, `step` cells on in reading
   // order (across) or rows on in the same column (down); stays when there is none.
   void moveTo(int step, bool across);
+  void leaveTable(bool forward);
 
   GridView& view_;
 };

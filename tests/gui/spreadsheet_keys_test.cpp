@@ -182,6 +182,16 @@ void SpreadsheetKeysTest::tabAndEnterMoveBetweenCellsThatTakeTyping() {
   QCOMPARE(cell(dataForm, 9, 2), QStringLiteral("4"));
   press(Qt::Key_Backtab, Qt::ShiftModifier);
   QVERIFY(currentIs(dataForm, 8, 2));
+
+  // Past the last cell that takes typing, Tab leaves the table for the next
+  // control; before the first, Shift+Tab leaves it backwards.
+  press(Qt::Key_Tab);
+  QVERIFY(currentIs(dataForm, 9, 2));
+  press(Qt::Key_Tab);
+  QVERIFY(!dataForm->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != dataForm);
+  clickCell(dataForm, 6, 1);
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  QVERIFY(!dataForm->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != dataForm);
 }
 
 void SpreadsheetKeysTest::escapeTakesBackWhatWasTypedIntoTheCell() {
