@@ -71,11 +71,8 @@ void TForm1::buildEditMenu(QAction* preferences) {
 }
 
 GridView* TForm1::activeGrid() const {
-  static constexpr editor::GridId gridOfTab[] = {editor::GridId::DataForm, editor::GridId::ReinfGrid,
-                                                 editor::GridId::AIOrderGrid, editor::GridId::ReleaseGrid,
-                                                 editor::GridId::AirAvailGrid};
   const int tab = EditorPages->currentIndex();
-  return tab >= 0 && tab < editor::PrintableOobTab ? grid(gridOfTab[tab]) : nullptr;
+  return tab >= 0 && tab < editor::PrintableOobTab ? grid(editor::gridOfTab[tab]) : nullptr;
 }
 
 }  // namespace app

@@ -305,11 +305,8 @@ void TForm1::showPrintable() {
 void TForm1::showUndoneCell() {
   const std::optional<editor::Editor::CellPlace>& place = ed_.lastUndoneCell();
   if (!place) return;
-  static constexpr editor::GridId gridOfTab[] = {editor::GridId::DataForm, editor::GridId::ReinfGrid,
-                                                 editor::GridId::AIOrderGrid, editor::GridId::ReleaseGrid,
-                                                 editor::GridId::AirAvailGrid};
   for (int tab = 0; tab < editor::PrintableOobTab; ++tab)
-    if (gridOfTab[tab] == place->grid && EditorPages->currentIndex() != tab) EditorPages->setCurrentIndex(tab);
+    if (editor::gridOfTab[tab] == place->grid && EditorPages->currentIndex() != tab) EditorPages->setCurrentIndex(tab);
   ed_.moveCurrentCell(place->grid, place->col, place->row);
   refresh();
   GridView* view = grid(place->grid);
@@ -378,10 +375,7 @@ void TForm1::HelpAboutExecute() { dialogs_->showAbout(); }
 void TForm1::EditorPagsChange(int tab) {
   ed_.EditorPagsChange(tab);
   refresh();
-  static constexpr editor::GridId gridOfTab[] = {editor::GridId::DataForm, editor::GridId::ReinfGrid,
-                                                 editor::GridId::AIOrderGrid, editor::GridId::ReleaseGrid,
-                                                 editor::GridId::AirAvailGrid};
-  if (tab >= 0 && tab < editor::PrintableOobTab) grid(gridOfTab[tab])->setFocus();
+  if (GridView* view = activeGrid()) view->setFocus();
 }
 
 void TForm1::DetailClick(bool checked) {

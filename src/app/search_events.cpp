@@ -45,13 +45,9 @@ void TForm1::ReplaceDialog1Find(const std::string& findText) {
 
 // The row found is selected and scrolled into view; the focus stays in the dialog.
 void TForm1::showFoundRow() {
-  const int tab = EditorPages->currentIndex();
-  if (tab < 0 || tab >= editor::PrintableOobTab) return;
-  static constexpr editor::GridId gridOfTab[] = {editor::GridId::DataForm, editor::GridId::ReinfGrid,
-                                                 editor::GridId::AIOrderGrid, editor::GridId::ReleaseGrid,
-                                                 editor::GridId::AirAvailGrid};
+  GridView* view = activeGrid();
+  if (view == nullptr) return;
   refresh();
-  GridView* view = grid(gridOfTab[tab]);
   const QModelIndex current = view->currentIndex();
   if (!current.isValid()) return;
   view->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -31,13 +31,7 @@ void Editor::markSaved(std::string_view bytes) {
   hashedVersion_ = contentVersion();
 }
 
-bool Editor::boxesPending() const {
-  for (const tables::EditBox* box : {&reinfBoxes_.chanceEdit, &reinfBoxes_.protectEdit, &reinfBoxes_.xEdit,
-                                     &reinfBoxes_.yEdit, &airBoxes_.airDayEdit, &airBoxes_.airMonthEdit,
-                                     &airBoxes_.airYearEdit, &airBoxes_.airTimeEdit})
-    if (box->edited) return true;
-  return false;
-}
+bool Editor::boxesPending() const { return reinfBoxes_.typed() || airBoxes_.typed(); }
 
 // The save is built again only when a cell or record changed since the last
 // look, so asking after every event costs nothing while nothing changes.

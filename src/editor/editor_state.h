@@ -20,6 +20,11 @@ enum EditorTab : int {
 
 enum class GridId { DataForm, ReinfGrid, AIOrderGrid, ReleaseGrid, AirAvailGrid };
 
+// The table a tab shows, by the tab's index (0 to 4), in tab order; the
+// printable text's tab shows none.
+inline constexpr GridId gridOfTab[] = {GridId::DataForm, GridId::ReinfGrid, GridId::AIOrderGrid,
+                                       GridId::ReleaseGrid, GridId::AirAvailGrid};
+
 struct WindowState {
   std::string ScenData = "None";
   std::string LastData = "None";

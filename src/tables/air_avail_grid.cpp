@@ -148,9 +148,7 @@ bool AirAvailGridSelectCell(const StringGrid& grid, int, int row, std::string& p
 bool airAvailGridEditable(const StringGrid&, int, int) { return false; }
 
 bool storeAirBoxes(scenario::Scenario& scenario, AirBoxes& boxes) {
-  const bool typed = boxes.airDayEdit.edited || boxes.airMonthEdit.edited || boxes.airYearEdit.edited ||
-                     boxes.airTimeEdit.edited;
-  if (!typed || !boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return false;
+  if (!boxes.typed() || !boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return false;
   scenario::AirChange& change = scenario.airChanges[*boxes.currentAirChange];
   storeBoxes(boxes, change);
   showChange(change, boxes);

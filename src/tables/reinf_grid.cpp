@@ -91,8 +91,7 @@ bool ReinfGridSelectCell(const StringGrid& grid, int col, int row, scenario::Sce
 }
 
 bool storeReinfBoxes(scenario::Scenario& scenario, ReinfBoxes& boxes) {
-  const bool typed = boxes.protectEdit.edited || boxes.chanceEdit.edited || boxes.xEdit.edited || boxes.yEdit.edited;
-  if (!typed || !boxes.currentGroup || *boxes.currentGroup >= scenario.groups.size()) return false;
+  if (!boxes.typed() || !boxes.currentGroup || *boxes.currentGroup >= scenario.groups.size()) return false;
   scenario::ReinfGroup& shown = scenario.groups[*boxes.currentGroup];
   storeBox(boxes.protectEdit, shown.protection);
   storeBox(boxes.chanceEdit, shown.chance);

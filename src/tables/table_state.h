@@ -54,6 +54,9 @@ struct ReinfBoxes {
   EditBox xEdit;
   EditBox yEdit;
   std::optional<std::size_t> currentGroup;  // index into Scenario::groups
+
+  // A box typed into that its group does not hold yet.
+  bool typed() const { return chanceEdit.edited || protectEdit.edited || xEdit.edited || yEdit.edited; }
 };
 
 // The air availability tab outside its grid.
@@ -72,6 +75,9 @@ struct AirBoxes {
   std::string airChangeNumb;                    // "Change n of m"; empty while there is no change
   std::optional<std::size_t> currentAirChange;  // index into Scenario::airChanges
   std::vector<std::size_t> rowMembers;          // the member each data row shows, row 1 first
+
+  // A date box typed into that its change does not hold yet.
+  bool typed() const { return airDayEdit.edited || airMonthEdit.edited || airYearEdit.edited || airTimeEdit.edited; }
 };
 
 }  // namespace tables

@@ -3,7 +3,7 @@
 #include "platform/process_signals.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_mount.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
 #include <csignal>

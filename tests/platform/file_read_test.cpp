@@ -2,7 +2,7 @@
 #include "platform/file_error.h"
 #include "platform/file_stamp.h"
 #include "platform/line_reader.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "platform/atomic_file.h"
 #include "platform/file_stamp.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
 #include <fcntl.h>
