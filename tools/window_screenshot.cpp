@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
   OpenScenarioOnly dialogs(QString::fromStdString(scenario.string()));
   NoDesktop desktop;
   form.useShell(dialogs, desktop);
-  // Wide and high enough for the whole client area.
-  form.resize(1012, 740);
+  // Larger than the size the window was drawn for: the tables have grown with it.
+  form.resize(1280, 800);
   form.show();
   form.commands().FileOpen->trigger();
   // A row selected, as a user would: its chain of command and unit entry show.

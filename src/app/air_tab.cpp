@@ -4,7 +4,6 @@
 #include "app/grid_view.h"
 #include "app/masked_box.h"
 #include "app/pictures.h"
-#include "app/table_tabs.h"
 #include "app/up_down.h"
 #include "app/widgets.h"
 
@@ -28,8 +27,8 @@ MaskedBox* box(QWidget* parent, const QString& name, int x, int width, tables::E
 AirTab buildAirTab(editor::Editor& ed) {
   AirTab t;
   tables::AirBoxes& boxes = ed.airBoxes();
-  auto* sheet = t.TabSheet5 = new QWidget;
-  sheet->setObjectName(QStringLiteral("TabSheet5"));
+  auto* sheet = new TabPage(QStringLiteral("TabSheet5"));
+  t.TabSheet5 = sheet;
 
   placeLabel(sheet, QStringLiteral("Day"), QStringLiteral("Day"), 8, 8);
   placeLabel(sheet, QStringLiteral("Month"), QStringLiteral("Month"), 48, 8);
@@ -58,7 +57,7 @@ AirTab buildAirTab(editor::Editor& ed) {
   t.DeleteAir->setFocusPolicy(Qt::ClickFocus);
 
   t.AirAvailGrid = new GridView(ed, editor::GridId::AirAvailGrid, QStringLiteral("AirAvailGrid"), sheet);
-  placeGrid(t.AirAvailGrid, 64);
+  sheet->fillBelow(t.AirAvailGrid, 64);
   return t;
 }
 

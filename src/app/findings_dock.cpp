@@ -18,9 +18,22 @@ QString findingText(const editor::Finding& finding, const std::filesystem::path&
   return where.isEmpty() ? fromCodePage(finding.message) : where + QStringLiteral(": ") + fromCodePage(finding.message);
 }
 
+// A few lines high at first: the tables above keep the room.
+class FindingsList : public QListWidget {
+public:
+  using QListWidget::QListWidget;
+  QSize sizeHint() const override {
+    return {QListWidget::sizeHint().width(), fontMetrics().lineSpacing() * shownLines + 2 * frameWidth()};
+  }
+
+private:
+  static constexpr int shownLines = 6;
+};
+
 }  // namespace
 
-FindingsDock::FindingsDock(QWidget* parent) : QDockWidget(QStringLiteral("Findings"), parent), list_(new QListWidget(this)) {
+FindingsDock::FindingsDock(QWidget* parent)
+    : QDockWidget(QStringLiteral("Findings"), parent), list_(new FindingsList(this)) {
   setObjectName(QStringLiteral("FindingsDock"));
   list_->setObjectName(QStringLiteral("FindingsList"));
   list_->setWordWrap(true);

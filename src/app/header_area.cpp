@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -19,12 +21,13 @@ constexpr int lastDataX = 64;
 constexpr int label4X = 184;
 constexpr int pdtDataX = 240;
 constexpr int parentHQsX = 104;
-// The unit entry panel's left edge: a long title or chain of command is cut
-// short before it rather than running under it, and shows whole as a tool tip.
-constexpr int panelLeft = 616 - 8;
+const char* const wholeText = "wholeText";
 
-void showElided(QLabel* label, const QString& text) {
-  const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, panelLeft - label->x());
+// A long title or chain of command is cut short before `right` (the unit entry
+// panel) rather than running under it, and shows whole as a tool tip.
+void showElided(QLabel* label, const QString& text, int right) {
+  label->setProperty(wholeText, text);
+  const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, right - label->x()));
   setLabelText(label, shown);
   label->setToolTip(shown == text ? QString() : text);
 }
@@ -44,6 +47,8 @@ HeaderArea buildHeaderArea(QWidget* client) {
   h.PDTData = placeLabel(client, QStringLiteral("PDTData"), QStringLiteral("None"), pdtDataX, 48);
   h.HQLabel = placeLabel(client, QStringLiteral("HQLabel"), QStringLiteral("Chain of Command:"), 8, 72);
   h.ParentHQs = placeLabel(client, QStringLiteral("ParentHQs"), QStringLiteral("ParentHQs"), parentHQsX, 72);
+
+  for (QLabel* label : {h.ScenData, h.ParentHQs}) label->setProperty(wholeText, label->text());
 
   h.Memo1 = new QPlainTextEdit(client);
   h.Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -67,7 +72,12 @@ HeaderArea buildHeaderArea(QWidget* client) {
   return h;
 }
 
-void HeaderArea::showState(const editor::WindowState& window) const {
+void HeaderArea::fitTexts(int right) {
+  textRight = right;
+  for (QLabel* label : {ScenData, ParentHQs}) showElided(label, label->property(wholeText).toString(), right);
+}
+
+void HeaderArea::showState(const editor::WindowState& window) {
   setLabelText(LastData, fromCodePage(window.LastData));
   setLabelText(PDTData, fromCodePage(window.PDTData));
   setLabelText(Count2, fromCodePage(window.Count2));
@@ -76,8 +86,8 @@ void HeaderArea::showState(const editor::WindowState& window) const {
   placeAfter(Label4, LastData, label4X);
   placeAfter(PDTData, Label4, pdtDataX);
   placeAfter(ParentHQs, HQLabel, parentHQsX);
-  showElided(ScenData, fromCodePage(window.ScenData));
-  showElided(ParentHQs, fromCodePage(window.ParentHQs));
+  showElided(ScenData, fromCodePage(window.ScenData), textRight);
+  showElided(ParentHQs, fromCodePage(window.ParentHQs), textRight);
   // The notice names the file actually looked for, and stays until closed.
   if (window.Memo1Visible && Memo1->isHidden()) {
     Memo1->setPlainText(QString::fromLatin1(editor::memo1Text) + QStringLiteral("Looked for: ") +

@@ -26,7 +26,11 @@ struct HeaderArea {
   QLabel* LastRead = nullptr;
   QLabel* Count2 = nullptr;
 
-  void showState(const editor::WindowState& window) const;
+  int textRight = 608;  // where the title and chain of command must end
+
+  void showState(const editor::WindowState& window);
+  // Cuts the title and chain of command short before `right`.
+  void fitTexts(int right);
 };
 
 HeaderArea buildHeaderArea(QWidget* client);

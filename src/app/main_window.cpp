@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/client_area.h"
 #include "app/code_page.h"
 #include "app/dialogs.h"
 #include "app/findings_dock.h"
@@ -45,23 +46,11 @@ namespace app {
 namespace {
 
 constexpr int noteTime = 10000;  // milliseconds
+constexpr QSize leastSize{560, 400};
 const QString gameFolderKey = QStringLiteral("gameFolder");
 
 std::filesystem::path toPath(const QString& file) { return std::filesystem::path(file.toStdString()); }
 QString toQString(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
-// The client area lays its controls out by position; only the tool bar follows its width.
-class ClientArea : public QWidget {
-public:
-  using QWidget::QWidget;
-  QWidget* fullWidth = nullptr;
-
-protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    if (fullWidth != nullptr) fullWidth->setGeometry(0, 0, width(), 29);
-  }
-};
 
 // Why the help file cannot be read, or nothing when it can. Looked at, not
 // opened: opening a named pipe put there would wait for a writer.
@@ -84,7 +73,10 @@ TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(par
   setWindowTitle(QStringLiteral("Ironvale Scenario Data Editor"));
   setWindowIcon(picture(Picture::Program));
   setFont(look::windowFont());
+  // The restored size; the window opens maximised. Smaller than its client
+  // area's least size it scrolls, down to a size where its parts still make sense.
   resize(732, 460);
+  setMinimumSize(leastSize);
 
   commands_ = buildActionList1(this);
   buildMainMenu1(menuBar(), commands_);
@@ -174,22 +166,19 @@ void TForm1::useShell(Dialogs& dialogs, Desktop& desktop) {
 }
 
 void TForm1::buildClientArea() {
-  auto* client = new ClientArea(this);
+  auto* client = new ClientArea;
   client_ = client;
-  client_->setObjectName(QStringLiteral("ClientArea"));
   client_->setAutoFillBackground(true);
   QPalette silver = client_->palette();
   silver.setColor(QPalette::Window, look::silver);
   client_->setPalette(silver);
-  setCentralWidget(client_);
+  setCentralWidget(new ClientScroll(client));
 
   ToolBar1 = buildToolBar1(client_, commands_);
-  client->fullWidth = ToolBar1;
   header_ = buildHeaderArea(client_);
 
   EditorPages = new QTabWidget(client_);
   EditorPages->setObjectName(QStringLiteral("EditorPages"));
-  EditorPages->setGeometry(0, 88, 1009, 601);
   unitTab_ = buildUnitTab(ed_);
   reinfTab_ = buildReinfTab(ed_);
   aiOrdersTab_ = buildAiOrdersTab(ed_);
@@ -206,7 +195,9 @@ void TForm1::buildClientArea() {
   // Made after the tabs so that it lies above them where they meet.
   Panel1 = new UnitPanel(client_);
   header_.Memo1->raise();
+  client->setParts(ToolBar1, &header_, Panel1, EditorPages);
 }
+
 
 void TForm1::connectEvents() {
   connect(commands_.FileOpen, &QAction::triggered, this, [this] { run([this] { FileOpenExecute(); }); });

@@ -27,8 +27,8 @@ QPlainTextEdit* textView(QWidget* parent, const QString& name) {
 
 PrintTab buildPrintTab() {
   PrintTab t;
-  auto* sheet = t.OOBPrint = new QWidget;
-  sheet->setObjectName(QStringLiteral("OOBPrint"));
+  auto* sheet = new TabPage(QStringLiteral("OOBPrint"));
+  t.OOBPrint = sheet;
 
   t.PrintButton = new QToolButton(sheet);
   t.PrintButton->setObjectName(QStringLiteral("PrintButton"));
@@ -52,7 +52,7 @@ PrintTab buildPrintTab() {
   hint->adjustSize();
 
   t.PrintOOB = textView(sheet, QStringLiteral("PrintOOB"));
-  t.PrintOOB->setGeometry(0, 32, 1001, 537);
+  sheet->fillBelow(t.PrintOOB, 32);
   t.PrintOOB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   t.RichEdit1 = textView(sheet, QStringLiteral("RichEdit1"));
   t.RichEdit1->hide();

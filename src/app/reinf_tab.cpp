@@ -3,7 +3,6 @@
 #include "app/code_page.h"
 #include "app/grid_view.h"
 #include "app/masked_box.h"
-#include "app/table_tabs.h"
 #include "app/widgets.h"
 #include "tables/reinf_grid.h"
 
@@ -26,8 +25,8 @@ MaskedBox* box(QWidget* parent, const QString& name, std::size_t digits, int x, 
 ReinfTab buildReinfTab(editor::Editor& ed) {
   ReinfTab t;
   tables::ReinfBoxes& boxes = ed.reinfBoxes();
-  auto* sheet = t.TabSheet2 = new QWidget;
-  sheet->setObjectName(QStringLiteral("TabSheet2"));
+  auto* sheet = new TabPage(QStringLiteral("TabSheet2"));
+  t.TabSheet2 = sheet;
 
   t.ReinfLabel = placeLabel(sheet, QStringLiteral("ReinfLabel"), QStringLiteral("Reinforcement Groups"), 8, 8);
   t.ReinfCount = placeLabel(sheet, QStringLiteral("ReinfCount"), QStringLiteral("0"), reinfCountX, 8);
@@ -52,7 +51,7 @@ ReinfTab buildReinfTab(editor::Editor& ed) {
   t.YEdit = box(sheet, QStringLiteral("YEdit"), tables::coordDigits, 560, 49, boxes.yEdit);
 
   t.ReinfGrid = new GridView(ed, editor::GridId::ReinfGrid, QStringLiteral("ReinfGrid"), sheet);
-  placeGrid(t.ReinfGrid, 72);
+  sheet->fillBelow(t.ReinfGrid, 72);
   return t;
 }
 

@@ -35,7 +35,4 @@ UnitTab buildUnitTab(editor::Editor& ed);
 AiOrdersTab buildAiOrdersTab(editor::Editor& ed);
 ReleasesTab buildReleasesTab(editor::Editor& ed);
 
-// A table's place on its tab: the full width of the page below `top`.
-void placeGrid(QWidget* grid, int top);
-
 }  // namespace app

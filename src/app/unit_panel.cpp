@@ -28,7 +28,7 @@ UnitPanel::UnitPanel(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Panel1"));
   setToolTip(QStringLiteral("Edit this unit entry in the OOB file"));
   setFrameStyle(QFrame::Panel | QFrame::Raised);
-  setGeometry(616, 24, 385, 81);
+  resize(385, 81);  // the client area gives it its place
 
   placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Unit OOB Entry Change"), 8, 4);
   placeLabel(this, QStringLiteral("Label5"), QStringLiteral("Unit Name"), 8, 28);

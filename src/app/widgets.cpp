@@ -1,6 +1,7 @@
 #include "app/widgets.h"
 
 #include <QEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ protected:
 };
 
 constexpr int gap = 4;
+constexpr int pageMargin = 8;  // right of a tab page's last control
 
 }  // namespace
 
@@ -41,6 +43,22 @@ void setLabelText(QLabel* label, const QString& text) {
 
 void placeAfter(QLabel* label, const QWidget* before, int x) {
   label->move(std::max(x, before->geometry().right() + 1 + gap), label->y());
+}
+
+TabPage::TabPage(const QString& name) { setObjectName(name); }
+
+void TabPage::fillBelow(QWidget* view, int top) {
+  view_ = view;
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, top, 0, 0);
+  layout->addWidget(view);
+}
+
+QSize TabPage::minimumSizeHint() const {
+  QSize least = QWidget::minimumSizeHint();
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child != view_ && !child->isHidden()) least.setWidth(std::max(least.width(), child->geometry().right() + 1 + pageMargin));
+  return least;
 }
 
 }  // namespace app

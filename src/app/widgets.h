@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QWidget>
 
 namespace app {
 
@@ -17,5 +18,18 @@ void setLabelText(QLabel* label, const QString& text);
 // wider than the one the window was drawn for (or a longer text) would run
 // `before` into it.
 void placeAfter(QLabel* label, const QWidget* before, int x);
+
+// A tab page: controls at their places along its top, and one view (a table
+// or a text) that fills the page below them and grows with it. The page is
+// never narrower than its top controls need.
+class TabPage : public QWidget {
+public:
+  explicit TabPage(const QString& name);
+  void fillBelow(QWidget* view, int top);
+  QSize minimumSizeHint() const override;
+
+private:
+  QWidget* view_ = nullptr;
+};
 
 }  // namespace app

@@ -2,17 +2,23 @@
 // dialog answers. What the tables hold is the core's business and tested
 // there; here: that the window shows it and passes every event on.
 
+#include "app/client_area.h"
 #include "app/grid_view.h"
 #include "app/unit_panel.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -56,7 +62,65 @@ private slots:
   void aLongTitleStopsBeforeTheEntryPanel();
   void theMissingNationListNoticeNamesThePathAndCloses();
   void theGameFolderIsASettingThatLasts();
+  void theTablesGrowWithTheWindowAndEveryControlIsInReachAtTheLeastSize();
 };
+
+void MainWindowTest::theTablesGrowWithTheWindowAndEveryControlIsInReachAtTheLeastSize() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  w.find<QDockWidget>("FindingsDock")->close();
+  QApplication::processEvents();
+  auto* scroll = w.find<QScrollArea>("ClientScroll");
+  QWidget* client = scroll->widget();
+  auto* panel = w.find<app::UnitPanel>("Panel1");
+  auto* pages = w.find<QTabWidget>("EditorPages");
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  auto resizeClient = [&](QSize size) {
+    w.form.resize(w.form.size() + size - scroll->size());
+    QApplication::processEvents();
+  };
+
+  // At the size the window was drawn for, everything keeps its place.
+  resizeClient(app::ClientArea::drawnSize);
+  QCOMPARE(client->size(), app::ClientArea::drawnSize);
+  QCOMPARE(panel->geometry(), QRect(616, 24, 385, 81));
+  QCOMPARE(pages->geometry(), QRect(0, 88, 1009, 601));
+  const QSize drawnTable = dataForm->size();
+
+  // Grown, the tables take the room and the panel keeps to the right edge.
+  resizeClient({1600, 900});
+  QVERIFY(dataForm->width() >= drawnTable.width() + 500 && dataForm->height() >= drawnTable.height() + 150);
+  QCOMPARE(panel->geometry().right(), client->width() - 1 - 8);
+  QVERIFY(w.find<QLabel>("ScenData")->geometry().right() < panel->x());
+
+  // At the least size the client scrolls, and every control can be reached:
+  // each lies inside the client, and each that takes the focus is scrolled
+  // into view when it does. The panel never covers a tab.
+  w.form.resize(1, 1);
+  QApplication::processEvents();
+  QCOMPARE(w.form.size(), w.form.minimumSize());
+  QVERIFY(scroll->horizontalScrollBar()->maximum() > 0 || scroll->verticalScrollBar()->maximum() > 0);
+  QVERIFY(!panel->geometry().intersects(pages->tabBar()->geometry().translated(pages->pos())));
+  for (int tab = 0; tab < pages->count(); ++tab) {
+    pages->setCurrentIndex(tab);
+    QApplication::processEvents();
+    // Focus opens and closes cell editors: the list holds guarded pointers.
+    const QList<QWidget*> found = client->findChildren<QWidget*>();
+    for (const QPointer<QWidget>& control : QList<QPointer<QWidget>>(found.begin(), found.end())) {
+      if (control.isNull() || !control->isVisibleTo(&w.form) || qobject_cast<QScrollBar*>(control) != nullptr) continue;
+      const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
+      QVERIFY2(client->rect().contains(place), qPrintable(control->objectName()));
+      if (!(control->focusPolicy() & Qt::TabFocus) || place.width() > scroll->viewport()->width() ||
+          place.height() > scroll->viewport()->height())
+        continue;
+      control->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      const QRect shown(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+      QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(control->objectName()));
+    }
+  }
+}
 
 void MainWindowTest::theGameFolderIsASettingThatLasts() {
   Window w;
