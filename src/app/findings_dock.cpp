@@ -1,8 +1,8 @@
 #include "app/findings_dock.h"
 
 #include "app/code_page.h"
+#include "app/file_names.h"
 
-#include <QFile>
 #include <QListWidget>
 
 namespace app {
@@ -12,7 +12,7 @@ namespace {
 // "line 18: ..." for the scenario itself, "test.oob:7: ..." for another file.
 QString findingText(const editor::Finding& finding, const std::filesystem::path& scenario) {
   QString where;
-  if (finding.file != scenario) where = QFile::decodeName(finding.file.filename().c_str());
+  if (finding.file != scenario) where = shownName(finding.file.filename());
   if (finding.line > 0)
     where += where.isEmpty() ? QStringLiteral("line %1").arg(finding.line) : QStringLiteral(":%1").arg(finding.line);
   return where.isEmpty() ? fromCodePage(finding.message) : where + QStringLiteral(": ") + fromCodePage(finding.message);
@@ -51,7 +51,7 @@ void FindingsDock::showFindings(const std::vector<editor::Finding>& findings, co
     list_->addItem(QStringLiteral("Nothing found."));
     return;
   }
-  setWindowTitle(QStringLiteral("Findings: %1").arg(QFile::decodeName(scenario.filename().c_str())));
+  setWindowTitle(QStringLiteral("Findings: %1").arg(shownName(scenario.filename())));
   show();
   raise();
 }

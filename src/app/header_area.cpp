@@ -1,11 +1,11 @@
 #include "app/header_area.h"
 
 #include "app/code_page.h"
+#include "app/file_names.h"
 #include "app/look.h"
 #include "app/widgets.h"
 
 #include <QLabel>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -91,7 +91,7 @@ void HeaderArea::showState(const editor::WindowState& window) {
   // The notice names the file actually looked for, and stays until closed.
   if (window.Memo1Visible && Memo1->isHidden()) {
     Memo1->setPlainText(QString::fromLatin1(editor::memo1Text) + QStringLiteral("Looked for: ") +
-                        QFile::decodeName(window.nationListTried.c_str()));
+                        shownName(window.nationListTried));
     Memo1->show();
     Memo1->raise();
     // In the text's top right corner, clear of the scroll bar.

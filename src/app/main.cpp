@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/backup_dialog.h"
+#include "app/file_names.h"
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
 #include "app/pictures.h"
@@ -43,7 +44,13 @@ int main(int argc, char** argv) {
     QSettings settings;  // the recent files and the folder used last, in the user's configuration
     form1.useSettings(settings);
     form1.showMaximized();
-    if (!parser.positionalArguments().isEmpty()) form1.openScenarioFile(parser.positionalArguments().constFirst());
+    if (!parser.positionalArguments().isEmpty()) {
+      // The name as the file system holds it: the argument's text has lost
+      // the bytes of a name that is not UTF-8.
+      const QString given = parser.positionalArguments().constFirst();
+      const qsizetype at = QApplication::arguments().indexOf(given);
+      form1.openScenarioFile(at > 0 && at < argc ? app::toQString(argv[at]) : given);
+    }
     QApplication::exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, title, QString::fromStdString(error.what()));

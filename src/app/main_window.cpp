@@ -3,6 +3,7 @@
 #include "app/client_area.h"
 #include "app/code_page.h"
 #include "app/dialogs.h"
+#include "app/file_names.h"
 #include "app/findings_dock.h"
 #include "app/recent_files.h"
 #include "app/grid_view.h"
@@ -19,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -49,8 +49,6 @@ constexpr int noteTime = 10000;  // milliseconds
 constexpr QSize leastSize{560, 400};
 const QString gameFolderKey = QStringLiteral("gameFolder");
 
-std::filesystem::path toPath(const QString& file) { return std::filesystem::path(file.toStdString()); }
-QString toQString(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // Why the help file cannot be read, or nothing when it can. Looked at, not
 // opened: opening a named pipe put there would wait for a writer.
@@ -129,19 +127,21 @@ void TForm1::showRecentFiles() {
   OpenRecent1->clear();
   const QStringList files = recent_ ? recent_->files() : QStringList();
   for (const QString& file : files) {
-    QAction* entry = OpenRecent1->addAction(QFileInfo(file).fileName());
-    entry->setToolTip(file);
-    entry->setStatusTip(file);
+    QAction* entry = OpenRecent1->addAction(shownName(toPath(file).filename()));
+    entry->setToolTip(shownName(file));
+    entry->setStatusTip(shownName(file));
     connect(entry, &QAction::triggered, this, [this, file] { run([this, &file] { openRecentFile(file); }); });
   }
   OpenRecent1->setEnabled(!files.isEmpty());
 }
 
 void TForm1::openRecentFile(const QString& file) {
-  if (!QFileInfo::exists(file)) {
+  std::error_code error;
+  if (!std::filesystem::exists(toPath(file), error)) {
     recent_->remove(file);
     showRecentFiles();
-    showNote(QStringLiteral("%1 no longer exists: it is taken off the recent files").arg(file).toStdString());
+    statusBar()->showMessage(QStringLiteral("%1 no longer exists: it is taken off the recent files").arg(shownName(file)),
+                             noteTime);
     return;
   }
   if (!maySetAside(true)) return;
@@ -154,10 +154,19 @@ void TForm1::remember(const std::filesystem::path& file) {
   showRecentFiles();
 }
 
+// The file dialogs start in the folder one of them was used in last, also in
+// an earlier run, else in the current folder (which an open moves to the
+// scenario's folder).
 QString TForm1::dialogFolder() const {
-  if (recent_ && !recent_->lastFolder().isEmpty()) return recent_->lastFolder();
-  if (ed_.scenarioLoaded()) return toQString(ed_.documentFile().parent_path());
+  std::error_code error;
+  if (recent_ && std::filesystem::is_directory(toPath(recent_->lastFolder()), error)) return recent_->lastFolder();
   return toQString(ed_.currentFolder());
+}
+
+void TForm1::chosenIn(const std::filesystem::path& file) {
+  // The dialog moved the current folder to the file's folder.
+  ed_.setCurrentFolder(file.parent_path());
+  if (recent_) recent_->setLastFolder(toQString(file.parent_path()));
 }
 
 void TForm1::useShell(Dialogs& dialogs, Desktop& desktop) {
@@ -319,8 +328,7 @@ void TForm1::openScenarioFile(const QString& file) {
 }
 
 void TForm1::openChosenScenario(const std::filesystem::path& file) {
-  // The dialog moved the current folder to the file's folder.
-  ed_.setCurrentFolder(file.parent_path());
+  chosenIn(file);
   const editor::SortMethod sort = dialogs_->chooseSortMethod();
   std::vector<std::string> problems = ed_.OpenScenario(file, sort);
   remember(file);

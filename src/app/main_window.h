@@ -109,6 +109,7 @@ private:
   void remember(const std::filesystem::path& file);
   // Where a file dialog starts: the folder used last, else the open scenario's, else the current one.
   QString dialogFolder() const;
+  void chosenIn(const std::filesystem::path& file);
   // The file's name in the title, marked while anything is unsaved.
   void showTitle();
   // A note of the core (why an edit was refused) in the status bar; nothing for an empty one.

@@ -1,5 +1,8 @@
 #include "app/modal_dialogs.h"
 
+#include "app/file_browser.h"
+#include "app/file_names.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -30,13 +33,11 @@ std::optional<QString> chosenFile(QFileDialog& dialog) {
 }
 
 std::optional<QString> chooseExisting(QWidget& owner, const QString& name, const QString& title, const QString& filter,
-                                      const QString& folder, const QString& fileName) {
-  QFileDialog dialog(&owner, title, folder, filter);
-  dialog.setObjectName(name);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (!fileName.isEmpty()) dialog.selectFile(fileName);
-  return chosenFile(dialog);
+                                      const std::string& suffix, const QString& folder, const QString& fileName) {
+  FileBrowser dialog(&owner, name, title, filter, {suffix});
+  dialog.start(folder, fileName);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return toQString(dialog.chosen());
 }
 
 }  // namespace
@@ -45,11 +46,8 @@ ModalDialogs::ModalDialogs(QWidget& owner, TAboutBox& aboutBox, TSort& sort, TBa
     : owner_(owner), aboutBox_(aboutBox), sort_(sort), backup_(backup) {}
 
 std::optional<QString> ModalDialogs::chooseScenarioToOpen(const QString& folder) {
-  QFileDialog dialog(&owner_, QString(), folder, scenarioFilter);
-  dialog.setObjectName(QStringLiteral("OpenDialog1"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  return chosenFile(dialog);
+  return chooseExisting(owner_, QStringLiteral("OpenDialog1"), QStringLiteral("Open"), scenarioFilter, ".scn", folder,
+                        QString());
 }
 
 editor::SortMethod ModalDialogs::chooseSortMethod() {
@@ -68,12 +66,12 @@ std::optional<QString> ModalDialogs::chooseScenarioToSave(const QString& fileNam
 }
 
 std::optional<QString> ModalDialogs::chooseOobFile(const QString& folder, const QString& fileName) {
-  return chooseExisting(owner_, QStringLiteral("OpenDialog2"), QStringLiteral("Select OOB"), QStringLiteral("OOBs (*.oob)"),
+  return chooseExisting(owner_, QStringLiteral("OpenDialog2"), QStringLiteral("Select OOB"), QStringLiteral("OOBs (*.oob)"), ".oob",
                         folder, fileName);
 }
 
 std::optional<QString> ModalDialogs::choosePdtFile(const QString& folder, const QString& fileName) {
-  return chooseExisting(owner_, QStringLiteral("OpenDialog3"), QStringLiteral("Select PDT"), QStringLiteral("PDTs (*.pdt)"),
+  return chooseExisting(owner_, QStringLiteral("OpenDialog3"), QStringLiteral("Select PDT"), QStringLiteral("PDTs (*.pdt)"), ".pdt",
                         folder, fileName);
 }
 

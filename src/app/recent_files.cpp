@@ -1,6 +1,10 @@
 #include "app/recent_files.h"
 
-#include <QFileInfo>
+#include "app/file_names.h"
+
+#include <QByteArray>
+#include <QVariant>
+#include <QVariantList>
 
 namespace app {
 
@@ -9,24 +13,46 @@ namespace {
 const QString filesKey = QStringLiteral("recentFiles");
 const QString folderKey = QStringLiteral("lastFolder");
 
+// Kept as the file system's bytes: a name that is not UTF-8 has no text that
+// the settings file would keep whole.
+QVariant stored(const QString& file) { return QByteArray::fromStdString(toPath(file).native()); }
+
+QString read(const QVariant& value) {
+  if (value.typeId() == QMetaType::QByteArray) return toQString(value.toByteArray().toStdString());
+  return value.toString();
+}
+
 }  // namespace
 
-QStringList RecentFiles::files() const { return settings_.value(filesKey).toStringList().mid(0, kept); }
+QStringList RecentFiles::files() const {
+  QStringList list;
+  for (const QVariant& value : settings_.value(filesKey).toList())
+    if (list.size() < kept) list << read(value);
+  return list;
+}
 
 void RecentFiles::add(const QString& file) {
   QStringList list = files();
   list.removeAll(file);
   list.prepend(file);
-  settings_.setValue(filesKey, list.mid(0, kept));
-  settings_.setValue(folderKey, QFileInfo(file).absolutePath());
+  store(list.mid(0, kept));
+  setLastFolder(toQString(toPath(file).parent_path()));
 }
 
 void RecentFiles::remove(const QString& file) {
   QStringList list = files();
   list.removeAll(file);
-  settings_.setValue(filesKey, list);
+  store(list);
 }
 
-QString RecentFiles::lastFolder() const { return settings_.value(folderKey).toString(); }
+void RecentFiles::store(const QStringList& list) {
+  QVariantList values;
+  for (const QString& file : list) values << stored(file);
+  settings_.setValue(filesKey, values);
+}
+
+QString RecentFiles::lastFolder() const { return read(settings_.value(folderKey)); }
+
+void RecentFiles::setLastFolder(const QString& folder) { settings_.setValue(folderKey, stored(folder)); }
 
 }  // namespace app

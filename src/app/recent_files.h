@@ -1,6 +1,7 @@
 #pragma once
 // File, Open Recent: the scenarios opened or saved last, newest first, and
-// the folder the file dialogs start in, kept in the user's settings.
+// the folder the file dialogs start in, kept in the user's settings. Names
+// are texts as file_names.h makes them.
 
 #include <QSettings>
 #include <QString>
@@ -18,10 +19,13 @@ public:
   // Puts `file` first (once) and remembers its folder as the one used last.
   void add(const QString& file);
   void remove(const QString& file);
-  // The folder a file was last opened or saved in; empty before any.
+  // The folder a file was last chosen in, by any file dialog; empty before any.
   QString lastFolder() const;
+  void setLastFolder(const QString& folder);
 
 private:
+  void store(const QStringList& list);
+
   QSettings& settings_;
 };
 

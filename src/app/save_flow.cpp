@@ -3,6 +3,7 @@
 // that says whether there are any.
 
 #include "app/dialogs.h"
+#include "app/file_names.h"
 #include "app/main_window.h"
 #include "editor/changed_on_disk.h"
 #include "platform/file_error.h"
@@ -18,7 +19,7 @@ namespace {
 
 const QString applicationTitle = QStringLiteral("Ironvale Scenario Data Editor");
 
-QString fileName(const std::filesystem::path& file) { return QFile::decodeName(file.filename().c_str()); }
+QString fileName(const std::filesystem::path& file) { return shownName(file.filename()); }
 
 }  // namespace
 
@@ -35,13 +36,16 @@ void TForm1::showTitle() {
 bool TForm1::saveScenarioAs() {
   if (!ed_.scenarioLoaded()) return false;
   for (;;) {
-    // The name tried last (a failed save's too), else the open scenario's.
-    const std::filesystem::path preset = ed_.scenarioFileName().empty() ? ed_.documentFile() : ed_.scenarioFileName();
-    std::optional<QString> chosen = dialogs_->chooseScenarioToSave(QFile::decodeName(preset.c_str()));
+    // The name tried last (a failed save's too), else the open scenario's, in
+    // the folder a file dialog was used in last.
+    const std::filesystem::path name =
+        (ed_.scenarioFileName().empty() ? ed_.documentFile() : ed_.scenarioFileName()).filename();
+    const std::filesystem::path preset = toPath(dialogFolder()) / name;
+    std::optional<QString> chosen = dialogs_->chooseScenarioToSave(toQString(preset));
     if (!chosen) return false;
-    const std::filesystem::path file = QFile::encodeName(*chosen).toStdString();
+    const std::filesystem::path file = toPath(*chosen);
     ed_.setScenarioFileName(file);
-    ed_.setCurrentFolder(file.parent_path());
+    chosenIn(file);
     try {
       // A file that cannot be replaced is refused before any question about it.
       ed_.checkSaveTarget(file, false);

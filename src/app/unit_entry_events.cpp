@@ -1,23 +1,16 @@
 // TForm1's unit entry panel and the File menu's choice of the OOB and PDT files.
 
 #include "app/dialogs.h"
+#include "app/file_names.h"
 #include "app/main_window.h"
 #include "app/unit_panel.h"
 
 #include <QAction>
-#include <QFile>
 #include <QPushButton>
 
 #include <filesystem>
 
 namespace app {
-
-namespace {
-
-std::filesystem::path toPath(const QString& file) { return std::filesystem::path(file.toStdString()); }
-QString toQString(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
-}  // namespace
 
 void TForm1::connectUnitEntryEvents() {
   // A name the unit's line cannot hold is refused as it is typed.
@@ -45,20 +38,19 @@ void TForm1::OOBSelectExecute() {
   if (!maySetAside(false)) return;  // another file's text replaces this one's
   // The name comes from the scenario file: bytes as the file system holds them.
   std::optional<QString> chosen =
-      dialogs_->chooseOobFile(toQString(ed_.currentFolder()), QFile::decodeName(ed_.oobSelectInitialName().c_str()));
+      dialogs_->chooseOobFile(dialogFolder(), toQString(ed_.oobSelectInitialName()));
   if (!chosen) return;
   const std::filesystem::path file = toPath(*chosen);
-  // The dialog moved the current folder to the file's folder, as the other file dialogs do.
-  ed_.setCurrentFolder(file.parent_path());
+  chosenIn(file);
   showNote(ed_.OOBSelectExecute(file));
 }
 
 void TForm1::PDTSelectExecute() {
   std::optional<QString> chosen =
-      dialogs_->choosePdtFile(toQString(ed_.currentFolder()), QFile::decodeName(ed_.pdtSelectInitialName().c_str()));
+      dialogs_->choosePdtFile(dialogFolder(), toQString(ed_.pdtSelectInitialName()));
   if (!chosen) return;
   const std::filesystem::path file = toPath(*chosen);
-  ed_.setCurrentFolder(file.parent_path());
+  chosenIn(file);
   ed_.PDTSelectExecute(file);
 }
 
