@@ -12,11 +12,7 @@
 #include "platform/file_error.h"
 #include "platform/line_reader.h"
 #include "platform/process_signals.h"
-#include "tables/ai_order_grid.h"
-#include "tables/air_avail_grid.h"
-#include "tables/data_form.h"
-#include "tables/reinf_grid.h"
-#include "tables/release_grid.h"
+#include "tables/table_list.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -165,23 +161,14 @@ std::string escaped(std::string_view value) {
 void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 void printTables(const editor::Editor& ed) {
-  struct Table {
-    editor::GridId id;
-    const char* name;
-    int cells;
-  } const shown[] = {{editor::GridId::DataForm, "DataForm", tables::DataFormCol::count},
-                     {editor::GridId::ReinfGrid, "ReinfGrid", tables::ReinfGridCol::count},
-                     {editor::GridId::AIOrderGrid, "AIOrderGrid", tables::AIOrderGridCol::count},
-                     {editor::GridId::ReleaseGrid, "ReleaseGrid", tables::ReleaseGridCol::count},
-                     {editor::GridId::AirAvailGrid, "AirAvailGrid", tables::AirAvailGridCol::count}};
   std::string out;
-  for (const auto& table : shown) {
+  for (const tables::TableDescription& table : tables::tableList()) {
     const tables::StringGrid& grid = ed.grid(table.id);
     out += "## ";
     out += table.name;
     out += '\n';
     for (int row = 0; row < grid.rowCount(); ++row) {
-      for (int col = 0; col < table.cells; ++col) {
+      for (int col = 0; col < table.columnCount; ++col) {
         if (col > 0) out += '\t';
         out += escaped(grid.cell(col, row));
       }
@@ -252,11 +239,8 @@ int check(const Arguments& args) {
 
 void writeCsv(const editor::Editor& ed, const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  for (auto [id, name] : {std::pair{editor::GridId::DataForm, "DataForm"}, std::pair{editor::GridId::ReinfGrid, "ReinfGrid"},
-                          std::pair{editor::GridId::AIOrderGrid, "AIOrderGrid"},
-                          std::pair{editor::GridId::ReleaseGrid, "ReleaseGrid"},
-                          std::pair{editor::GridId::AirAvailGrid, "AirAvailGrid"}})
-    platform::replaceFileAtomically(folder / (std::string(name) + ".csv"), editor::tableCsv(ed.grid(id)));
+  for (const tables::TableDescription& table : tables::tableList())
+    platform::replaceFileAtomically(folder / (std::string(table.name) + ".csv"), editor::tableCsv(ed.grid(table.id)));
 }
 
 std::string readAll(std::FILE* stream) {

@@ -15,29 +15,27 @@ namespace {
 
 constexpr int valuesX = 360;  // the two values after their captions
 
-MaskedBox* box(QWidget* parent, const QString& name, int x, int width, tables::EditBox& state) {
-  auto* edit = new MaskedBox(name, 0, parent);
-  edit->setGeometry(x, 24, width, 21);
-  QObject::connect(edit, &MaskedBox::typed, edit, [&state](const std::string& text) { state.userEdit(text); });
-  return edit;
-}
+constexpr int boxTop = 24;
+constexpr int boxHeight = 21;
 
 }  // namespace
 
 AirTab buildAirTab(editor::Editor& ed) {
   AirTab t;
-  tables::AirBoxes& boxes = ed.airBoxes();
   auto* sheet = new TabPage(QStringLiteral("TabSheet5"));
   t.TabSheet5 = sheet;
+  auto box = [&ed, sheet](editor::BoxId id, const QString& name, int x, int width) {
+    return editorBox(ed, id, name, 0, QRect(x, boxTop, width, boxHeight), sheet);
+  };
 
   placeLabel(sheet, QStringLiteral("Day"), QStringLiteral("Day"), 8, 8);
   placeLabel(sheet, QStringLiteral("Month"), QStringLiteral("Month"), 48, 8);
   placeLabel(sheet, QStringLiteral("Year"), QStringLiteral("Year"), 88, 8);
   placeLabel(sheet, QStringLiteral("Time"), QStringLiteral("Time"), 144, 8);
-  t.AirDayEdit = box(sheet, QStringLiteral("AirDayEdit"), 8, 33, boxes.airDayEdit);
-  t.AirMonthEdit = box(sheet, QStringLiteral("AirMonthEdit"), 48, 33, boxes.airMonthEdit);
-  t.AirYearEdit = box(sheet, QStringLiteral("AirYearEdit"), 88, 49, boxes.airYearEdit);
-  t.AirTimeEdit = box(sheet, QStringLiteral("AirTimeEdit"), 144, 41, boxes.airTimeEdit);
+  t.AirDayEdit = box(editor::BoxId::AirDayEdit, QStringLiteral("AirDayEdit"), 8, 33);
+  t.AirMonthEdit = box(editor::BoxId::AirMonthEdit, QStringLiteral("AirMonthEdit"), 48, 33);
+  t.AirYearEdit = box(editor::BoxId::AirYearEdit, QStringLiteral("AirYearEdit"), 88, 49);
+  t.AirTimeEdit = box(editor::BoxId::AirTimeEdit, QStringLiteral("AirTimeEdit"), 144, 41);
 
   t.Type = placeLabel(sheet, QStringLiteral("Type"), QStringLiteral("Type of Air Avail Change:"), 208, 8);
   t.AirType = placeLabel(sheet, QStringLiteral("AirType"), QString(), valuesX, 8);

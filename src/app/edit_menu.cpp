@@ -72,7 +72,8 @@ void TForm1::buildEditMenu(QAction* preferences) {
 
 GridView* TForm1::activeGrid() const {
   const int tab = EditorPages->currentIndex();
-  return tab >= 0 && tab < editor::PrintableOobTab ? grid(editor::gridOfTab[tab]) : nullptr;
+  const tables::TableDescription* table = tables::tableOnTab(tab);
+  return table != nullptr ? grid(table->id) : nullptr;
 }
 
 }  // namespace app

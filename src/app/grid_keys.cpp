@@ -109,36 +109,15 @@ void GridKeys::paste() {
 
 void GridKeys::moveTo(int step, bool across) {
   const GridModel& model = view_.gridModel();
-  const editor::Editor& ed = model.editor();
-  const tables::StringGrid& grid = model.grid();
-  const int cols = model.columnCount();
-  auto takesTyping = [&](int col, int row) {
-    return !view_.isColumnHidden(col) && ed.selectable(model.gridId(), col, row) && ed.editable(model.gridId(), col, row);
-  };
-  int col = grid.col(), row = grid.row();
-  while (true) {
-    if (across) {
-      col += step;
-      if (col >= cols) {
-        col = 0;
-        ++row;
-      } else if (col < 0) {
-        col = cols - 1;
-        --row;
-      }
-    } else {
-      row += step;
-    }
-    if (row < tables::StringGrid::fixedRows || row >= grid.rowCount()) {
-      // Tab past the last cell that takes typing (Shift+Tab before the first)
-      // goes on to the next control, so the boxes and the panel can be reached
-      // from the keyboard; Enter stays in the table.
-      if (across) leaveTable(step > 0);
-      return;
-    }
-    if (takesTyping(col, row)) break;
+  const std::optional<editor::Editor::Cell> next = model.editor().nextTypingCell(model.gridId(), step, across);
+  if (!next) {
+    // Tab past the last cell that takes typing (Shift+Tab before the first)
+    // goes on to the next control, so the boxes and the panel can be reached
+    // from the keyboard; Enter stays in the table.
+    if (across) leaveTable(step > 0);
+    return;
   }
-  view_.setCurrentIndex(model.index(GridModel::modelRow(row), col));
+  view_.setCurrentIndex(model.index(GridModel::modelRow(next->row), next->col));
 }
 
 void GridKeys::leaveTable(bool forward) {

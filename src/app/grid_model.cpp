@@ -3,21 +3,30 @@
 #include "app/code_page.h"
 #include "app/look.h"
 
+#include <algorithm>
+
 namespace app {
 
 GridModel::GridModel(editor::Editor& ed, editor::GridId id, QObject* parent)
     : QAbstractTableModel(parent), ed_(ed), id_(id), shownRows_(rowCount()), shownCols_(columnCount()) {}
 
-void GridModel::refresh() {
+bool GridModel::showChanges(const tables::StringGrid::Changes& changes) {
   if (rowCount() != shownRows_ || columnCount() != shownCols_) {
     beginResetModel();
     shownRows_ = rowCount();
     shownCols_ = columnCount();
     endResetModel();
-    return;
+    return true;
   }
-  emit headerDataChanged(Qt::Horizontal, 0, shownCols_ - 1);
-  emit dataChanged(index(0, 0), index(shownRows_ - 1, shownCols_ - 1));
+  if (changes.columns && shownRows_ > 0)  // fixed columns are drawn otherwise
+    emit dataChanged(index(0, 0), index(shownRows_ - 1, shownCols_ - 1), {Qt::BackgroundRole});
+  if (!changes.rows()) return false;
+  if (changes.firstRow < tables::StringGrid::fixedRows) emit headerDataChanged(Qt::Horizontal, 0, shownCols_ - 1);
+  // Rows beyond the count hold values the save writes, never shown.
+  const int first = std::max(modelRow(changes.firstRow), 0);
+  const int last = std::min(modelRow(changes.lastRow), shownRows_ - 1);
+  if (first <= last) emit dataChanged(index(first, 0), index(last, shownCols_ - 1));
+  return false;
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {

@@ -25,8 +25,9 @@ public:
 
   bool isFixedColumn(int col) const { return col < grid().fixedCols(); }
 
-  // Shows the core grid as it is now: a reset when its shape changed, else a repaint.
-  void refresh();
+  // Shows what changed in the core grid: a reset when its row or column
+  // count changed, else a repaint of the rows changed. True after a reset.
+  bool showChanges(const tables::StringGrid::Changes& changes);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

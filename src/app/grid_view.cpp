@@ -75,8 +75,8 @@ GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, Q
 GridView::~GridView() { disconnect(qApp, nullptr, this, nullptr); }
 
 void GridView::refresh() {
-  model_.refresh();
-  applyColumnWidths();
+  const tables::StringGrid::Changes changes = model_.editor().takeGridChanges(model_.gridId());
+  if (model_.showChanges(changes) || changes.columns) applyColumnWidths();
   current_.showCoreCurrentCell();
 }
 

@@ -223,8 +223,7 @@ void TForm1::connectEvents() {
           [this](tables::UpDownButton button) { run([this, button] { UpDown1Click(button); }); });
   connect(airTab_.DeleteAir, &QPushButton::clicked, this, [this] { run([this] { DeleteAirClick(); }); });
 
-  for (GridView* view : {unitTab_.DataForm, reinfTab_.ReinfGrid, aiOrdersTab_.AIOrderGrid, releasesTab_.ReleaseGrid,
-                         airTab_.AirAvailGrid}) {
+  for (GridView* view : gridViews()) {
     connect(view, &GridView::coreEvent, this, [this] { refresh(); });
     connect(view, &GridView::historyStepped, this, [this] { run([this] { showUndoneCell(); }); });
     connect(view, &GridView::note, this, [this](const QString& text) { statusBar()->showMessage(text, noteTime); });
@@ -238,14 +237,15 @@ void TForm1::connectEvents() {
 }
 
 GridView* TForm1::grid(editor::GridId id) const {
-  switch (id) {
-    case editor::GridId::DataForm: return unitTab_.DataForm;
-    case editor::GridId::ReinfGrid: return reinfTab_.ReinfGrid;
-    case editor::GridId::AIOrderGrid: return aiOrdersTab_.AIOrderGrid;
-    case editor::GridId::ReleaseGrid: return releasesTab_.ReleaseGrid;
-    case editor::GridId::AirAvailGrid: break;
-  }
-  return airTab_.AirAvailGrid;
+  for (GridView* view : gridViews())
+    if (view->gridId() == id) return view;
+  return nullptr;
+}
+
+// The tables' views, in the order of tables::tableList().
+std::array<GridView*, 5> TForm1::gridViews() const {
+  return {unitTab_.DataForm, reinfTab_.ReinfGrid, aiOrdersTab_.AIOrderGrid, releasesTab_.ReleaseGrid,
+          airTab_.AirAvailGrid};
 }
 
 void TForm1::showNote(const std::string& note) {
@@ -276,12 +276,10 @@ void TForm1::refresh() {
   commands_.FileSave->setEnabled(ed_.scenarioLoaded());
   commands_.SearchFind->setEnabled(window.FindEnabled);
   commands_.SearchReplace->setEnabled(window.ReplaceEnabled);
-  for (editor::GridId id : {editor::GridId::DataForm, editor::GridId::ReinfGrid, editor::GridId::AIOrderGrid,
-                            editor::GridId::ReleaseGrid, editor::GridId::AirAvailGrid})
-    grid(id)->refresh();
+  for (GridView* view : gridViews()) view->refresh();
   // Tens of thousands of styled lines take a while to lay out: they are
   // shown when the user turns to them, not on every open.
-  if (printableStale_ && EditorPages->currentIndex() == editor::PrintableOobTab) showPrintable();
+  if (printableStale() && EditorPages->currentIndex() == editor::PrintableOobTab) showPrintable();
   showTitle();
 }
 
@@ -297,7 +295,7 @@ void TForm1::showPrintable() {
   const bool given = shown->parent() == &view;
   view.setDocument(document);
   if (given) delete shown;
-  printableStale_ = false;
+  shownPrintable_ = ed_.printableGeneration();
 }
 
 // Undo and redo take back cells of any table: the window turns to the table
@@ -305,8 +303,8 @@ void TForm1::showPrintable() {
 void TForm1::showUndoneCell() {
   const std::optional<editor::Editor::CellPlace>& place = ed_.lastUndoneCell();
   if (!place) return;
-  for (int tab = 0; tab < editor::PrintableOobTab; ++tab)
-    if (editor::gridOfTab[tab] == place->grid && EditorPages->currentIndex() != tab) EditorPages->setCurrentIndex(tab);
+  const int tab = tables::describe(place->grid).tab;
+  if (EditorPages->currentIndex() != tab) EditorPages->setCurrentIndex(tab);
   ed_.moveCurrentCell(place->grid, place->col, place->row);
   refresh();
   GridView* view = grid(place->grid);
@@ -332,7 +330,6 @@ void TForm1::openChosenScenario(const std::filesystem::path& file) {
   const editor::SortMethod sort = dialogs_->chooseSortMethod();
   std::vector<std::string> problems = ed_.OpenScenario(file, sort);
   remember(file);
-  printableStale_ = true;
   refresh();
   for (const std::string& problem : problems) dialogs_->showError(QString::fromStdString(problem));
   // What a save without edits would change, and what cannot be edited, once after each open.
@@ -379,11 +376,10 @@ void TForm1::EditorPagsChange(int tab) {
 
 void TForm1::DetailClick(bool checked) {
   ed_.DetailClick(checked);
-  printableStale_ = true;
 }
 
 void TForm1::PrintButtonClick() {
-  if (printableStale_) showPrintable();
+  if (printableStale()) showPrintable();
   QPrinter printer(QPrinter::HighResolution);
   if (!dialogs_->askPrint(printer)) return;
   if (printer.printRange() == QPrinter::Selection) {

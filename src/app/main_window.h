@@ -13,6 +13,8 @@
 
 #include <QMainWindow>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -49,6 +51,7 @@ public:
   editor::Editor& editor() { return ed_; }
   const CommandList& commands() const { return commands_; }
   GridView* grid(editor::GridId id) const;
+  std::array<GridView*, 5> gridViews() const;
   HelpWindow* helpWindow() const { return help_; }
   FindingsDock* findingsDock() const { return findings_; }
 
@@ -141,7 +144,8 @@ private:
   QMenu* OpenRecent1 = nullptr;
   std::unique_ptr<RecentFiles> recent_;
   QSettings* settings_ = nullptr;
-  bool printableStale_ = true;  // the editor built a new printable text
+  std::uint64_t shownPrintable_ = 0;  // the editor's printable generation on show
+  bool printableStale() const { return shownPrintable_ != ed_.printableGeneration(); }
 };
 
 }  // namespace app

@@ -46,4 +46,12 @@ void MaskedBox::applyMask(const std::string& text) {
   setInputMask(masked ? maskOf(digits_) : QString());
 }
 
+MaskedBox* editorBox(editor::Editor& ed, editor::BoxId box, const QString& name, std::size_t digits, const QRect& place,
+                     QWidget* parent) {
+  auto* edit = new MaskedBox(name, digits, parent);
+  edit->setGeometry(place);
+  QObject::connect(edit, &MaskedBox::typed, edit, [&ed, box](const std::string& text) { ed.boxTyped(box, text); });
+  return edit;
+}
+
 }  // namespace app

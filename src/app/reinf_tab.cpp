@@ -12,21 +12,18 @@ namespace {
 
 constexpr int reinfCountX = 120;
 
-MaskedBox* box(QWidget* parent, const QString& name, std::size_t digits, int x, int width,
-               tables::EditBox& state) {
-  auto* edit = new MaskedBox(name, digits, parent);
-  edit->setGeometry(x, 40, width, 21);
-  QObject::connect(edit, &MaskedBox::typed, edit, [&state](const std::string& text) { state.userEdit(text); });
-  return edit;
-}
+constexpr int boxTop = 40;
+constexpr int boxHeight = 21;
 
 }  // namespace
 
 ReinfTab buildReinfTab(editor::Editor& ed) {
   ReinfTab t;
-  tables::ReinfBoxes& boxes = ed.reinfBoxes();
   auto* sheet = new TabPage(QStringLiteral("TabSheet2"));
   t.TabSheet2 = sheet;
+  auto box = [&ed, sheet](editor::BoxId id, const QString& name, std::size_t digits, int x, int width) {
+    return editorBox(ed, id, name, digits, QRect(x, boxTop, width, boxHeight), sheet);
+  };
 
   t.ReinfLabel = placeLabel(sheet, QStringLiteral("ReinfLabel"), QStringLiteral("Reinforcement Groups"), 8, 8);
   t.ReinfCount = placeLabel(sheet, QStringLiteral("ReinfCount"), QStringLiteral("0"), reinfCountX, 8);
@@ -45,10 +42,10 @@ ReinfTab buildReinfTab(editor::Editor& ed) {
   placeLabel(sheet, QStringLiteral("Protection"), QStringLiteral("Protection"), 424, 24);
   placeLabel(sheet, QStringLiteral("XCoord"), QStringLiteral("X Coord"), 496, 24);
   placeLabel(sheet, QStringLiteral("YCoord"), QStringLiteral("Y Coord"), 560, 24);
-  t.ChanceEdit = box(sheet, QStringLiteral("ChanceEdit"), tables::chanceDigits, 320, 41, boxes.chanceEdit);
-  t.ProtectEdit = box(sheet, QStringLiteral("ProtectEdit"), tables::protectDigits, 424, 33, boxes.protectEdit);
-  t.XEdit = box(sheet, QStringLiteral("XEdit"), tables::coordDigits, 496, 49, boxes.xEdit);
-  t.YEdit = box(sheet, QStringLiteral("YEdit"), tables::coordDigits, 560, 49, boxes.yEdit);
+  t.ChanceEdit = box(editor::BoxId::ChanceEdit, QStringLiteral("ChanceEdit"), tables::chanceDigits, 320, 41);
+  t.ProtectEdit = box(editor::BoxId::ProtectEdit, QStringLiteral("ProtectEdit"), tables::protectDigits, 424, 33);
+  t.XEdit = box(editor::BoxId::XEdit, QStringLiteral("XEdit"), tables::coordDigits, 496, 49);
+  t.YEdit = box(editor::BoxId::YEdit, QStringLiteral("YEdit"), tables::coordDigits, 560, 49);
 
   t.ReinfGrid = new GridView(ed, editor::GridId::ReinfGrid, QStringLiteral("ReinfGrid"), sheet);
   sheet->fillBelow(t.ReinfGrid, 72);

@@ -1,23 +1,11 @@
 #include "editor/cell_rules_of.h"
 #include "editor/editor.h"
 
-#include "tables/ai_order_grid.h"
-#include "tables/data_form.h"
-#include "tables/reinf_grid.h"
-#include "tables/release_grid.h"
+#include "tables/table_list.h"
 
 namespace editor {
 
-std::optional<tables::CellRule> cellRuleOf(GridId id, int col) {
-  switch (id) {
-    case GridId::DataForm: return tables::dataFormCellRule(col);
-    case GridId::ReinfGrid: return tables::reinfGridCellRule(col);
-    case GridId::AIOrderGrid: return tables::aiOrderGridCellRule(col);
-    case GridId::ReleaseGrid: return tables::releaseGridCellRule(col);
-    case GridId::AirAvailGrid: break;
-  }
-  return std::nullopt;
-}
+std::optional<tables::CellRule> cellRuleOf(GridId id, int col) { return tables::describe(id).cellRule(col); }
 
 std::string Editor::cellRefusal(GridId id, int col, int row, std::string_view text) const {
   const std::string_view heading = grid(id).cell(col, 0);

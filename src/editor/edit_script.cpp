@@ -1,11 +1,9 @@
 #include "editor/edit_script.h"
 
 #include "platform/code_page.h"
-#include "tables/ai_order_grid.h"
 #include "tables/air_avail_grid.h"
-#include "tables/data_form.h"
 #include "tables/reinf_grid.h"
-#include "tables/release_grid.h"
+#include "tables/table_list.h"
 
 #include <charconv>
 #include <vector>
@@ -22,30 +20,16 @@ struct Refused {
 
 std::string inQuotes(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-struct Table {
-  std::string_view caption;
-  EditorTab tab;
-  GridId grid;
-  int idCol;
-  int entryCol;  // a cell whose selection shows the row's unit
-};
+using Table = tables::TableDescription;
 
-constexpr Table tablesByCaption[] = {
-    {"Unit Editor", UnitEditorTab, GridId::DataForm, tables::DataFormCol::unitId, tables::DataFormCol::strength},
-    {"Reinforcement Editor", ReinforcementTab, GridId::ReinfGrid, tables::ReinfGridCol::unitId,
-     tables::ReinfGridCol::strength},
-    {"AI Orders Editor", AiOrdersTab, GridId::AIOrderGrid, tables::AIOrderGridCol::unitId, tables::AIOrderGridCol::x},
-    {"Releases Editor", ReleasesTab, GridId::ReleaseGrid, tables::ReleaseGridCol::unitId,
-     tables::ReleaseGridCol::time},
-};
-
+// The tables a script names by their tab's caption: those with an entry cell.
 const Table& tableNamed(std::string_view caption) {
-  for (const Table& table : tablesByCaption)
-    if (table.caption == caption) return table;
+  for (const Table& table : tables::tableList())
+    if (table.caption == caption && table.entryCol) return table;
   refuse("no table " + inQuotes(caption));
 }
 
-void turnTo(Editor& ed, EditorTab tab) {
+void turnTo(Editor& ed, int tab) {
   if (ed.window().activeTab != tab) ed.EditorPagsChange(tab);
 }
 
@@ -57,13 +41,13 @@ std::optional<int> rowHolding(const Editor& ed, GridId grid, int col, std::strin
 }
 
 int rowOfUnit(const Editor& ed, const Table& table, std::string_view unitId) {
-  std::optional<int> row = rowHolding(ed, table.grid, table.idCol, unitId);
+  std::optional<int> row = rowHolding(ed, table.id, table.unitIdCol, unitId);
   if (!row) refuse("no row of " + std::string(table.caption) + " holds unit " + inQuotes(unitId));
   return *row;
 }
 
 int columnHeaded(const Editor& ed, const Table& table, std::string_view heading) {
-  const tables::StringGrid& g = ed.grid(table.grid);
+  const tables::StringGrid& g = ed.grid(table.id);
   for (int col = 0; col < g.colCount(); ++col)
     if (g.colWidth(col) > 0 && g.cell(col, 0) == heading) return col;
   refuse(std::string(table.caption) + " has no column " + inQuotes(heading));
@@ -77,7 +61,7 @@ int positiveNumber(std::string_view text) {
 }
 
 void select(Editor& ed, const Table& table, int col, int row) {
-  if (!ed.moveCurrentCell(table.grid, col, row)) refuse("the cell cannot be selected");
+  if (!ed.moveCurrentCell(table.id, col, row)) refuse("the cell cannot be selected");
 }
 
 void typeIntoCell(Editor& ed, const Table& table, std::string_view unitId, std::string_view heading,
@@ -85,44 +69,43 @@ void typeIntoCell(Editor& ed, const Table& table, std::string_view unitId, std::
   turnTo(ed, table.tab);
   const int row = rowOfUnit(ed, table, unitId);
   const int col = columnHeaded(ed, table, heading);
-  if (!ed.editable(table.grid, col, row)) refuse(std::string(heading) + " takes no typing");
+  if (!ed.editable(table.id, col, row)) refuse(std::string(heading) + " takes no typing");
   select(ed, table, col, row);
-  if (std::string why = ed.cellRefusal(table.grid, col, row, text); !why.empty()) refuse(why);
-  ed.editCell(table.grid, col, row, text);
+  if (std::string why = ed.cellRefusal(table.id, col, row, text); !why.empty()) refuse(why);
+  ed.editCell(table.id, col, row, text);
 }
 
 // Rename or retype: the unit's row is selected, as a click on it would.
 void changeUnitEntry(Editor& ed, std::string_view unitId, const std::string* name, const std::string* type) {
-  const Table* table = &tablesByCaption[0];
-  if (!rowHolding(ed, table->grid, table->idCol, unitId)) table = &tablesByCaption[1];
+  const Table* table = &tables::describe(GridId::DataForm);
+  if (!rowHolding(ed, table->id, table->unitIdCol, unitId)) table = &tables::describe(GridId::ReinfGrid);
   turnTo(ed, table->tab);
-  select(ed, *table, table->entryCol, rowOfUnit(ed, *table, unitId));
-  if (name) ed.unitPanel().unitNameEdit = *name;
-  if (type) ed.unitPanel().unitTypeText = *type;
+  select(ed, *table, *table->entryCol, rowOfUnit(ed, *table, unitId));
+  if (name) ed.boxTyped(BoxId::UnitNameEdit, *name);
+  if (type) ed.boxTyped(BoxId::UnitTypeLookup, *type);
   if (std::string why = ed.SaveUnitClick(); !why.empty()) refuse(why);
 }
 
 void typeIntoGroupBox(Editor& ed, int group, std::string_view field, std::string_view value) {
-  const Table& table = tablesByCaption[1];
+  const Table& table = tables::describe(GridId::ReinfGrid);
   turnTo(ed, table.tab);
-  std::optional<int> row = rowHolding(ed, table.grid, tables::ReinfGridCol::groupNumber, std::to_string(group));
+  std::optional<int> row = rowHolding(ed, table.id, tables::ReinfGridCol::groupNumber, std::to_string(group));
   if (!row) refuse("reinforcement group " + std::to_string(group) + " has no row to select");
-  select(ed, table, table.entryCol, *row);
+  select(ed, table, *table.entryCol, *row);
   struct Box {
     std::string_view caption;
-    tables::EditBox& box;
+    BoxId box;
     std::size_t digits;
   };
-  tables::ReinfBoxes& boxes = ed.reinfBoxes();
-  const Box all[] = {{"Chance of Arrival", boxes.chanceEdit, tables::chanceDigits},
-                     {"Protection", boxes.protectEdit, tables::protectDigits},
-                     {"X Coord", boxes.xEdit, tables::coordDigits},
-                     {"Y Coord", boxes.yEdit, tables::coordDigits}};
+  const Box all[] = {{"Chance of Arrival", BoxId::ChanceEdit, tables::chanceDigits},
+                     {"Protection", BoxId::ProtectEdit, tables::protectDigits},
+                     {"X Coord", BoxId::XEdit, tables::coordDigits},
+                     {"Y Coord", BoxId::YEdit, tables::coordDigits}};
   for (const Box& box : all) {
     if (box.caption != field) continue;
     if (!tables::fitsMask(value, box.digits))
       refuse(std::string(field) + " takes 1 to " + std::to_string(box.digits) + " digits");
-    box.box.userEdit(std::string(value));
+    ed.boxTyped(box.box, std::string(value));
     return;
   }
   refuse("a reinforcement group has no box " + inQuotes(field));
@@ -144,12 +127,11 @@ void stepTo(Editor& ed, int change) {
 
 void typeIntoAirBox(Editor& ed, int change, std::string_view field, std::string_view value) {
   stepTo(ed, change);
-  tables::AirBoxes& boxes = ed.airBoxes();
-  const std::pair<std::string_view, tables::EditBox*> all[] = {
-      {"Day", &boxes.airDayEdit}, {"Month", &boxes.airMonthEdit}, {"Year", &boxes.airYearEdit}, {"Time", &boxes.airTimeEdit}};
+  const std::pair<std::string_view, BoxId> all[] = {
+      {"Day", BoxId::AirDayEdit}, {"Month", BoxId::AirMonthEdit}, {"Year", BoxId::AirYearEdit}, {"Time", BoxId::AirTimeEdit}};
   for (const auto& [caption, box] : all) {
     if (caption != field) continue;
-    box->userEdit(std::string(value));
+    ed.boxTyped(box, std::string(value));
     return;
   }
   refuse("an air availability change has no box " + inQuotes(field));
@@ -168,7 +150,7 @@ void deleteAirUnit(Editor& ed, int change, std::string_view unitId) {
 }
 
 void replaceAll(Editor& ed, const Table& table, std::string_view find, std::string_view with) {
-  if (table.tab != UnitEditorTab && table.tab != ReinforcementTab) refuse("Replace works on the first two tables only");
+  if (!table.replaceCol) refuse("Replace works on the first two tables only");
   turnTo(ed, table.tab);
   const std::string note = ed.ReplaceDialog1ReplaceAll(find, with);
   if (note.find("not changed") != std::string::npos || note.rfind("Nothing", 0) == 0) refuse(note);

@@ -61,11 +61,7 @@ using RebuildSink = LabelSink;
 Editor::Editor(EditorOptions options)
     : currentFolder_(std::move(options.currentFolder)),
       installFolder_(options.installFolder ? *options.installFolder : platform::installFolder(currentFolder_)) {
-  tables::layoutDataForm(dataForm_);
-  tables::layoutReinfGrid(reinfGrid_);
-  tables::layoutAIOrderGrid(aiOrderGrid_);
-  tables::layoutReleaseGrid(releaseGrid_);
-  tables::layoutAirAvailGrid(airAvailGrid_);
+  for (const tables::TableDescription& table : tables::tableList()) table.layout(grid(table.id));
   printable_.showText("OOB Data");
 }
 
@@ -73,16 +69,7 @@ tables::StringGrid& Editor::grid(GridId id) {
   return const_cast<tables::StringGrid&>(static_cast<const Editor&>(*this).grid(id));
 }
 
-const tables::StringGrid& Editor::grid(GridId id) const {
-  switch (id) {
-    case GridId::DataForm: return dataForm_;
-    case GridId::ReinfGrid: return reinfGrid_;
-    case GridId::AIOrderGrid: return aiOrderGrid_;
-    case GridId::ReleaseGrid: return releaseGrid_;
-    case GridId::AirAvailGrid: break;
-  }
-  return airAvailGrid_;
-}
+const tables::StringGrid& Editor::grid(GridId id) const { return grids_[static_cast<std::size_t>(id)]; }
 
 std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file, SortMethod sort) {
   // Reading is all that can fail, and it happens before the old scenario is replaced.
@@ -182,46 +169,28 @@ void Editor::EditorPagsChange(int tab) {
   search_.reset();
   window_.FindEnabled = true;
   window_.activeTab = tab;
-  auto showGrid = [this](GridId id) {
-    const tables::StringGrid& g = grid(id);
-    selectCell(id, g.col(), g.row());  // for its labels only: the answer is ignored
-    gridEnter(id);
-  };
-  switch (tab) {
-    case UnitEditorTab:
-    case ReinforcementTab:
-      window_.Panel1Visible = true;
-      window_.ReplaceEnabled = true;
-      showGrid(tab == UnitEditorTab ? GridId::DataForm : GridId::ReinfGrid);
-      break;
-    case AiOrdersTab:
-    case ReleasesTab:
-    case AirAvailTab:
-      window_.Panel1Visible = false;
-      window_.ReplaceEnabled = false;
-      showGrid(tab == AiOrdersTab ? GridId::AIOrderGrid : tab == ReleasesTab ? GridId::ReleaseGrid : GridId::AirAvailGrid);
-      break;
-    default:
-      window_.Panel1Visible = false;
-      window_.ReplaceEnabled = false;
-      window_.FindEnabled = false;
-      break;
+  const tables::TableDescription* table = tables::tableOnTab(tab);
+  // The panel and Replace go with the tables whose names Replace changes.
+  window_.Panel1Visible = table != nullptr && table->replaceCol.has_value();
+  window_.ReplaceEnabled = window_.Panel1Visible;
+  if (table == nullptr) {
+    window_.FindEnabled = false;
+    return;
   }
+  const tables::StringGrid& g = grid(table->id);
+  selectCell(table->id, g.col(), g.row());  // for its labels only: the answer is ignored
+  gridEnter(table->id);
+}
+
+tables::SelectContext Editor::selectContext() {
+  return {scenario_, unitPanel_, window_.ParentHQs, reinfBoxes_, currentFolder_};
 }
 
 bool Editor::selectCell(GridId id, int col, int row) {
-  switch (id) {
-    case GridId::DataForm:
-      return tables::DataFormSelectCell(dataForm_, col, row, unitPanel_, window_.ParentHQs, currentFolder_);
-    case GridId::ReinfGrid:
-      storeBoxes();
-      return tables::ReinfGridSelectCell(reinfGrid_, col, row, scenario_, unitPanel_, window_.ParentHQs, reinfBoxes_);
-    case GridId::AIOrderGrid: return tables::AIOrderGridSelectCell(aiOrderGrid_, col, row, window_.ParentHQs);
-    case GridId::ReleaseGrid: return tables::ReleaseGridSelectCell(releaseGrid_, col, row, window_.ParentHQs);
-    case GridId::AirAvailGrid: break;
-  }
-  storeBoxes();
-  return tables::AirAvailGridSelectCell(airAvailGrid_, col, row, window_.ParentHQs);
+  const tables::TableDescription& table = tables::describe(id);
+  if (table.storesBoxesFirst) storeBoxes();
+  tables::SelectContext context = selectContext();
+  return table.selectCell(grid(id), col, row, context);
 }
 
 bool Editor::selectable(GridId id, int col, int row) const {
@@ -239,40 +208,37 @@ bool Editor::moveCurrentCell(GridId id, int col, int row) {
   return true;
 }
 
+std::optional<Editor::Cell> Editor::nextTypingCell(GridId id, int step, bool across) const {
+  const tables::StringGrid& g = grid(id);
+  const int cols = g.colCount();
+  int col = g.col(), row = g.row();
+  while (true) {
+    if (across) {
+      col += step;
+      if (col >= cols) {
+        col = 0;
+        ++row;
+      } else if (col < 0) {
+        col = cols - 1;
+        --row;
+      }
+    } else {
+      row += step;
+    }
+    if (row < tables::StringGrid::fixedRows || row >= g.rowCount()) return std::nullopt;
+    // A column of width 0 is never shown.
+    if (g.colWidth(col) > 0 && selectable(id, col, row) && editable(id, col, row)) return Cell{col, row};
+  }
+}
+
 void Editor::gridEnter(GridId id) {
-  bool moved = false;
-  switch (id) {
-    case GridId::DataForm: moved = tables::DataFormEnter(dataForm_); break;
-    case GridId::ReinfGrid: moved = tables::ReinfGridEnter(reinfGrid_); break;
-    case GridId::AIOrderGrid: moved = tables::AIOrderGridEnter(aiOrderGrid_); break;
-    case GridId::ReleaseGrid:
-    case GridId::AirAvailGrid: return;  // these tables have no entry column
-  }
   // The move to the entry column raises the select-cell handling for it.
-  if (moved) selectCell(id, grid(id).col(), grid(id).row());
+  if (tables::describe(id).enter(grid(id))) selectCell(id, grid(id).col(), grid(id).row());
 }
 
-bool Editor::frame(GridId id, int col, int row) const {
-  switch (id) {
-    case GridId::DataForm: return tables::dataFormFrame(dataForm_, col, row);
-    case GridId::ReinfGrid: return tables::reinfGridFrame(reinfGrid_, col, row);
-    case GridId::ReleaseGrid: return tables::releaseGridFrame(releaseGrid_, col, row);
-    case GridId::AIOrderGrid:
-    case GridId::AirAvailGrid: break;
-  }
-  return false;
-}
+bool Editor::frame(GridId id, int col, int row) const { return tables::describe(id).frame(grid(id), col, row); }
 
-bool Editor::editable(GridId id, int col, int row) const {
-  switch (id) {
-    case GridId::DataForm: return tables::dataFormEditable(dataForm_, col, row);
-    case GridId::ReinfGrid: return tables::reinfGridEditable(reinfGrid_, col, row);
-    case GridId::AIOrderGrid: return tables::aiOrderGridEditable(aiOrderGrid_, col, row);
-    case GridId::ReleaseGrid: return tables::releaseGridEditable(releaseGrid_, col, row);
-    case GridId::AirAvailGrid: break;
-  }
-  return tables::airAvailGridEditable(airAvailGrid_, col, row);
-}
+bool Editor::editable(GridId id, int col, int row) const { return tables::describe(id).editable(grid(id), col, row); }
 
 bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
   if (!cellRefusal(id, col, row, text).empty()) return false;
@@ -281,6 +247,31 @@ bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
   if (g.cell(col, row) != stored) history_.recordTyping({id, col, row, std::string(g.cell(col, row)), stored});
   g.setCell(col, row, stored);
   return true;
+}
+
+tables::EditBox& Editor::editBox(BoxId box) {
+  switch (box) {
+    case BoxId::ChanceEdit: return reinfBoxes_.chanceEdit;
+    case BoxId::ProtectEdit: return reinfBoxes_.protectEdit;
+    case BoxId::XEdit: return reinfBoxes_.xEdit;
+    case BoxId::YEdit: return reinfBoxes_.yEdit;
+    case BoxId::AirDayEdit: return airBoxes_.airDayEdit;
+    case BoxId::AirMonthEdit: return airBoxes_.airMonthEdit;
+    case BoxId::AirYearEdit: return airBoxes_.airYearEdit;
+    case BoxId::AirTimeEdit:
+    case BoxId::UnitNameEdit:
+    case BoxId::UnitTypeLookup: break;
+  }
+  return airBoxes_.airTimeEdit;
+}
+
+void Editor::boxTyped(BoxId box, std::string text) {
+  if (box == BoxId::UnitNameEdit)
+    unitPanel_.unitNameEdit = std::move(text);
+  else if (box == BoxId::UnitTypeLookup)
+    unitPanel_.unitTypeText = std::move(text);
+  else
+    editBox(box).userEdit(std::move(text));
 }
 
 bool Editor::UpDown1Click(tables::UpDownButton button) {

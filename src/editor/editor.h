@@ -15,6 +15,7 @@
 #include "tables/string_grid.h"
 #include "tables/table_state.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,6 +32,9 @@ struct EditorOptions {
 class Editor {
 public:
   explicit Editor(EditorOptions options);
+  // One editor per window or tool run: its tables are named by reference.
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
 
   // Opens `file`. Throws, changing nothing, when the file cannot be read.
   // Problems that do not stop the open (an unreadable order-of-battle file)
@@ -74,6 +78,13 @@ public:
   // selected, and its select-cell handling does not run.
   bool moveCurrentCell(GridId grid, int col, int row);
   bool selectable(GridId grid, int col, int row) const;
+  // The next cell after the current one, in `step` (1 or -1) across the rows
+  // (Tab) or down the column (Enter), that is shown and takes typing; nothing
+  // once the table's first or last such cell is passed.
+  struct Cell {
+    int col, row;
+  };
+  std::optional<Cell> nextTypingCell(GridId grid, int step, bool across) const;
   void gridEnter(GridId grid);
   bool frame(GridId grid, int col, int row) const;
   // A column dragged wider or narrower by its heading.
@@ -168,6 +179,8 @@ public:
 
   tables::StringGrid& grid(GridId id);
   const tables::StringGrid& grid(GridId id) const;
+  // What changed in a table since the last call, for the one view of it.
+  tables::StringGrid::Changes takeGridChanges(GridId id) { return grid(id).takeChanges(); }
   const oob::PrintableOob& printable() const { return printable_; }
   // Changes whenever the printable text is built anew, so a view knows when to redraw it.
   std::uint64_t printableGeneration() const { return printableGeneration_; }
@@ -175,9 +188,9 @@ public:
   // each followed by one '\n'.
   const std::string& oobText() const;
 
-  tables::UnitPanelState& unitPanel() { return unitPanel_; }
-  tables::ReinfBoxes& reinfBoxes() { return reinfBoxes_; }
-  tables::AirBoxes& airBoxes() { return airBoxes_; }
+  // The user typed `text` into a box: it is stored in its record when the
+  // row, the tab or the change shown moves on, or at a save.
+  void boxTyped(BoxId box, std::string text);
   const tables::UnitPanelState& unitPanel() const { return unitPanel_; }
   const tables::ReinfBoxes& reinfBoxes() const { return reinfBoxes_; }
   const tables::AirBoxes& airBoxes() const { return airBoxes_; }
@@ -223,6 +236,8 @@ private:
   // The panel shows the name and type its row now holds.
   void showPanelUnit();
   void noteUndoneCell(const HistoryStep& step);
+  tables::SelectContext selectContext();
+  tables::EditBox& editBox(BoxId box);
   void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);
   std::optional<GridId> activeGrid() const;
 
@@ -258,7 +273,14 @@ private:
   mutable std::uint64_t hashedOobVersion_ = 0;
   mutable std::size_t currentOobHash_ = 0;
 
-  tables::StringGrid dataForm_, reinfGrid_, aiOrderGrid_, releaseGrid_, airAvailGrid_;
+  // The tables, in the order of tables::tableList(); the names are for the
+  // operations that work on one table.
+  std::array<tables::StringGrid, 5> grids_;
+  tables::StringGrid& dataForm_ = grids_[static_cast<std::size_t>(GridId::DataForm)];
+  tables::StringGrid& reinfGrid_ = grids_[static_cast<std::size_t>(GridId::ReinfGrid)];
+  tables::StringGrid& aiOrderGrid_ = grids_[static_cast<std::size_t>(GridId::AIOrderGrid)];
+  tables::StringGrid& releaseGrid_ = grids_[static_cast<std::size_t>(GridId::ReleaseGrid)];
+  tables::StringGrid& airAvailGrid_ = grids_[static_cast<std::size_t>(GridId::AirAvailGrid)];
   tables::UnitPanelState unitPanel_;
   tables::ReinfBoxes reinfBoxes_;
   tables::AirBoxes airBoxes_;

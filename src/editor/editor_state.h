@@ -2,6 +2,8 @@
 // The texts and flags of the main window that behaviour changes, as the
 // window shows them before any scenario is opened.
 
+#include "tables/table_list.h"
+
 #include <string>
 
 namespace editor {
@@ -18,12 +20,14 @@ enum EditorTab : int {
   PrintableOobTab = 5,
 };
 
-enum class GridId { DataForm, ReinfGrid, AIOrderGrid, ReleaseGrid, AirAvailGrid };
+using GridId = tables::TableId;
 
-// The table a tab shows, by the tab's index (0 to 4), in tab order; the
-// printable text's tab shows none.
-inline constexpr GridId gridOfTab[] = {GridId::DataForm, GridId::ReinfGrid, GridId::AIOrderGrid,
-                                       GridId::ReleaseGrid, GridId::AirAvailGrid};
+// The boxes the user types into, by their controls' names.
+enum class BoxId {
+  ChanceEdit, ProtectEdit, XEdit, YEdit,                   // the reinforcement group's
+  AirDayEdit, AirMonthEdit, AirYearEdit, AirTimeEdit,      // the air availability change's
+  UnitNameEdit, UnitTypeLookup,                            // the unit entry panel's
+};
 
 struct WindowState {
   std::string ScenData = "None";

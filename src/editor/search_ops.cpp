@@ -7,14 +7,8 @@
 namespace editor {
 
 std::optional<GridId> Editor::activeGrid() const {
-  switch (window_.activeTab) {
-    case UnitEditorTab: return GridId::DataForm;
-    case ReinforcementTab: return GridId::ReinfGrid;
-    case AiOrdersTab: return GridId::AIOrderGrid;
-    case ReleasesTab: return GridId::ReleaseGrid;
-    case AirAvailTab: return GridId::AirAvailGrid;
-    default: return std::nullopt;
-  }
+  const tables::TableDescription* table = tables::tableOnTab(window_.activeTab);
+  return table ? std::optional(table->id) : std::nullopt;
 }
 
 // The row found becomes the grid's current row in the current column, as the
@@ -55,8 +49,7 @@ std::string Editor::ReplaceDialog1Replace(std::string_view findText, std::string
   else if (!moveCurrentCell(*id, g.col(), row))
     return {};
   unitPanel_.unitNameEdit = search::replaceFirst(name, findText, replaceWith);
-  unitPanel_.unitTypeText =
-      g.cell(*id == GridId::DataForm ? tables::DataFormCol::unitType : tables::ReinfGridCol::unitType, row);
+  unitPanel_.unitTypeText = g.cell(*tables::describe(*id).unitTypeCol, row);
   return SaveUnitClick();
 }
 
@@ -67,7 +60,7 @@ std::string Editor::ReplaceDialog1ReplaceAll(std::string_view findText, std::str
   search::takeSearchText(search_, findText);
   if (findText.empty()) return "Nothing to replace: the text to find is empty";  // it would be found in every name
   const tables::StringGrid& g = grid(*id);
-  const int typeCol = *id == GridId::DataForm ? tables::DataFormCol::unitType : tables::ReinfGridCol::unitType;
+  const int typeCol = *tables::describe(*id).unitTypeCol;
   std::vector<UnitEntryEdit> edits;
   for (int row = tables::StringGrid::fixedRows; row < g.rowCount(); ++row) {
     const std::string name(g.cell(nameCol, row));

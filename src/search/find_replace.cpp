@@ -1,6 +1,7 @@
 #include "search/find_replace.h"
 
 #include "platform/path_resolve.h"
+#include "tables/table_list.h"
 
 #include <algorithm>
 
@@ -18,22 +19,14 @@ bool matches(std::string_view cell, std::string_view text) {
 }
 
 std::vector<int> findColumns(int tab) {
-  switch (tab) {
-    case 0: return {10, 2};  // chain of command, unit name
-    case 1: return {9, 3};
-    case 2: return {2, 5};
-    case 3: return {2, 9};
-    case 4: return {2, 3};  // unit name, unit type
-    default: return {};
-  }
+  const tables::TableDescription* table = tables::tableOnTab(tab);
+  if (table == nullptr) return {};
+  return {table->findColumns.begin(), table->findColumns.end()};
 }
 
 int replaceColumn(int tab) {
-  switch (tab) {
-    case 0: return 2;
-    case 1: return 3;
-    default: return -1;
-  }
+  const tables::TableDescription* table = tables::tableOnTab(tab);
+  return table != nullptr && table->replaceCol ? *table->replaceCol : -1;
 }
 
 void takeSearchText(SearchState& state, std::string_view dialogText) {

@@ -21,20 +21,12 @@ void layoutAIOrderGrid(StringGrid& grid) { applyLayout(grid, layout); }
 
 void fillAIOrderGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
   resetTable(grid, layout, AIOrderGridCol::y);
-  for (scenario::AiOrder& order : scenario.aiOrders) order.row = 0;
-  std::vector<std::string_view> nations;
-  nations.reserve(scenario.aiOrders.size());
-  for (const scenario::AiOrder& order : scenario.aiOrders) nations.push_back(order.nationality);
-  int row = 1;
-  for (std::size_t i : nationOrder(nations, nationList)) {
-    scenario::AiOrder& order = scenario.aiOrders[i];
-    if (order.nationality.empty()) continue;  // not even an empty line of the nation list matches
+  fillByNation(grid, scenario.aiOrders, nationList, [&grid](const scenario::AiOrder& order, int row) {
+    if (order.nationality.empty()) return false;  // not even an empty line of the nation list matches
     grid.setRowCells(row, {order.unitId.view(), order.nationality.view(), order.unitName.view(), order.xCoord.view(),
-                                  order.yCoord.view(), order.commandChain.view()});
-    order.row = row;
-    ++row;
-    grid.setRowCount(row);
-  }
+                           order.yCoord.view(), order.commandChain.view()});
+    return true;
+  });
 }
 
 bool AIOrderGridSelectCell(const StringGrid& grid, int, int row, std::string& parentHQs) {

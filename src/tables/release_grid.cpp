@@ -29,20 +29,12 @@ void layoutReleaseGrid(StringGrid& grid) { applyLayout(grid, layout); }
 
 void fillReleaseGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
   resetTable(grid, layout, ReleaseGridCol::allOnSpot);
-  for (scenario::ReleaseRecord& release : scenario.releases) release.row = 0;
-  std::vector<std::string_view> nations;
-  nations.reserve(scenario.releases.size());
-  for (const scenario::ReleaseRecord& release : scenario.releases) nations.push_back(release.nationality);
-  int row = 1;
-  for (std::size_t i : nationOrder(nations, nationList)) {
-    scenario::ReleaseRecord& r = scenario.releases[i];
+  fillByNation(grid, scenario.releases, nationList, [&grid](const scenario::ReleaseRecord& r, int row) {
     grid.setRowCells(row, {r.unitId.view(), r.nationality.view(), r.unitName.view(), NumberText(r.day),
-                                  NumberText(r.month), NumberText(r.year), hourText(r.hour),
-                                  chanceMagnitude(r.chance), r.chance < 0 ? "Y" : "N", r.commandChain.view()});
-    r.row = row;
-    ++row;
-    grid.setRowCount(row);
-  }
+                           NumberText(r.month), NumberText(r.year), hourText(r.hour), chanceMagnitude(r.chance),
+                           r.chance < 0 ? "Y" : "N", r.commandChain.view()});
+    return true;
+  });
 }
 
 bool ReleaseGridSelectCell(const StringGrid& grid, int, int row, std::string& parentHQs) {

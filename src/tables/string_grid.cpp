@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tables {
 
@@ -88,8 +89,20 @@ void StringGrid::compactWhenWasteful() {
   unusedChars_ = 0;
 }
 
+void StringGrid::rowChanged(int row) {
+  if (!changes_.rows()) {
+    changes_.firstRow = changes_.lastRow = row;
+    return;
+  }
+  changes_.firstRow = std::min(changes_.firstRow, row);
+  changes_.lastRow = std::max(changes_.lastRow, row);
+}
+
+StringGrid::Changes StringGrid::takeChanges() { return std::exchange(changes_, Changes{}); }
+
 void StringGrid::setCell(int col, int row, std::string_view text) {
   ++version_;
+  rowChanged(row);
   store(cellAt(col, row), text);
   compactWhenWasteful();
 }
@@ -97,6 +110,7 @@ void StringGrid::setCell(int col, int row, std::string_view text) {
 void StringGrid::setRowCells(int row, std::initializer_list<std::string_view> texts) {
   if (texts.size() == 0) return;
   ++version_;
+  rowChanged(row);
   // The row at its full width before any cell is written, so the cells stay put.
   Cell* const first = &cellAt(static_cast<int>(texts.size()) - 1, row) - (texts.size() - 1);
   // The texts that do not fit where their cells' old ones stood go to the end
@@ -113,6 +127,7 @@ void StringGrid::setRowCells(int row, std::initializer_list<std::string_view> te
 
 void StringGrid::clearCells(int row, int firstCol, int lastCol) {
   ++version_;
+  rowChanged(row);
   if (row < 0 || static_cast<std::size_t>(row) >= storedRows_) return;  // never written: empty already
   for (int col = std::max(firstCol, 0); col <= lastCol && static_cast<std::size_t>(col) < stride_; ++col) {
     Cell& c = cells_[static_cast<std::size_t>(row) * stride_ + static_cast<std::size_t>(col)];
@@ -130,6 +145,7 @@ void StringGrid::setRowCount(int count) {
 
 void StringGrid::setColCount(int count) {
   ++version_;
+  changes_.columns = true;
   colCount_ = std::max(count, 1);
   if (widths_.size() < static_cast<std::size_t>(colCount_))
     widths_.resize(static_cast<std::size_t>(colCount_), defaultColWidth);
@@ -138,6 +154,7 @@ void StringGrid::setColCount(int count) {
 }
 
 void StringGrid::setFixedCols(int count) {
+  changes_.columns = true;
   fixedCols_ = std::clamp(count, 0, colCount_ - 1);
   col_ = std::clamp(col_, fixedCols_, colCount_ - 1);
 }
@@ -152,6 +169,7 @@ void StringGrid::setColWidth(int col, int width) {
   if (static_cast<std::size_t>(col) >= widths_.size())
     widths_.resize(static_cast<std::size_t>(col) + 1, defaultColWidth);
   widths_[static_cast<std::size_t>(col)] = std::max(width, 0);
+  changes_.columns = true;
 }
 
 void StringGrid::setCol(int col) { col_ = std::clamp(col, fixedCols_, colCount_ - 1); }

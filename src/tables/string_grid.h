@@ -54,6 +54,17 @@ public:
   // anything it derived from the texts may be stale.
   std::uint64_t version() const { return version_; }
 
+  // What changed since the last call: the rows whose texts changed, and
+  // whether the columns did (count, fixed columns, widths). A view redraws
+  // only that; it compares the row count itself.
+  struct Changes {
+    int firstRow = 0;
+    int lastRow = -1;  // no row changed when below firstRow
+    bool columns = false;
+    bool rows() const { return lastRow >= firstRow; }
+  };
+  Changes takeChanges();
+
   // The current cell. Only moved by the caller; handlers decide whether a move is allowed.
   int col() const { return col_; }
   int row() const { return row_; }
@@ -74,6 +85,7 @@ private:
   // `end` of room already made, moving `end` past it.
   void place(Cell& cell, std::string_view text, std::size_t& end);
   void compactWhenWasteful();
+  void rowChanged(int row);
 
   std::string texts_;
   std::size_t unusedChars_ = 0;  // characters of texts_ no cell holds any longer
@@ -87,6 +99,7 @@ private:
   int col_ = 1;
   int row_ = 1;
   std::uint64_t version_ = 0;
+  Changes changes_{0, -1, true};
 };
 
 }  // namespace tables

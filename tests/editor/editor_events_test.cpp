@@ -37,6 +37,32 @@ TEST(EditorPagsChange, ShowsTheChainOfTheNewGridsCurrentRowAndEntersIt) {
   EXPECT_EQ(ed.unitPanel().unitTypeItems, (std::vector<std::string>{"Armor", "Infantry"}));
 }
 
+// Tab (across) and Enter (down) skip what takes no typing and the hidden
+// chain of command; past the last cell that does, or before the first, nothing.
+TEST(GridEvents, TabAndEnterGoToTheNextCellThatTakesTyping) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ed.EditorPagsChange(editor::UnitEditorTab);
+  const int lastRow = ed.grid(GridId::DataForm).rowCount() - 1;
+  using Cell = std::pair<int, int>;
+  struct Case {
+    Cell from;
+    int step;
+    bool across;
+    std::optional<Cell> to;
+  } cases[] = {
+      {{6, 1}, 1, true, Cell{7, 1}},      {{9, 1}, 1, true, Cell{6, 2}},  {{6, 2}, -1, true, Cell{9, 1}},
+      {{6, 1}, 1, false, Cell{6, 2}},     {{6, 1}, -1, true, std::nullopt}, {{9, lastRow}, 1, true, std::nullopt},
+      {{8, lastRow}, 1, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, c.from.first, c.from.second));
+    const std::optional<editor::Editor::Cell> next = ed.nextTypingCell(GridId::DataForm, c.step, c.across);
+    ASSERT_EQ(next.has_value(), c.to.has_value()) << c.from.first << "," << c.from.second;
+    if (next) EXPECT_EQ(Cell(next->col, next->row), *c.to);
+  }
+}
+
 TEST(GridEvents, RefusedMovesAndEditsLeaveTheTableAsItWas) {
   OpenedBasic basic;
   auto& ed = basic.ed;

@@ -70,7 +70,7 @@ TEST(SaveFaults, SaveOobIntoAReadOnlyFolderKeepsTheFile) {
   editor::Editor ed(options);
   ASSERT_TRUE(ed.OpenScenario(ro.path() / "basic.scn", editor::SortMethod::SortOOB).empty());
   ed.moveCurrentCell(GridId::DataForm, 6, 1);
-  ed.unitPanel().unitNameEdit = " Renamed";
+  ed.boxTyped(editor::BoxId::UnitNameEdit, " Renamed");
   ed.SaveUnitClick();
   EXPECT_THROW(ed.SaveOOBClick(), platform::FileError);
   EXPECT_EQ(readBytes(ro.path() / "test.oob"), readBytes(editor_fixture::basicData / "test.oob"));

@@ -108,9 +108,10 @@ TEST(Modified, FollowsEveryKindOfChangeAndComesBackWithUndo) {
   EXPECT_EQ(ed.documentFile(), basic.dir / "out.scn");
 
   ed.moveCurrentCell(GridId::ReinfGrid, 7, 1);
-  ed.reinfBoxes().protectEdit.userEdit("5");  // typed, not yet stored in its group
+  ed.boxTyped(editor::BoxId::ProtectEdit, "5");  // typed, not yet stored in its group
   EXPECT_TRUE(ed.scenarioModified());
-  ed.reinfBoxes().protectEdit.show("3");
+  ed.boxTyped(editor::BoxId::ProtectEdit, "3");  // the group's own value typed back, and stored
+  ed.moveCurrentCell(GridId::ReinfGrid, 7, 1);
   EXPECT_FALSE(ed.scenarioModified());
 
   ed.PDTSelectExecute(basic.dir / "other.pdt");
@@ -119,7 +120,7 @@ TEST(Modified, FollowsEveryKindOfChangeAndComesBackWithUndo) {
 
   // A rename changes the order-of-battle text, not the scenario.
   ed.moveCurrentCell(GridId::DataForm, 6, 1);
-  ed.unitPanel().unitNameEdit = " Renamed Rgt";
+  ed.boxTyped(editor::BoxId::UnitNameEdit, " Renamed Rgt");
   ed.SaveUnitClick();
   EXPECT_FALSE(ed.scenarioModified());
   EXPECT_TRUE(ed.oobTextModified());
@@ -159,7 +160,7 @@ TEST(ChangedOnDisk, SaveOobKeepsARenameMadeByAnotherEditor) {
   ASSERT_TRUE(second.OpenScenario(first.scenarioFile, SortMethod::SortOOB).empty());
   for (editor::Editor* ed : {&first.ed, &second}) {
     ed->moveCurrentCell(GridId::DataForm, 6, 1);
-    ed->unitPanel().unitNameEdit = ed == &second ? " Second Rgt" : " First Rgt";
+    ed->boxTyped(editor::BoxId::UnitNameEdit, ed == &second ? " Second Rgt" : " First Rgt");
     ed->SaveUnitClick();
   }
   first.ed.SaveOOBClick();

@@ -70,8 +70,8 @@ TEST(SaveScenario, TypedBoxesAreStoredBeforeEverySaveRowTabOrStep) {
     auto& ed = basic.ed;
     ASSERT_TRUE(ed.moveCurrentCell(GridId::ReinfGrid, 7, 1));
     EXPECT_EQ(ed.reinfBoxes().chanceEdit.text, "50");
-    ed.reinfBoxes().chanceEdit.userEdit("75");
-    ed.airBoxes().airDayEdit.userEdit("9");
+    ed.boxTyped(editor::BoxId::ChanceEdit, "75");
+    ed.boxTyped(editor::BoxId::AirDayEdit, "9");
     c.after(ed);
     EXPECT_EQ(basic.saved(), expectedWith(group, "2 1944 6 5 7 75 3").replace(
                                  expectedWith().find(air), air.size(), "14 3 GEA GEB ITA 1944 6 9 6 1"))
@@ -83,7 +83,7 @@ TEST(SaveScenario, TypedBoxesAreStoredBeforeEverySaveRowTabOrStep) {
 TEST(SaveScenario, TheStepperStoresTheAirBoxesAndStopsAtTheEnds) {
   OpenedBasic basic;
   auto& ed = basic.ed;
-  ed.airBoxes().airTimeEdit.userEdit("1530");
+  ed.boxTyped(editor::BoxId::AirTimeEdit, "1530");
   ed.UpDown1Click(tables::UpDownButton::next);
   EXPECT_EQ(ed.airBoxes().currentAirChange, 1u);
   EXPECT_FALSE(ed.airBoxes().deleteAirEnabled);  // a change of one unit

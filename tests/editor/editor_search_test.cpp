@@ -114,7 +114,7 @@ TEST(SaveUnitClick, IsUndoneWithItsOrderOfBattleLine) {
   auto& ed = basic.ed;
   const std::string textBefore = ed.oobText();
   ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 1));
-  ed.unitPanel().unitNameEdit = "Panzer Lehr";
+  ed.boxTyped(editor::BoxId::UnitNameEdit, "Panzer Lehr");
   ASSERT_EQ(ed.SaveUnitClick(), "");
   ASSERT_TRUE(ed.undo());
   EXPECT_EQ(ed.oobText(), textBefore);

@@ -30,8 +30,8 @@ TEST(SaveUnitClick, RenamesInTheTextAndTheCellsButNotTheRecords) {
   auto& ed = basic.ed;
   ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 2));  // IT1
   EXPECT_EQ(ed.unitPanel().unitNameEdit, "Bersaglieri Rgt");
-  ed.unitPanel().unitNameEdit = "  9th Bersaglieri Rgt";  // blanks typed at the start are not doubled
-  ed.unitPanel().unitTypeText = "Motorized";
+  ed.boxTyped(editor::BoxId::UnitNameEdit, "  9th Bersaglieri Rgt");  // blanks typed at the start are not doubled
+  ed.boxTyped(editor::BoxId::UnitTypeLookup, "Motorized");
   EXPECT_EQ(ed.SaveUnitClick(), "");
   EXPECT_TRUE(ed.window().SaveOOBEnabled);
   EXPECT_TRUE(ed.oobTextModified());
@@ -56,7 +56,7 @@ TEST(SaveUnitClick, OnTheReinforcementTabWorksOnTheCurrentRow) {
   ed.EditorPagsChange(editor::ReinforcementTab);
   ASSERT_TRUE(ed.moveCurrentCell(GridId::ReinfGrid, 7, 3));  // GE3
   EXPECT_EQ(ed.unitPanel().unitNameEdit, "3rd Guards Rgt");
-  ed.unitPanel().unitNameEdit = "3rd Guards Regiment";
+  ed.boxTyped(editor::BoxId::UnitNameEdit, "3rd Guards Regiment");
   EXPECT_EQ(ed.SaveUnitClick(), "");
   EXPECT_EQ(ed.grid(GridId::ReinfGrid).cell(3, 3), " 3rd Guards Regiment");
   EXPECT_NE(ed.oobText().find(" 3rd Guards Regiment, Infantry"), std::string::npos);
@@ -69,10 +69,10 @@ TEST(SaveUnitClick, RefusedChangesLeaveEverythingAsItWas) {
   const std::string before = ed.oobText();
   EXPECT_EQ(ed.SaveUnitClick(), "Select a unit in the table first: nothing changed");  // nothing selected yet
   ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 1));
-  ed.unitPanel().unitNameEdit = std::string(58, 'n');
+  ed.boxTyped(editor::BoxId::UnitNameEdit, std::string(58, 'n'));
   EXPECT_EQ(ed.unitNameRefusal(ed.unitPanel().unitNameEdit), "A unit name holds at most 57 characters");
   EXPECT_EQ(ed.SaveUnitClick(), "A unit name holds at most 57 characters");
-  ed.unitPanel().unitNameEdit = "Rgt, Armor";
+  ed.boxTyped(editor::BoxId::UnitNameEdit, "Rgt, Armor");
   EXPECT_EQ(ed.SaveUnitClick(), "A unit name cannot hold a comma");
   EXPECT_EQ(ed.unitNameRefusal("Panzer Lehr"), "");
   EXPECT_EQ(ed.oobText(), before);
@@ -89,7 +89,7 @@ TEST(SaveUnitClick, APanelOfTheScenarioOpenedBeforeChangesNothing) {
   ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 2));  // IT1
   ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortNation);
   EXPECT_EQ(ed.unitPanel().unitNameEdit, "");
-  ed.unitPanel().unitNameEdit = "Renamed";
+  ed.boxTyped(editor::BoxId::UnitNameEdit, "Renamed");
   const std::string before = ed.oobText();
   EXPECT_EQ(ed.SaveUnitClick(), "Select a unit in the table first: nothing changed");
   EXPECT_EQ(ed.oobText(), before);

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -63,7 +64,29 @@ private slots:
   void theMissingNationListNoticeNamesThePathAndCloses();
   void theGameFolderIsASettingThatLasts();
   void theTablesGrowWithTheWindowAndEveryControlIsInReachAtTheLeastSize();
+  void anEditRedrawsOnlyTheRowItChanged();
 };
+
+// The window shows what an event changed, not every table again.
+void MainWindowTest::anEditRedrawsOnlyTheRowItChanged() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  QSignalSpy redrawn(dataForm->model(), &QAbstractItemModel::dataChanged);
+  QSignalSpy others(w.find<app::GridView>("ReinfGrid")->model(), &QAbstractItemModel::dataChanged);
+  QSignalSpy reset(dataForm->model(), &QAbstractItemModel::modelReset);
+  clickCell(dataForm, 6, 2);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(dataForm->model()->index(1, 6).data().toString(), QStringLiteral("42"));
+  QVERIFY(!redrawn.isEmpty());
+  for (const QList<QVariant>& signal : redrawn) {
+    const auto from = signal.at(0).value<QModelIndex>(), to = signal.at(1).value<QModelIndex>();
+    QVERIFY2(from.row() == 1 && to.row() == 1, qPrintable(QStringLiteral("rows %1 to %2").arg(from.row()).arg(to.row())));
+  }
+  QVERIFY(others.isEmpty() && reset.isEmpty());
+}
 
 void MainWindowTest::theTablesGrowWithTheWindowAndEveryControlIsInReachAtTheLeastSize() {
   Window w;

@@ -112,4 +112,34 @@ TEST(StringGrid, ColumnWidthsDefaultUntilSet) {
   EXPECT_EQ(grid.colWidth(2), 0);
 }
 
+// A view redraws only what changed: the rows written since it last looked,
+// and the columns when their count, widths or fixed columns changed.
+TEST(StringGrid, ReportsTheRowsAndColumnsChangedSinceItWasLastAsked) {
+  StringGrid grid;
+  grid.setRowCount(10);
+  grid.takeChanges();  // a new grid reports its columns once
+  struct Case {
+    const char* what;
+    void (*change)(StringGrid&);
+    int firstRow, lastRow;
+    bool columns;
+  } cases[] = {
+      {"nothing", [](StringGrid&) {}, 0, -1, false},
+      {"one cell", [](StringGrid& g) { g.setCell(2, 5, "x"); }, 5, 5, false},
+      {"rows apart", [](StringGrid& g) { g.setRowCells(7, {"a"}); g.clearCells(3, 0, 1); }, 3, 7, false},
+      {"the header", [](StringGrid& g) { g.setCell(1, 0, "Heading"); }, 0, 0, false},
+      {"a width", [](StringGrid& g) { g.setColWidth(1, 10); }, 0, -1, true},
+      {"fixed columns", [](StringGrid& g) { g.setFixedCols(2); }, 0, -1, true},
+      {"moves only", [](StringGrid& g) { g.setRow(4); g.setCol(3); }, 0, -1, false},
+  };
+  for (const Case& c : cases) {
+    c.change(grid);
+    const StringGrid::Changes changes = grid.takeChanges();
+    EXPECT_EQ(changes.rows(), c.lastRow >= c.firstRow) << c.what;
+    if (changes.rows()) EXPECT_EQ(std::pair(changes.firstRow, changes.lastRow), std::pair(c.firstRow, c.lastRow)) << c.what;
+    EXPECT_EQ(changes.columns, c.columns) << c.what;
+    EXPECT_FALSE(grid.takeChanges().rows()) << c.what << ": taken once";
+  }
+}
+
 }  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The five tables, each described once: its name, its tab, its columns and
+// their layout, and its rules for selection, the entry column, frames,
+// typing and search. The editor, search, the window and scenario-tool loop
+// over `tableList()`; adding a table or a column touches the table's own file
+// and its entry here.
+
+#include "scenario/scenario_records.h"
+#include "tables/cell_rules.h"
+#include "tables/string_grid.h"
+#include "tables/table_state.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tables {
+
+enum class TableId { DataForm, ReinfGrid, AIOrderGrid, ReleaseGrid, AirAvailGrid };
+
+// What a table's selection rule reads and changes besides the table.
+struct SelectContext {
+  scenario::Scenario& scenario;
+  UnitPanelState& panel;
+  std::string& parentHQs;  // the chain of command shown in the header
+  ReinfBoxes& reinfBoxes;
+  const std::filesystem::path& currentFolder;
+};
+
+struct TableDescription {
+  TableId id;
+  int tab;                   // its tab's index; the tabs are in this list's order
+  std::string_view name;     // "DataForm"
+  std::string_view caption;  // its tab's caption, "Unit Editor"
+  int columnCount;           // the columns it holds, shown or not
+  int unitIdCol;
+  std::optional<int> entryCol;  // a cell whose selection shows the row's unit; none: edit scripts leave it alone
+  void (*layout)(StringGrid& grid);  // columns, widths and fixed columns before any scenario
+  // Whether the current cell may move to (col, row), showing what that row shows.
+  bool (*selectCell)(const StringGrid& grid, int col, int row, SelectContext& context);
+  bool storesBoxesFirst;  // the boxes above it keep what was typed before a move
+  // Moves to the entry column, if it has one; true when the cell moved.
+  bool (*enter)(StringGrid& grid);
+  bool (*frame)(const StringGrid& grid, int col, int row);  // red frames; nullptr: none
+  bool (*editable)(const StringGrid& grid, int col, int row);
+  std::optional<CellRule> (*cellRule)(int col);  // what typing a cell may hold
+  std::array<int, 2> findColumns;                // searched by Find, in this order
+  std::optional<int> replaceCol;                 // the names Replace changes; none: Replace is off
+  std::optional<int> unitTypeCol;
+};
+
+const std::array<TableDescription, 5>& tableList();
+const TableDescription& describe(TableId id);
+// The table on tab `tab`, or nothing for the printable text's tab.
+const TableDescription* tableOnTab(int tab);
+
+}  // namespace tables
