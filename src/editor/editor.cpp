@@ -275,15 +275,15 @@ void Editor::boxTyped(BoxId box, std::string text) {
 }
 
 bool Editor::UpDown1Click(tables::UpDownButton button) {
-  if (!tables::stepUpDown1(airBoxes_, button)) return false;
+  if (!tables::stepChangeStepper(airBoxes_, button)) return false;
   storeBoxes();  // before the step leaves the change they show
-  tables::UpDown1Click(airAvailGrid_, scenario_, airBoxes_, button);
+  tables::showSteppedChange(airAvailGrid_, scenario_, airBoxes_, button);
   return true;
 }
 
 void Editor::DeleteAirClick() {
   ++recordsVersion_;
-  tables::DeleteAirClick(airAvailGrid_, scenario_, airBoxes_);
+  tables::toggleDeletedMember(airAvailGrid_, scenario_, airBoxes_);
 }
 
 }  // namespace editor

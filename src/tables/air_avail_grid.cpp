@@ -88,14 +88,14 @@ void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std:
     addMemberRow(grid, first.members[boxes.rowMembers[r]], static_cast<int>(r) + 1);
 }
 
-bool stepUpDown1(AirBoxes& boxes, UpDownButton button) {
+bool stepChangeStepper(AirBoxes& boxes, UpDownButton button) {
   const int moved = boxes.upDownPosition + (button == UpDownButton::next ? 1 : -1);
   if (moved < 0 || moved > boxes.upDownMax) return false;
   boxes.upDownPosition = moved;
   return true;
 }
 
-void UpDown1Click(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button) {
+void showSteppedChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button) {
   resetRows(grid, boxes);
   if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return;
   std::size_t current = *boxes.currentAirChange;
@@ -117,7 +117,7 @@ void UpDown1Click(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxe
   boxes.deleteAirEnabled = change.unitCount != 1;
 }
 
-void DeleteAirClick(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes) {
+void toggleDeletedMember(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes) {
   if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return;
   if (boxes.rowMembers.empty()) return;  // the table's one row is blank
   scenario::AirChange& change = scenario.airChanges[*boxes.currentAirChange];

@@ -32,23 +32,23 @@ void layoutAirAvailGrid(StringGrid& grid);
 void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
                       AirBoxes& boxes);
 
-// UpDown1 reports a click only when its position moves within 0 to
-// upDownMax. True when it does; the caller then runs UpDown1Click.
-bool stepUpDown1(AirBoxes& boxes, UpDownButton button);
+// The stepper reports a press only when its position moves within 0 to
+// upDownMax. True when it does; the caller then runs showSteppedChange.
+bool stepChangeStepper(AirBoxes& boxes, UpDownButton button);
 
 // Stores the typed boxes into the current change, moves to the next change
 // (unless it lists no unit) or the previous one, shows it and lists all its
 // members in file order.
-void UpDown1Click(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button);
+void showSteppedChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button);
 
 // Marks the current row's member "Deleted" (never the last unit left) or
 // unmarks it, keeping unitCount equal to the members not marked.
-void DeleteAirClick(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes);
+void toggleDeletedMember(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes);
 
 // Sets ParentHQs to the row's chain of command; the selection is never refused.
 bool AirAvailGridSelectCell(const StringGrid& grid, int col, int row, std::string& parentHQs);
 
-// No cell takes typing: the status changes only through DeleteAirClick, so a
+// No cell takes typing: the status changes only through toggleDeletedMember, so a
 // saved record always lists as many units as its count says.
 bool airAvailGridEditable(const StringGrid& grid, int col, int row);
 

@@ -68,7 +68,7 @@ struct AirBoxes {
   std::string airType;
   std::string airUnitNumb;
   bool deleteAirEnabled = false;
-  // UpDown1's position is the change shown, counted from 0. Its range runs one
+  // The stepper's position is the change shown, counted from 0. Its range runs one
   // past the last change, so a press up at the last change is still reported.
   int upDownPosition = 0;
   int upDownMax = 0;

@@ -40,16 +40,16 @@ protected:
     layoutAirAvailGrid(grid);
     fillAirAvailGrid(grid, s, nationList, boxes);
   }
-  void click(UpDownButton button) { UpDown1Click(grid, s, boxes, button); }
+  void click(UpDownButton button) { showSteppedChange(grid, s, boxes, button); }
   // A press as the editor handles it: a step the stepper reports, then the click.
   bool press(UpDownButton button) {
-    if (!stepUpDown1(boxes, button)) return false;
+    if (!stepChangeStepper(boxes, button)) return false;
     click(button);
     return true;
   }
   void deleteRow(int row) {
     grid.setRow(row);
-    DeleteAirClick(grid, s, boxes);
+    toggleDeletedMember(grid, s, boxes);
   }
 
   scenario::Scenario s;
@@ -81,7 +81,7 @@ TEST_F(AirAvailGridTest, WithoutChangesTheTableIsBlankAndNothingReactsToTheButto
   EXPECT_FALSE(boxes.currentAirChange);
   EXPECT_FALSE(boxes.deleteAirEnabled);
   click(UpDownButton::next);
-  DeleteAirClick(grid, s, boxes);
+  toggleDeletedMember(grid, s, boxes);
   EXPECT_EQ(grid.rowCount(), 2);
   EXPECT_EQ(grid.cell(AirAvailGridCol::status, 1), "");
   EXPECT_FALSE(boxes.deleteAirEnabled);
