@@ -59,7 +59,9 @@ TEST(GridEvents, TabAndEnterGoToTheNextCellThatTakesTyping) {
     ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, c.from.first, c.from.second));
     const std::optional<editor::Editor::Cell> next = ed.nextTypingCell(GridId::DataForm, c.step, c.across);
     ASSERT_EQ(next.has_value(), c.to.has_value()) << c.from.first << "," << c.from.second;
-    if (next) EXPECT_EQ(Cell(next->col, next->row), *c.to);
+    if (next) {
+      EXPECT_EQ(Cell(next->col, next->row), *c.to);
+    }
   }
 }
 

@@ -136,7 +136,9 @@ TEST(StringGrid, ReportsTheRowsAndColumnsChangedSinceItWasLastAsked) {
     c.change(grid);
     const StringGrid::Changes changes = grid.takeChanges();
     EXPECT_EQ(changes.rows(), c.lastRow >= c.firstRow) << c.what;
-    if (changes.rows()) EXPECT_EQ(std::pair(changes.firstRow, changes.lastRow), std::pair(c.firstRow, c.lastRow)) << c.what;
+    if (changes.rows()) {
+      EXPECT_EQ(std::pair(changes.firstRow, changes.lastRow), std::pair(c.firstRow, c.lastRow)) << c.what;
+    }
     EXPECT_EQ(changes.columns, c.columns) << c.what;
     EXPECT_FALSE(grid.takeChanges().rows()) << c.what << ": taken once";
   }

@@ -28,7 +28,9 @@ TEST(TableList, EachTableIsDescribedOnceAndItsColumnsExist) {
     EXPECT_TRUE(shown(table.unitIdCol));
     for (int col : table.findColumns) EXPECT_TRUE(shown(col)) << col;
     for (std::optional<int> col : {table.entryCol, table.replaceCol, table.unitTypeCol})
-      if (col) EXPECT_TRUE(shown(*col) && grid.colWidth(*col) > 0) << *col;
+      if (col) {
+        EXPECT_TRUE(shown(*col) && grid.colWidth(*col) > 0) << *col;
+      }
     ++index;
   }
   EXPECT_EQ(tables::tableOnTab(index), nullptr);  // the printable text's tab holds no table
