@@ -83,14 +83,17 @@ public:
   void showError(const QString& message) override { errors << message; }
 
 private:
+  // One variable for either outcome: returning one of two locals makes GCC 12 at -O2 warn that an empty
+  // std::optional's text may be used uninitialized, which it never is.
   template <class Answer>
   Answer next(std::deque<Answer>& answers, const char* question, Answer cancel) {
+    Answer answer = std::move(cancel);
     if (answers.empty()) {
       unscripted << QString::fromLatin1(question);
-      return cancel;
+    } else {
+      answer = std::move(answers.front());
+      answers.pop_front();
     }
-    Answer answer = std::move(answers.front());
-    answers.pop_front();
     return answer;
   }
 };
