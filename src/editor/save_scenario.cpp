@@ -97,9 +97,7 @@ std::string Editor::scenarioBytes() const {
   appendHeader(out, s);
 
   const DataFormLines rowLines(dataForm_);
-  constexpr std::size_t lookAhead = 8;  // records are large: ask for the next ones' rows early
   for (std::size_t i = 0; i < s.firstGroupMember; ++i) {
-    if (i + lookAhead < s.units.size()) __builtin_prefetch(&s.units[i + lookAhead].row);
     const scenario::UnitRecord& unit = s.units[i];
     if (unit.row != 0)
       rowLines.append(out, dataForm_, unit.row);

@@ -34,7 +34,8 @@ IdPositions* IdIndex::entry(std::string_view id) {
   }
 }
 
-const IdPositions* IdIndex::find(const Probe& p) const {
+const IdPositions* IdIndex::find(std::string_view id) const {
+  Probe p = probe(id);
   if (p.key == 0) return nullptr;
   for (std::size_t slot = p.slot;; slot = (slot + 1) & mask_) {
     if (slots_[slot].key == p.key) return &slots_[slot].positions;

@@ -24,28 +24,21 @@ class IdIndex {
 public:
   static constexpr std::size_t maxIdLength = 6;
 
-  // Where a look-up of one ID starts. Working it out apart from the look-up
-  // lets a caller ask for the slots of many lines before reading any.
+  // Sizes the table for `count` IDs.
+  explicit IdIndex(std::size_t count);
+
+  // The positions of `id`, added when missing; nullptr for an ID no record can hold.
+  IdPositions* entry(std::string_view id);
+  const IdPositions* find(std::string_view id) const;
+
+private:
+  // Where a look-up of one ID starts.
   struct Probe {
     std::uint64_t key = 0;  // 0: an ID no record can hold
     std::size_t slot = 0;
   };
-
-  // Sizes the table for `count` IDs.
-  explicit IdIndex(std::size_t count);
-
   Probe probe(std::string_view id) const;
-  // Starts loading the probe's first slot into the cache.
-  void prefetch(const Probe& p) const {
-    if (p.key != 0) __builtin_prefetch(&slots_[p.slot]);
-  }
 
-  // The positions of `id`, added when missing; nullptr for an ID no record can hold.
-  IdPositions* entry(std::string_view id);
-  const IdPositions* find(const Probe& p) const;
-  const IdPositions* find(std::string_view id) const { return find(probe(id)); }
-
-private:
   // A key beside its positions: a hit costs one cache line.
   struct Slot {
     std::uint64_t key = 0;  // 0: free

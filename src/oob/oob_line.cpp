@@ -1,10 +1,7 @@
 #include "oob/oob_line.h"
 
+#include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace oob {
 
@@ -12,35 +9,18 @@ namespace {
 
 constexpr std::size_t chunkLength = 16;
 
-// Bit i set when character i of the sixteen at `chunk` is a blank.
+// Bit i set when character i of the sixteen at `chunk` is a blank. A plain
+// loop: comparing all sixteen in one vector instruction gained too little to keep.
 unsigned blankMask(const char* chunk) {
-#if defined(__SSE2__)
-  __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
-#else
   unsigned mask = 0;
   for (std::size_t i = 0; i < chunkLength; ++i) mask |= static_cast<unsigned>(chunk[i] == ' ') << i;
   return mask;
-#endif
 }
 
 }  // namespace
 
 std::string_view trimOobPiece(std::string_view piece) {
   auto isCut = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-#if defined(__SSE2__)
-  // Units stand indented by their depth: skip the indentation sixteen at a time.
-  const __m128i cut = _mm_set1_epi8(32);
-  while (piece.size() >= chunkLength) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece.data()));
-    unsigned kept = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, cut), bytes))) & 0xFFFFu;
-    if (kept != 0) {
-      piece.remove_prefix(static_cast<std::size_t>(__builtin_ctz(kept)));
-      break;
-    }
-    piece.remove_prefix(chunkLength);
-  }
-#endif
   while (!piece.empty() && isCut(piece.front())) piece.remove_prefix(1);
   while (!piece.empty() && isCut(piece.back())) piece.remove_suffix(1);
   return piece;
@@ -57,7 +37,7 @@ void OobLine::scanChunk() const {
     mask = blankMask(tail) & ((1u << left) - 1);
   }
   for (; mask != 0 && blankCount_ < maxBlanks; mask &= mask - 1)
-    blanks_[blankCount_++] = static_cast<std::uint32_t>(scanned_ + static_cast<std::size_t>(__builtin_ctz(mask)));
+    blanks_[blankCount_++] = static_cast<std::uint32_t>(scanned_ + static_cast<std::size_t>(std::countr_zero(mask)));
   scanned_ += left < chunkLength ? left : chunkLength;
 }
 

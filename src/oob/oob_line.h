@@ -13,6 +13,18 @@ namespace oob {
 
 inline constexpr std::size_t oobTokenLength = 58;
 
+// Where a line keeps its fields, by token number. A line may start with a
+// nation's name: every field after it then stands one token further on.
+struct OobLayout {
+  static constexpr std::size_t nation = 1;      // the nation's name, when the line starts with one
+  static constexpr std::size_t entryCode = 1;   // Begin, End, or a code; one without a '.' opens a formation
+  static constexpr std::size_t unitId = 2;      // names the records; a formation's name is all the text after it
+  static constexpr std::size_t strength = 5;    // the unit's original strength
+  static constexpr std::size_t nameAfter = 19;  // the token after which the unit's name starts
+  // The name: from the blank after that token to the first comma (nameAfterToken).
+  // The type: after that comma and the character following it (typeAfterToken).
+};
+
 // Cuts leading and trailing characters of code 32 and below.
 std::string_view trimOobPiece(std::string_view piece);
 

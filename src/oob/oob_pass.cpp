@@ -1,9 +1,11 @@
 #include "oob/oob_pass.h"
 
 #include "oob/id_index.h"
+#include "oob/look_ahead.h"
 #include "oob/oob_line.h"
 #include "platform/line_reader.h"
 #include "platform/path_resolve.h"
+#include "platform/prefetch.h"
 #include "scenario/field_reader.h"
 
 #include <algorithm>
@@ -18,7 +20,6 @@ using scenario::Scenario;
 using scenario::UnitRecord;
 
 constexpr std::size_t chainLimit = 300;  // the widest chain-of-command field
-constexpr std::size_t batchLength = 32;  // pieces scanned ahead of their handling
 
 using Nation = scenario::BoundedText<nationLength>;
 
@@ -84,21 +85,16 @@ public:
     platform::LineReader reader = platform::LineReader::over(bytes);
     std::string_view line;
     for (int skipped = 0; skipped < 2 && reader.next(line); ++skipped) ++fileLine_;
-    std::size_t pieces = 0;
-    batch_.reserve(batchLength);  // never more: pieces stay where scan made them
+    std::size_t count = 0;
+    LookAhead<Piece, Pass> pieces(*this);
     while (reader.next(line)) {
       ++fileLine_;
       // A long line is read in pieces of 144 characters, each handled as a line.
-      std::size_t at = 0;
-      do {
-        scan(trimOobPiece(line.substr(at, oobPieceLength)));
-        if (batch_.size() == batchLength) handleBatch();
-        ++pieces;
-        at += oobPieceLength;
-      } while (at < line.size());
+      for (std::size_t at = 0; at == 0 || at < line.size(); at += oobPieceLength, ++count)
+        pieces.add(trimOobPiece(line.substr(at, oobPieceLength)), fileLine_);
     }
-    handleBatch();
-    if (options_.mode == PassMode::Open) sink_.linesRead(pieces);
+    pieces.flush();
+    if (open()) sink_.linesRead(count);
   }
 
 private:
@@ -112,64 +108,48 @@ private:
     return nations_.count(std::string_view(folded.data(), token.size())) != 0;
   }
 
-  // A piece with what can be learnt of it without the nesting state: its
-  // tokens, the nation prefix and the records its unit ID names.
+  // A piece of a line, with what can be learnt of it without the nesting
+  // state: the nation prefix, the entry code and the records its unit ID names.
   struct Piece {
     Piece(std::string_view text, std::size_t lineNumber) : line(text), fileLine(lineNumber) {}
 
     OobLine line;
     std::size_t fileLine;
-    std::size_t shift = 0;
-    std::string_view code;  // the token after the nation prefix
-    std::string_view id;    // the token after that
-    IdIndex::Probe probe;   // of the unit ID, when the line is neither Begin nor End
+    std::size_t shift = 0;  // 1 when the line starts with a nation's name
+    std::string_view code;
+    std::string_view id;  // empty on Begin and End lines
     const IdPositions* found = nullptr;
   };
+  friend class LookAhead<Piece, Pass>;
 
-  // Made in place in the batch: a piece is never copied.
-  void scan(std::string_view text) {
-    Piece& piece = batch_.emplace_back(text, fileLine_);
-    std::string_view first = piece.line.token(1);
-    if (isNation(first)) piece.shift = 1;
-    piece.code = piece.shift == 0 ? first : piece.line.token(2);
-    if (piece.code != "Begin" && piece.code != "End") {
-      piece.id = piece.line.token(2 + piece.shift);
-      piece.probe = index_.ids.probe(piece.id);
-      index_.ids.prefetch(piece.probe);  // the slots of a whole batch are on their way before the first is read
-    }
+  void scan(Piece& piece) const {
+    if (isNation(piece.line.token(OobLayout::nation))) piece.shift = 1;
+    piece.code = piece.line.token(OobLayout::entryCode + piece.shift);
+    if (piece.code != "Begin" && piece.code != "End") piece.id = piece.line.token(OobLayout::unitId + piece.shift);
   }
 
-  // The index slots and records a batch names are scattered through memory:
-  // asked for ahead of their use, the waits overlap.
-  void handleBatch() {
-    for (Piece& piece : batch_) piece.found = index_.ids.find(piece.probe);
-    // A few records ahead: asking for all of a batch's at once would only
-    // queue the requests behind each other.
-    constexpr std::size_t recordsAhead = 4;
-    for (std::size_t i = 0; i < batch_.size() && i < recordsAhead; ++i) prefetchRecord(batch_[i]);
-    for (std::size_t i = 0; i < batch_.size(); ++i) {
-      if (i + recordsAhead < batch_.size()) prefetchRecord(batch_[i + recordsAhead]);
-      handle(batch_[i]);
-    }
-    batch_.clear();
+  void lookUp(Piece& piece) const {
+    if (!piece.id.empty()) piece.found = index_.ids.find(piece.id);
   }
 
-  void prefetchRecord(const Piece& piece) const {
+  // The unit record a piece names is large and most of it is written.
+  void warm(const Piece& piece) const {
     if (piece.found == nullptr || piece.found->unit == noRecord) return;
     const char* record = reinterpret_cast<const char*>(&scenario_.units[piece.found->unit]);
-    for (std::size_t at = 0; at < sizeof(UnitRecord); at += 64) __builtin_prefetch(record + at, 1);
+    for (std::size_t at = 0; at < sizeof(UnitRecord); at += platform::cacheLineLength) platform::prefetch(record + at);
   }
 
   void handle(const Piece& piece) {
     const OobLine& line = piece.line;
-    std::size_t shift = piece.shift;
-    if (shift != 0) currentNation_ = line.token(1);
-    std::string_view code = piece.code;
-    bool isBegin = code == "Begin", isEnd = code == "End";
+    const std::size_t shift = piece.shift;
+    if (shift != 0) currentNation_ = line.token(OobLayout::nation);
+    const std::string_view code = piece.code;
+    const bool isBegin = code == "Begin", isEnd = code == "End";
     if (!isBegin && !isEnd && code.find('.') == std::string_view::npos) {
       nationStack_.push_back(currentNation_);
       std::size_t below = formations_.size() - 1;
-      formations_.push_back({scenario::BoundedText<24>(line.afterToken(2 + shift).substr(0, formationNameLength)), false,
+      std::string_view name = line.afterToken(OobLayout::unitId + shift).substr(0, formationNameLength);
+      formations_.push_back({scenario::BoundedText<24>(name), false,
                              formations_[below].isBlank() ? formations_[below].outerNamed : below});
       chainValid_ = false;
     }
@@ -184,7 +164,7 @@ private:
     }
     if (isBegin) return;
 
-    // A line without a unit ID names no record in any list (scan finds none).
+    // A line without a unit ID names no record in any list.
     if (const IdPositions* found = piece.found) {
       UnitRecord* unit = found->unit != noRecord ? &scenario_.units[found->unit] : nullptr;
       if (unit) {
@@ -199,7 +179,7 @@ private:
   void nameUnit(UnitRecord& unit, const OobLine& line, std::size_t shift) {
     sink_.listOpenFormations(formations_);
     if (open()) {
-      unit.origStrength = scenario::readNumber(line.token(5 + shift));
+      unit.origStrength = scenario::readNumber(line.token(OobLayout::strength + shift));
       unit.nationality = currentNation_;
       unit.hqName = innermostName();
       unit.commandChain = chain();
@@ -211,14 +191,15 @@ private:
       sink_.writeUnitLine(unit, group, depth());
     }
     if (open()) {
-      unit.unitType = line.typeAfterToken(19 + shift).substr(0, unitTypeLength);
+      unit.unitType = line.typeAfterToken(OobLayout::nameAfter + shift).substr(0, unitTypeLength);
       if (options_.sortByOob && !unit.isGroupMember() && !unit.unitId.empty()) sink_.addOnMapRow(unit);
     }
   }
 
   void nameOtherRecords(const IdPositions& found, const UnitRecord* unit, const OobLine& line, std::size_t shift) {
     if (found.aiOrder == noRecord && found.release == noRecord && found.airUnits == noRecord) return;
-    std::string_view orderName = unit ? unit->unitName.view() : line.afterToken(2 + shift).substr(0, unitNameLength);
+    std::string_view orderName =
+        unit ? unit->unitName.view() : line.afterToken(OobLayout::unitId + shift).substr(0, unitNameLength);
     if (found.aiOrder != noRecord) {
       auto& order = scenario_.aiOrders[found.aiOrder];
       order.nationality = currentNation_;
@@ -237,17 +218,17 @@ private:
         auto& air = scenario_.airChanges[c].members[m];
         air.nationality = currentNation_;
         air.unitName = airName;
-        air.unitType = line.typeAfterToken(19 + shift).substr(0, unitTypeLength);
+        air.unitType = line.typeAfterToken(OobLayout::nameAfter + shift).substr(0, unitTypeLength);
         air.commandChain = chain();
       }
     }
   }
 
   static std::string_view unitNameOf(const OobLine& line, std::size_t shift) {
-    return line.nameAfterToken(19 + shift).substr(0, unitNameLength);
+    return line.nameAfterToken(OobLayout::nameAfter + shift).substr(0, unitNameLength);
   }
   static std::string_view airUnitNameOf(const OobLine& line, std::size_t shift) {
-    std::string_view name = line.nameAfterToken(19 + shift);
+    std::string_view name = line.nameAfterToken(OobLayout::nameAfter + shift);
     if (!name.empty()) name.remove_prefix(1);  // without the blank that leads it
     return name.substr(0, unitNameLength);
   }
@@ -288,7 +269,6 @@ private:
   std::string chain_;
   bool chainValid_ = false;
   std::size_t fileLine_ = 0;
-  std::vector<Piece> batch_;
 };
 
 }  // namespace

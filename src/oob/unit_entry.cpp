@@ -13,7 +13,6 @@ namespace oob {
 
 namespace {
 
-constexpr std::size_t nameToken = 19;  // the name starts at the blank after it
 constexpr std::size_t skippedLines = 2;
 
 // Where the reader finds a unit's entry: the line, and the piece of it the
@@ -46,9 +45,9 @@ void scanEntryLines(std::string_view text, const std::vector<std::string>& natio
       for (std::size_t at = 0; at == 0 || at < line.size(); at += oobPieceLength) {
         const std::string_view piece = trimOobPiece(line.substr(at, oobPieceLength));
         const OobLine tokens(piece);
-        const std::size_t shift = isNation(tokens.token(1), nationList) ? 1 : 0;
-        const std::string_view code = tokens.token(1 + shift);
-        const std::string_view id = tokens.token(2 + shift);
+        const std::size_t shift = isNation(tokens.token(OobLayout::nation), nationList) ? 1 : 0;
+        const std::string_view code = tokens.token(OobLayout::entryCode + shift);
+        const std::string_view id = tokens.token(OobLayout::unitId + shift);
         if (code == "Begin" || code == "End" || id.empty()) continue;  // an empty ID names no unit
         const std::size_t pieceBegin = static_cast<std::size_t>(piece.data() - text.data());
         found(id, EntryLine{begin, end, pieceBegin, pieceBegin + piece.size(), shift});
@@ -97,7 +96,7 @@ Plan plan(std::string_view text, std::string_view unitId, std::string_view newNa
                 " characters, so it is read in pieces: nothing changed",
             {}, {}};
   const std::string_view piece = text.substr(entry->pieceBegin, entry->pieceEnd - entry->pieceBegin);
-  const std::string_view oldName = OobLine(piece).nameAfterToken(nameToken + entry->shift);
+  const std::string_view oldName = OobLine(piece).nameAfterToken(OobLayout::nameAfter + entry->shift);
   if (oldName.empty())
     return {"The order-of-battle line of " + quoted(unitId) + " has no name field: nothing changed", {}, {}};
 
