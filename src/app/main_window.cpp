@@ -263,24 +263,28 @@ void TForm1::run(const std::function<void()>& event) {
   }
 }
 
+// Only what the core reports changed is shown again.
 void TForm1::refresh() {
+  const editor::Editor::ShownChanges changes = ed_.takeShownChanges();
   const editor::WindowState& window = ed_.window();
-  header_.showState(window);
-  Panel1->showState(ed_);
-  unitTab_.showState(ed_);
-  reinfTab_.showState(ed_);
-  airTab_.showState(ed_);
-  printTab_.Detail->setEnabled(window.DetailEnabled);
-  printTab_.Detail->setChecked(window.DetailChecked);
-  // Save As has nothing to save before an open.
-  commands_.FileSave->setEnabled(ed_.scenarioLoaded());
-  commands_.SearchFind->setEnabled(window.FindEnabled);
-  commands_.SearchReplace->setEnabled(window.ReplaceEnabled);
+  if (changes.window) {
+    header_.showState(window);
+    unitTab_.showState(ed_);
+    printTab_.Detail->setEnabled(window.DetailEnabled);
+    printTab_.Detail->setChecked(window.DetailChecked);
+    // Save As has nothing to save before an open.
+    commands_.FileSave->setEnabled(ed_.scenarioLoaded());
+    commands_.SearchFind->setEnabled(window.FindEnabled);
+    commands_.SearchReplace->setEnabled(window.ReplaceEnabled);
+  }
+  if (changes.window || changes.unitPanel) Panel1->showState(ed_);
+  if (changes.reinfBoxes) reinfTab_.showState(ed_);
+  if (changes.airBoxes) airTab_.showState(ed_);
   for (GridView* view : gridViews()) view->refresh();
   // Tens of thousands of styled lines take a while to lay out: they are
   // shown when the user turns to them, not on every open.
   if (printableStale() && EditorPages->currentIndex() == editor::PrintableOobTab) showPrintable();
-  showTitle();
+  if (changes.title) showTitle();
 }
 
 // The text is built into a document of its own and only then shown: a

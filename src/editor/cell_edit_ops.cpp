@@ -22,7 +22,7 @@ bool Editor::cancelCellEdit(GridId id, int col, int row) {
   std::optional<CellChange> typed = history_.dropTyping(id, col, row);
   history_.endTyping();
   if (!typed) return false;
-  grid(id).setCell(col, row, typed->before);
+  table(id).setCell(col, row, typed->before);
   return true;
 }
 

@@ -54,7 +54,7 @@ std::string Editor::pasteRefusal(GridId id, int col, int row, std::string_view t
 int Editor::pasteCells(GridId id, int col, int row, std::string_view text) {
   // Half a paste would be harder to notice than none.
   if (!pasteRefusal(id, col, row, text).empty()) return 0;
-  tables::StringGrid& g = grid(id);
+  tables::StringGrid& g = table(id);
   std::vector<CellChange> step;
   forEachPasted(col, row, text, [&](int c, int r, std::string_view value) {
     if (r >= g.rowCount() || c >= g.colCount() || !editable(id, c, r)) return;
@@ -77,7 +77,7 @@ bool Editor::undo() {
   HistoryStep step = history_.takeUndo();
   noteUndoneCell(step);
   for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it)
-    grid(it->grid).setCell(it->col, it->row, it->before);
+    table(it->grid).setCell(it->col, it->row, it->before);
   for (auto it = step.text.rbegin(); it != step.text.rend(); ++it) changeOobText(it->offset, it->after, it->before);
   if (!step.text.empty()) showPanelUnit();
   return !step.empty();
@@ -86,7 +86,7 @@ bool Editor::undo() {
 bool Editor::redo() {
   HistoryStep step = history_.takeRedo();
   noteUndoneCell(step);
-  for (const auto& change : step.cells) grid(change.grid).setCell(change.col, change.row, change.after);
+  for (const auto& change : step.cells) table(change.grid).setCell(change.col, change.row, change.after);
   for (const auto& change : step.text) changeOobText(change.offset, change.before, change.after);
   if (!step.text.empty()) showPanelUnit();
   return !step.empty();

@@ -21,8 +21,9 @@ bool Editor::changedOnDisk(const std::filesystem::path& file) const {
 }
 
 std::uint64_t Editor::contentVersion() const {
-  return recordsVersion_ + dataForm_.version() + reinfGrid_.version() + aiOrderGrid_.version() +
-         releaseGrid_.version() + airAvailGrid_.version();
+  std::uint64_t version = recordsVersion_;
+  for (const tables::StringGrid& g : grids_) version += g.version();
+  return version;
 }
 
 void Editor::markSaved(std::string_view bytes) {

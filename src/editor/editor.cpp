@@ -61,12 +61,8 @@ using RebuildSink = LabelSink;
 Editor::Editor(EditorOptions options)
     : currentFolder_(std::move(options.currentFolder)),
       installFolder_(options.installFolder ? *options.installFolder : platform::installFolder(currentFolder_)) {
-  for (const tables::TableDescription& table : tables::tableList()) table.layout(grid(table.id));
+  for (const tables::TableDescription& table : tables::tableList()) table.layout(this->table(table.id));
   printable_.showText("OOB Data");
-}
-
-tables::StringGrid& Editor::grid(GridId id) {
-  return const_cast<tables::StringGrid&>(static_cast<const Editor&>(*this).grid(id));
 }
 
 const tables::StringGrid& Editor::grid(GridId id) const { return grids_[static_cast<std::size_t>(id)]; }
@@ -190,7 +186,7 @@ bool Editor::selectCell(GridId id, int col, int row) {
   const tables::TableDescription& table = tables::describe(id);
   if (table.storesBoxesFirst) storeBoxes();
   tables::SelectContext context = selectContext();
-  return table.selectCell(grid(id), col, row, context);
+  return table.selectCell(this->table(id), col, row, context);
 }
 
 bool Editor::selectable(GridId id, int col, int row) const {
@@ -200,7 +196,7 @@ bool Editor::selectable(GridId id, int col, int row) const {
 
 bool Editor::moveCurrentCell(GridId id, int col, int row) {
   if (!selectable(id, col, row)) return false;
-  tables::StringGrid& g = grid(id);
+  tables::StringGrid& g = table(id);
   if (!selectCell(id, col, row)) return false;
   history_.endTyping();
   g.setCol(col);
@@ -233,7 +229,7 @@ std::optional<Editor::Cell> Editor::nextTypingCell(GridId id, int step, bool acr
 
 void Editor::gridEnter(GridId id) {
   // The move to the entry column raises the select-cell handling for it.
-  if (tables::describe(id).enter(grid(id))) selectCell(id, grid(id).col(), grid(id).row());
+  if (tables::describe(id).enter(table(id))) selectCell(id, grid(id).col(), grid(id).row());
 }
 
 bool Editor::frame(GridId id, int col, int row) const { return tables::describe(id).frame(grid(id), col, row); }
@@ -242,7 +238,7 @@ bool Editor::editable(GridId id, int col, int row) const { return tables::descri
 
 bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
   if (!cellRefusal(id, col, row, text).empty()) return false;
-  tables::StringGrid& g = grid(id);
+  tables::StringGrid& g = table(id);
   std::string stored = tables::cellText(*cellRuleOf(id, col), text);
   if (g.cell(col, row) != stored) history_.recordTyping({id, col, row, std::string(g.cell(col, row)), stored});
   g.setCell(col, row, stored);

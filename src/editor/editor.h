@@ -88,7 +88,7 @@ public:
   void gridEnter(GridId grid);
   bool frame(GridId grid, int col, int row) const;
   // A column dragged wider or narrower by its heading.
-  void setColumnWidth(GridId grid, int col, int width) { this->grid(grid).setColWidth(col, width); }
+  void setColumnWidth(GridId grid, int col, int width) { table(grid).setColWidth(col, width); }
   bool editable(GridId grid, int col, int row) const;
   // Why `text` may not go into the cell (col, row) by typing or pasting;
   // empty when it may. A cell takes only what the save writes so that the
@@ -177,10 +177,9 @@ public:
   const std::filesystem::path& scenarioFileName() const { return scenarioFileName_; }
   void setScenarioFileName(std::filesystem::path name) { scenarioFileName_ = std::move(name); }
 
-  tables::StringGrid& grid(GridId id);
   const tables::StringGrid& grid(GridId id) const;
   // What changed in a table since the last call, for the one view of it.
-  tables::StringGrid::Changes takeGridChanges(GridId id) { return grid(id).takeChanges(); }
+  tables::StringGrid::Changes takeGridChanges(GridId id) { return table(id).takeChanges(); }
   const oob::PrintableOob& printable() const { return printable_; }
   // Changes whenever the printable text is built anew, so a view knows when to redraw it.
   std::uint64_t printableGeneration() const { return printableGeneration_; }
@@ -195,10 +194,24 @@ public:
   const tables::ReinfBoxes& reinfBoxes() const { return reinfBoxes_; }
   const tables::AirBoxes& airBoxes() const { return airBoxes_; }
 
+  // What the window shows outside the tables and the printable text, as
+  // changed since the last call (everything, at the first): the view redraws
+  // only these after an event.
+  struct ShownChanges {
+    bool window = false;  // labels, the notice, and the flags that enable commands
+    bool unitPanel = false;
+    bool reinfBoxes = false;
+    bool airBoxes = false;
+    bool title = false;  // the document's name, or whether it is modified
+  };
+  ShownChanges takeShownChanges();
+
   int searchRow() const { return search_.searchRow; }
   const search::SearchState& searchState() const { return search_; }
 
 private:
+  // The table an operation changes; the view only ever reads one (grid()).
+  tables::StringGrid& table(GridId id) { return grids_[static_cast<std::size_t>(id)]; }
   void appendHeader(std::string& out, const scenario::Scenario& s) const;
   std::size_t workingBytes() const;
   // Every change of a cell or of a record the save reads raises this.
@@ -287,6 +300,17 @@ private:
   search::SearchState search_;
   CellHistory history_;
   std::optional<CellPlace> lastUndoneCell_;
+  // What takeShownChanges last reported as shown.
+  struct Shown {
+    WindowState window;
+    bool loaded = false;
+    tables::UnitPanelState unitPanel;
+    tables::ReinfBoxes reinfBoxes;
+    tables::AirBoxes airBoxes;
+    std::filesystem::path documentFile;
+    bool modified = false;
+  };
+  std::optional<Shown> shown_;
 };
 
 }  // namespace editor

@@ -46,6 +46,8 @@ struct WindowState {
   bool ReplaceEnabled = true;
   bool Panel1Visible = true;
   int activeTab = UnitEditorTab;
+
+  bool operator==(const WindowState&) const = default;
 };
 
 // The text of Memo1: ten lines, the last one empty.

@@ -18,7 +18,7 @@ void Editor::findInActiveGrid(const std::vector<int>& columns, std::string_view 
   search::takeSearchText(search_, findText);
   std::optional<GridId> id = activeGrid();
   if (!id || columns.empty()) return;
-  const tables::StringGrid& g = grid(*id);
+  const tables::StringGrid& g = table(*id);
   int row = search::findNext(g, columns, search_);
   if (row == 0 || row == g.row()) return;
   moveCurrentCell(*id, g.col(), row);
@@ -40,7 +40,7 @@ std::string Editor::ReplaceDialog1Replace(std::string_view findText, std::string
   std::optional<GridId> id = activeGrid();
   int row = search_.searchRow - 1;
   if (nameCol < 0 || !id || row < 1) return {};
-  tables::StringGrid& g = grid(*id);
+  tables::StringGrid& g = table(*id);
   if (row >= g.rowCount()) return {};
   std::string name(g.cell(nameCol, row));
   if (!search::matches(name, findText)) return {};
@@ -59,7 +59,7 @@ std::string Editor::ReplaceDialog1ReplaceAll(std::string_view findText, std::str
   if (nameCol < 0 || !id) return {};
   search::takeSearchText(search_, findText);
   if (findText.empty()) return "Nothing to replace: the text to find is empty";  // it would be found in every name
-  const tables::StringGrid& g = grid(*id);
+  const tables::StringGrid& g = table(*id);
   const int typeCol = *tables::describe(*id).unitTypeCol;
   std::vector<UnitEntryEdit> edits;
   for (int row = tables::StringGrid::fixedRows; row < g.rowCount(); ++row) {

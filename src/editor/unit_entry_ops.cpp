@@ -168,7 +168,7 @@ std::vector<std::string> Editor::changeUnitEntries(const std::vector<UnitEntryEd
     const int cols[] = {dataForm ? tables::DataFormCol::unitName : tables::ReinfGridCol::unitName,
                         dataForm ? tables::DataFormCol::unitType : tables::ReinfGridCol::unitType};
     const std::string texts[] = {oob::nameAsRead(edit.name), std::string(oob::typeAsRead(edit.type))};
-    tables::StringGrid& g = grid(edit.grid);
+    tables::StringGrid& g = table(edit.grid);
     for (int k = 0; k < 2; ++k) {
       if (g.cell(cols[k], edit.row) == texts[k]) continue;
       step.cells.push_back({edit.grid, cols[k], edit.row, std::string(g.cell(cols[k], edit.row)), texts[k]});

@@ -27,6 +27,7 @@ struct EditBox {
     text = std::move(value);
     edited = true;
   }
+  bool operator==(const EditBox&) const = default;
 };
 
 // The unit entry panel (UnitNameEdit, UnitTypeLookup) and what the on-map
@@ -40,6 +41,8 @@ struct UnitPanelState {
   // The unit whose name and type the panel shows; empty until a row of this
   // scenario was selected, so a change never lands on a unit no longer shown.
   std::string shownUnitId;
+
+  bool operator==(const UnitPanelState&) const = default;
 };
 
 // The strip above ReinfGrid: the group count, the date labels and the four masked boxes.
@@ -57,6 +60,7 @@ struct ReinfBoxes {
 
   // A box typed into that its group does not hold yet.
   bool typed() const { return chanceEdit.edited || protectEdit.edited || xEdit.edited || yEdit.edited; }
+  bool operator==(const ReinfBoxes&) const = default;
 };
 
 // The air availability tab outside its grid.
@@ -78,6 +82,7 @@ struct AirBoxes {
 
   // A date box typed into that its change does not hold yet.
   bool typed() const { return airDayEdit.edited || airMonthEdit.edited || airYearEdit.edited || airTimeEdit.edited; }
+  bool operator==(const AirBoxes&) const = default;
 };
 
 }  // namespace tables

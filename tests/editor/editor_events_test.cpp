@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using editor::GridId;
 using editor_fixture::OpenedBasic;
 
@@ -99,6 +101,41 @@ TEST(DetailClick, RebuildsThePrintableTextWithoutTheDetailPart) {
   EXPECT_EQ(ed.scenario().units[0].unitName, " 1st Panzer Rgt");
   ed.DetailClick(true);
   EXPECT_EQ(ed.printable().lines()[9].text, "     1st Panzer Rgt, Str 90/100, Fatigue: 0, Location: 10, 20");
+}
+
+// The window redraws only what the core reports changed: after the first
+// report, each event names just the parts it changed.
+TEST(ShownChanges, EachEventReportsWhatItChanged) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  using Shown = editor::Editor::ShownChanges;
+  auto same = [](const Shown& a, const Shown& b) {
+    return a.window == b.window && a.unitPanel == b.unitPanel && a.reinfBoxes == b.reinfBoxes &&
+           a.airBoxes == b.airBoxes && a.title == b.title;
+  };
+  EXPECT_TRUE(same(ed.takeShownChanges(), Shown{true, true, true, true, true}));
+  struct Case {
+    const char* event;
+    std::function<void()> run;
+    Shown expected;
+  } cases[] = {
+      {"nothing", [] {}, Shown{}},
+      {"a cell typed", [&] { ed.editCell(GridId::DataForm, 6, 1, "100"); }, Shown{false, false, false, false, true}},
+      {"the same cell typed back", [&] { ed.editCell(GridId::DataForm, 6, 1, "90"); },
+       Shown{false, false, false, false, true}},
+      {"OOB Detail", [&] { ed.DetailClick(false); }, Shown{true, false, false, false, false}},
+      {"a reinforcement box typed", [&] { ed.boxTyped(editor::BoxId::ChanceEdit, "75"); },
+       Shown{false, false, true, false, true}},
+      {"the unit name typed", [&] { ed.boxTyped(editor::BoxId::UnitNameEdit, " Renamed"); },
+       Shown{false, true, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    c.run();
+    const Shown got = ed.takeShownChanges();
+    EXPECT_TRUE(same(got, c.expected)) << c.event << ": window " << got.window << ", panel " << got.unitPanel
+                                       << ", reinforcement boxes " << got.reinfBoxes << ", air boxes "
+                                       << got.airBoxes << ", title " << got.title;
+  }
 }
 
 }  // namespace
