@@ -22,11 +22,20 @@ QString read(const QVariant& value) {
   return value.toString();
 }
 
+// The settings file keeps a list of one as that one value, which Qt would
+// turn into a list of its bytes.
+QVariantList entries(const QVariant& value) {
+  const int type = value.typeId();
+  if (type == QMetaType::QVariantList || type == QMetaType::QStringList) return value.toList();
+  if (value.isValid()) return {value};
+  return {};
+}
+
 }  // namespace
 
 QStringList RecentFiles::files() const {
   QStringList list;
-  for (const QVariant& value : settings_.value(filesKey).toList())
+  for (const QVariant& value : entries(settings_.value(filesKey)))
     if (list.size() < kept) list << read(value);
   return list;
 }

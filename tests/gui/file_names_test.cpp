@@ -5,6 +5,7 @@
 #include "app/file_browser.h"
 #include "app/file_names.h"
 #include "app/folder_listing.h"
+#include "app/recent_files.h"
 #include "support/non_regular_files.h"
 #include "window_fixture.h"
 
@@ -38,6 +39,7 @@ private slots:
   void theOpenDialogListsAndChoosesANameThatIsNotUtf8();
   void aNameThatIsNotUtf8OpensAndLastsInTheRecentFiles();
   void theFileDialogsStartInTheFolderUsedLast();
+  void aListOfOneRecentFileReadsBackAsThatFile();
 };
 
 void FileNamesTest::everyNameComesBackAsItsBytes() {
@@ -147,6 +149,24 @@ void FileNamesTest::theFileDialogsStartInTheFolderUsedLast() {
   w.dialogs.saveAnswers.push_back(std::nullopt);
   QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(w.dialogs.asked.last(), QStringLiteral("save ") + qPath(w.dir / "other" / "basic.scn"));
+}
+
+// A settings file read for the first time in this process: Qt keeps no list
+// of one as a list, and the entry must not come back as its bytes one by one.
+void FileNamesTest::aListOfOneRecentFileReadsBackAsThatFile() {
+  testing_support::TempDir dir;
+  const std::string stored[] = {"[General]\nrecentFiles=@ByteArray(/maps/a.scn)\n",
+                                "[General]\nrecentFiles=/maps/a.scn\n",
+                                "[General]\nrecentFiles=@ByteArray(/maps/a.scn), @ByteArray(/maps/b.scn)\n"};
+  const QStringList expected[] = {{QStringLiteral("/maps/a.scn")},
+                                  {QStringLiteral("/maps/a.scn")},
+                                  {QStringLiteral("/maps/a.scn"), QStringLiteral("/maps/b.scn")}};
+  for (std::size_t i = 0; i < std::size(stored); ++i) {
+    const std::filesystem::path settingsFile = dir.path() / ("settings" + std::to_string(i) + ".ini");
+    testing_support::writeBytes(settingsFile, stored[i]);
+    QSettings settings(qPath(settingsFile), QSettings::IniFormat);
+    QCOMPARE(app::RecentFiles(settings).files(), expected[i]);
+  }
 }
 
 QTEST_MAIN(FileNamesTest)
