@@ -117,7 +117,7 @@ void checkFilledLengths(const Scenario& s) {
     FUZZ_CHECK(unit.unitType.size() <= unitTypeLength, "unit type");
   }
   for (const auto& change : s.airChanges)
-    for (const auto& unit : change.members) FUZZ_CHECK(unit.unitName.size() <= unitNameLength, "air unit name");
+    for (const auto& unit : change.members) FUZZ_CHECK(s.naming(unit).unitName.size() <= unitNameLength, "air unit name");
 }
 
 // Lines after the two skipped ones, each long line counted as its pieces.

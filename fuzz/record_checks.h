@@ -34,14 +34,16 @@ void forEachText(const scenario::ReleaseRecord& r, Visit&& visit) {
   visit(r.commandChain, "commandChain");
 }
 
+// An air unit's texts with those the order of battle gave it.
 template <class Visit>
-void forEachText(const scenario::AirChangeUnit& a, Visit&& visit) {
+void forEachText(const scenario::Scenario& s, const scenario::AirChangeUnit& a, Visit&& visit) {
+  const scenario::AirUnitNaming& naming = s.naming(a);
   visit(a.unitId, "unitId");
-  visit(a.unitName, "unitName");
-  visit(a.nationality, "nationality");
-  visit(a.commandChain, "commandChain");
-  visit(a.unitType, "unitType");
-  visit(a.mark, "mark");
+  visit(naming.unitName, "unitName");
+  visit(naming.nationality, "nationality");
+  visit(naming.commandChain, "commandChain");
+  visit(naming.unitType, "unitType");
+  visit(scenario::BoundedText<8>(a.mark()), "mark");
 }
 
 template <class Visit>
@@ -59,7 +61,7 @@ void forEachRecordText(const scenario::Scenario& s, Visit&& visit) {
   for (const auto& unit : s.units) forEachText(unit, visit);
   for (const auto& release : s.releases) forEachText(release, visit);
   for (const auto& change : s.airChanges)
-    for (const auto& unit : change.members) forEachText(unit, visit);
+    for (const auto& unit : change.members) forEachText(s, unit, visit);
   for (const auto& order : s.aiOrders) forEachText(order, visit);
 }
 
@@ -99,7 +101,7 @@ inline std::string dumpRecords(const scenario::Scenario& s) {
     numbers({r.year, r.month, r.day, r.hour, r.chance, r.row});
   }
   for (const auto& c : s.airChanges) {
-    for (const auto& unit : c.members) forEachText(unit, text);
+    for (const auto& unit : c.members) forEachText(s, unit, text);
     numbers({c.unitCount, c.year, c.month, c.day, c.hour, c.changeType});
   }
   for (const auto& o : s.aiOrders) {

@@ -28,9 +28,9 @@ constexpr std::size_t cap() {
   return Field::capacity;
 }
 
-void checkPassThrough(const Lines& lines, std::size_t& at, const std::vector<std::string>& kept, const char* what) {
+void checkPassThrough(const Lines& lines, std::size_t& at, const scenario::LineList& kept, const char* what) {
   FUZZ_CHECK(at + kept.size() <= lines.size(), what);
-  for (const auto& line : kept) FUZZ_CHECK(line == lines[at++], what);
+  for (std::string_view line : kept) FUZZ_CHECK(line == lines[at++], what);
 }
 
 // The sections in their fixed order, each ending at the first line that fails
@@ -132,8 +132,8 @@ std::string writeBack(const ScenarioFile& file) {
   const Scenario& s = file.scenario;
   const auto& [header, pass2, pass3, pass4] = file.workingLines;
   std::string out;
-  auto passThrough = [&out](const std::vector<std::string>& lines) {
-    for (const auto& line : lines) platform::appendLine(out, line);
+  auto passThrough = [&out](const scenario::LineList& lines) {
+    for (std::string_view line : lines) platform::appendLine(out, line);
   };
   // The names only when there are names to hold, the header then filled to
   // 13 lines, as the editor writes them.

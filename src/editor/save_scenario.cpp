@@ -19,8 +19,8 @@ namespace editor {
 
 namespace {
 
-void appendLines(std::string& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) platform::appendLine(out, line);
+void appendLines(std::string& out, const scenario::LineList& lines) {
+  for (std::string_view line : lines) platform::appendLine(out, line);
 }
 
 // Room for the whole file up front: growing a string of megabytes step by
@@ -77,7 +77,7 @@ private:
 // header lines. When names are written, the header is filled up to 13 lines
 // so that they stand on lines 14 and 15, where every reader looks for them.
 void Editor::appendHeader(std::string& out, const scenario::Scenario& s) const {
-  const std::vector<std::string>& header = workingLines_[0];
+  const scenario::LineList& header = workingLines_[0];
   bool line14 = s.nameLinesRead >= 1 || !s.oobFileName.empty() || !s.pdtFileName.empty();
   bool line15 = s.nameLinesRead >= 2 || !s.pdtFileName.empty();
   appendLines(out, header);
@@ -135,8 +135,7 @@ std::string Editor::scenarioBytes() const {
 
 std::size_t Editor::workingBytes() const {
   std::size_t bytes = 0;
-  for (const auto& lines : workingLines_)
-    for (const auto& line : lines) bytes += line.size() + 2;
+  for (const scenario::LineList& lines : workingLines_) bytes += lines.textSize() + 2 * lines.size();
   return bytes;
 }
 

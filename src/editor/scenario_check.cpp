@@ -170,10 +170,10 @@ void checkRows(Checker& c, const Scenario& s, const std::vector<std::string>& na
       c.add(release.fileLine, "release of " + inQuotes(release.unitId) + " gets no row: " + whyNoRow(release.nationality, nations));
   if (!s.airChanges.empty()) {
     for (const auto& member : s.airChanges.front().members)
-      if (std::find(nations.begin(), nations.end(), member.nationality.view()) == nations.end())
+      if (std::find(nations.begin(), nations.end(), s.naming(member).nationality.view()) == nations.end())
         c.add(s.airChanges.front().fileLine, "air unit " + inQuotes(member.unitId) +
                                                  " is not listed until the stepper is used: " +
-                                                 whyNoRow(member.nationality, nations));
+                                                 whyNoRow(s.naming(member).nationality, nations));
   }
   for (std::size_t i = 1; i < s.airChanges.size(); ++i) {
     if (s.airChanges[i].unitCount != 0) continue;

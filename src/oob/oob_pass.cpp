@@ -213,15 +213,25 @@ private:
       release.commandChain = chain();
     }
     if (found.airUnits != noRecord) {
-      std::string_view airName = unit ? unit->unitName.view() : airUnitNameOf(line, shift);
-      for (auto [c, m] : index_.airHits[found.airUnits]) {
-        auto& air = scenario_.airChanges[c].members[m];
-        air.nationality = currentNation_;
-        air.unitName = airName;
-        air.unitType = line.typeAfterToken(OobLayout::nameAfter + shift).substr(0, unitTypeLength);
-        air.commandChain = chain();
-      }
+      scenario::AirUnitNaming& naming = airNaming(index_.airHits[found.airUnits]);
+      naming.nationality = currentNation_;
+      naming.unitName = unit ? unit->unitName.view() : airUnitNameOf(line, shift);
+      naming.unitType = line.typeAfterToken(OobLayout::nameAfter + shift).substr(0, unitTypeLength);
+      naming.commandChain = chain();
     }
+  }
+
+  // The texts every air unit in `hits` (the first with one ID in each change)
+  // shares; made on the first line that names them, kept by a later pass.
+  scenario::AirUnitNaming& airNaming(const std::vector<std::pair<std::size_t, std::size_t>>& hits) {
+    const auto [c, m] = hits.front();
+    std::uint32_t naming = scenario_.airChanges[c].members[m].naming;
+    if (naming == scenario::unnamedAirUnit) {
+      naming = static_cast<std::uint32_t>(scenario_.airNamings.size());
+      scenario_.airNamings.emplace_back();
+    }
+    for (auto [change, member] : hits) scenario_.airChanges[change].members[member].naming = naming;
+    return scenario_.airNamings[naming];
   }
 
   static std::string_view unitNameOf(const OobLine& line, std::size_t shift) {

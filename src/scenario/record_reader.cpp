@@ -1,7 +1,9 @@
 #include "scenario/record_reader.h"
 
-#include "scenario/field_reader.h"
 #include "platform/line_reader.h"
+#include "scenario/field_reader.h"
+
+#include <algorithm>
 
 namespace scenario {
 
@@ -86,11 +88,13 @@ AirChange parseAirChangeLine(std::string_view line) {
   change.unitCount = fields.nextNumber();
   // The count never makes the editor invent identifiers: only the fields that
   // stand on the line are read, at most as many as the count says.
-  for (std::int32_t i = 0; i < change.unitCount && !fields.atEnd(); ++i) {
-    AirChangeUnit unit;
-    unit.unitId = fields.nextField();
-    change.members.push_back(std::move(unit));
-  }
+  // Room for as many as the count says, or as the cut line can hold: a file
+  // of air lines holds little else, and growing each list by doubling would
+  // leave a third of its room unused.
+  const std::size_t fitting = airChangeLineLimit / 2 + 1;
+  change.members.reserve(change.unitCount > 0 ? std::min(static_cast<std::size_t>(change.unitCount), fitting) : 0);
+  for (std::int32_t i = 0; i < change.unitCount && !fields.atEnd(); ++i)
+    change.members.emplace_back().unitId = fields.nextField();
   change.year = fields.nextNumber();
   change.month = fields.nextNumber();
   change.day = fields.nextNumber();

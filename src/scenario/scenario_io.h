@@ -3,6 +3,7 @@
 // interpret. Those lines stay in memory until saving: files beside the
 // scenario would be shared by every editor working in that folder.
 
+#include "scenario/line_list.h"
 #include "scenario/scenario_records.h"
 
 #include <array>
@@ -15,7 +16,7 @@ namespace scenario {
 
 // Header lines 1 to 13, then the three pass-through stretches (after the
 // releases, after the air changes, after the AI orders).
-using WorkingLines = std::array<std::vector<std::string>, 4>;
+using WorkingLines = std::array<LineList, 4>;
 
 struct ScenarioFile {
   Scenario scenario;

@@ -22,8 +22,9 @@ public:
     if (hasLine_) ++number_;
   }
   std::int32_t number() const { return number_; }
-  std::string take() {
-    std::string line(line_);
+  // The reader holds the whole file, so the line stays valid after the advance.
+  std::string_view take() {
+    std::string_view line = line_;
     advance();
     return line;
   }
@@ -65,12 +66,12 @@ ScenarioFile parseScenario(std::string bytes) {
     header.push_back(lines.take());
   }
   if (lines.more()) {
-    s.oobFileName = lines.take();
+    s.oobFileName = std::string(lines.take());
     ++s.nameLinesRead;
   }
   s.oobPath = s.oobFileName;
   if (lines.more()) {
-    s.pdtFileName = lines.take();
+    s.pdtFileName = std::string(lines.take());
     ++s.nameLinesRead;
   }
 

@@ -76,15 +76,25 @@ struct ReleaseRecord {
 
 inline constexpr std::string_view deletedMark = "Deleted";
 
-struct AirChangeUnit {
-  BoundedText<6> unitId;
+// What the order of battle tells of an air unit. Every air unit a line names
+// gets the same texts, so they are held once per unit ID: a file may list
+// tens of millions of air units, each two bytes long.
+struct AirUnitNaming {
   BoundedText<59> unitName;
   BoundedText<19> nationality;
   BoundedText<299> commandChain;
   BoundedText<19> unitType;
-  BoundedText<8> mark;  // empty, or "Deleted"
+};
 
-  bool isDeleted() const { return mark == deletedMark; }
+inline constexpr std::uint32_t unnamedAirUnit = UINT32_MAX;
+
+struct AirChangeUnit {
+  BoundedText<6> unitId;
+  bool deleted = false;                     // marked "Deleted": left out of the save
+  std::uint32_t naming = unnamedAirUnit;  // index into Scenario::airNamings
+
+  bool isDeleted() const { return deleted; }
+  std::string_view mark() const { return deleted ? deletedMark : std::string_view(); }
 };
 
 // A change of air availability (kind 14).
@@ -124,10 +134,17 @@ struct Scenario {
   std::vector<ReinfGroup> groups;
   std::vector<ReleaseRecord> releases;
   std::vector<AirChange> airChanges;
+  std::vector<AirUnitNaming> airNamings;
   std::vector<AiOrder> aiOrders;
   std::int32_t onMapUnitCount = 0;
   std::int32_t groupCount = 0;
   bool aiOrdersPresent = false;
+
+  // What the order of battle told of `unit`: empty texts when it named none.
+  const AirUnitNaming& naming(const AirChangeUnit& unit) const {
+    static const AirUnitNaming unnamed;
+    return unit.naming == unnamedAirUnit ? unnamed : airNamings[unit.naming];
+  }
 };
 
 }  // namespace scenario

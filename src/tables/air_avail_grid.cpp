@@ -44,9 +44,11 @@ void storeBoxes(const AirBoxes& boxes, scenario::AirChange& change) {
     change.hour = scenario::readNumber(std::string_view(boxes.airTimeEdit.text).substr(0, 2));
 }
 
-void addMemberRow(StringGrid& grid, const scenario::AirChangeUnit& member, int row) {
-  grid.setRowCells(row, {member.unitId.view(), member.nationality.view(), member.unitName.view(),
-                                member.unitType.view(), member.commandChain.view(), member.mark.view()});
+void addMemberRow(StringGrid& grid, const scenario::Scenario& scenario, const scenario::AirChangeUnit& member,
+                  int row) {
+  const scenario::AirUnitNaming& naming = scenario.naming(member);
+  grid.setRowCells(row, {member.unitId.view(), naming.nationality.view(), naming.unitName.view(),
+                         naming.unitType.view(), naming.commandChain.view(), member.mark()});
   grid.setRowCount(row + 1);
 }
 
@@ -82,10 +84,10 @@ void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std:
   showChange(first, boxes);
   boxes.deleteAirEnabled = true;
   std::vector<std::string_view> nations;
-  for (const scenario::AirChangeUnit& member : first.members) nations.push_back(member.nationality);
+  for (const scenario::AirChangeUnit& member : first.members) nations.push_back(scenario.naming(member).nationality);
   boxes.rowMembers = nationOrder(nations, nationList);
   for (std::size_t r = 0; r < boxes.rowMembers.size(); ++r)
-    addMemberRow(grid, first.members[boxes.rowMembers[r]], static_cast<int>(r) + 1);
+    addMemberRow(grid, scenario, first.members[boxes.rowMembers[r]], static_cast<int>(r) + 1);
 }
 
 bool stepChangeStepper(AirBoxes& boxes, UpDownButton button) {
@@ -112,7 +114,7 @@ void showSteppedChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes&
   showChange(change, boxes);
   for (std::size_t i = 0; i < change.members.size(); ++i) {
     boxes.rowMembers.push_back(i);
-    addMemberRow(grid, change.members[i], static_cast<int>(i) + 1);
+    addMemberRow(grid, scenario, change.members[i], static_cast<int>(i) + 1);
   }
   boxes.deleteAirEnabled = change.unitCount != 1;
 }
@@ -136,7 +138,7 @@ void toggleDeletedMember(StringGrid& grid, scenario::Scenario& scenario, AirBoxe
   for (std::size_t r = 0; r < boxes.rowMembers.size(); ++r) {
     const std::size_t member = boxes.rowMembers[r];
     if (member < change.members.size())
-      change.members[member].mark = grid.cell(AirAvailGridCol::status, static_cast<int>(r) + 1);
+      change.members[member].deleted = grid.cell(AirAvailGridCol::status, static_cast<int>(r) + 1) == scenario::deletedMark;
   }
 }
 

@@ -161,11 +161,11 @@ TEST(OobPass, OtherListsTakeTheirNamesByTheirOwnRules) {
   EXPECT_EQ(s.releases[0].unitName, " unit a");
   EXPECT_EQ(s.releases[1].nationality, "Italy");
   // Air units: without a unit record, the name after token 19 without its blank; the type always.
-  EXPECT_EQ(s.airChanges[0].members[0].unitName, " unit a");
-  EXPECT_EQ(s.airChanges[0].members[1].unitName, "air z");
-  EXPECT_EQ(s.airChanges[0].members[1].unitType, "fighter");
-  EXPECT_EQ(s.airChanges[1].members[0].unitName, "air z");  // every change is searched
-  EXPECT_EQ(s.airChanges[1].members[0].commandChain, "Army");
+  EXPECT_EQ(s.naming(s.airChanges[0].members[0]).unitName, " unit a");
+  EXPECT_EQ(s.naming(s.airChanges[0].members[1]).unitName, "air z");
+  EXPECT_EQ(s.naming(s.airChanges[0].members[1]).unitType, "fighter");
+  EXPECT_EQ(s.naming(s.airChanges[1].members[0]).unitName, "air z");  // every change is searched
+  EXPECT_EQ(s.naming(s.airChanges[1].members[0]).commandChain, "Army");
 }
 
 // The index must give exactly the answers of searching each list from its
@@ -182,8 +182,8 @@ TEST(OobPass, DuplicateIdsMatchTheFirstRecordOnEveryLine) {
   EXPECT_THAT(sink.rows, ElementsAre("D", "D"));  // each line adds a row
   EXPECT_EQ(s.releases[0].commandChain, "Second");
   EXPECT_EQ(s.releases[1].commandChain, "");
-  EXPECT_EQ(s.airChanges[0].members[0].commandChain, "Second");
-  EXPECT_EQ(s.airChanges[0].members[1].commandChain, "");
+  EXPECT_EQ(s.naming(s.airChanges[0].members[0]).commandChain, "Second");
+  EXPECT_EQ(s.naming(s.airChanges[0].members[1]).commandChain, "");
 }
 
 TEST(OobPass, PrintableModeChangesNoRecord) {

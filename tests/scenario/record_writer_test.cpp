@@ -58,7 +58,7 @@ TEST(RecordWriter, ReleaseLineAppliesTheHourAndChanceRules) {
 
 TEST(RecordWriter, AirChangeSkipsDeletedEntriesAndCountsTheIdentifiersWritten) {
   AirChange change = parseAirChangeLine("14 3 A1 B2 C3 1944 6 1 8 1");
-  change.members[1].mark = deletedMark;
+  change.members[1].deleted = true;
   std::string out;
   writeAirChangeLine(out, change);
   EXPECT_EQ(out, "14 2 A1 C3 1944 6 1 8 1\r\n");  // reads back with the same date

@@ -88,7 +88,7 @@ TEST(RecordReader, AirChangeReadsIdentifiersOnlyWhileFieldsRemain) {
   EXPECT_EQ(full.members[1].unitId, "BB");
   EXPECT_EQ(full.year, 1944);
   EXPECT_EQ(full.changeType, 1);
-  EXPECT_TRUE(full.members[0].mark.empty());
+  EXPECT_TRUE(full.members[0].mark().empty());
 
   AirChange shortLine = parseAirChangeLine("14 5 AA BB");
   EXPECT_EQ(shortLine.unitCount, 5);  // kept as read

@@ -12,6 +12,12 @@ using testing::ElementsAre;
 
 namespace {
 
+// The texts the order of battle gives the air units made below, by index.
+std::vector<scenario::AirUnitNaming>& madeNamings() {
+  static std::vector<scenario::AirUnitNaming> namings;
+  return namings;
+}
+
 scenario::AirChange change(std::vector<std::pair<std::string, std::string>> members, std::int32_t hour = 6,
                            std::int32_t changeType = 1) {
   scenario::AirChange c;
@@ -22,12 +28,15 @@ scenario::AirChange change(std::vector<std::pair<std::string, std::string>> memb
   c.hour = hour;
   c.changeType = changeType;
   for (const auto& [id, nation] : members) {
+    scenario::AirUnitNaming naming;
+    naming.nationality = nation;
+    naming.unitName = id + " Sqn";
+    naming.unitType = "Fighter";
+    naming.commandChain = id + " Wing";
     scenario::AirChangeUnit u;
     u.unitId = id;
-    u.nationality = nation;
-    u.unitName = id + " Sqn";
-    u.unitType = "Fighter";
-    u.commandChain = id + " Wing";
+    u.naming = static_cast<std::uint32_t>(madeNamings().size());
+    madeNamings().push_back(naming);
     c.members.push_back(u);
   }
   return c;
@@ -37,6 +46,7 @@ class AirAvailGridTest : public testing::Test {
 protected:
   void open(std::vector<scenario::AirChange> changes, const std::vector<std::string>& nationList = {"Alpha", "Bravo"}) {
     s.airChanges = std::move(changes);
+    s.airNamings = madeNamings();
     layoutAirAvailGrid(grid);
     fillAirAvailGrid(grid, s, nationList, boxes);
   }
