@@ -78,7 +78,7 @@ bool Editor::undo() {
   noteUndoneCell(step);
   for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it)
     table(it->grid).setCell(it->col, it->row, it->before);
-  for (auto it = step.text.rbegin(); it != step.text.rend(); ++it) changeOobText(it->offset, it->after, it->before);
+  changeOobLines(step.text, true);
   if (!step.text.empty()) showPanelUnit();
   return !step.empty();
 }
@@ -87,7 +87,7 @@ bool Editor::redo() {
   HistoryStep step = history_.takeRedo();
   noteUndoneCell(step);
   for (const auto& change : step.cells) table(change.grid).setCell(change.col, change.row, change.after);
-  for (const auto& change : step.text) changeOobText(change.offset, change.before, change.after);
+  changeOobLines(step.text, false);
   if (!step.text.empty()) showPanelUnit();
   return !step.empty();
 }

@@ -226,8 +226,9 @@ private:
   std::filesystem::path openedOobFile() const;
   void loadOobText(std::string bytes, std::optional<std::filesystem::path> file,
                    std::optional<platform::FileStamp> stamp);
-  // Replaces `from` at `offset` of the order-of-battle text by `to`.
-  void changeOobText(std::size_t offset, std::string_view from, std::string_view to);
+  // A step's lines taken back (`undoing`) or made again, in one copy of the
+  // text: replacing them one by one would move the rest of the text per line.
+  void changeOobLines(const std::vector<TextChange>& changes, bool undoing);
   void noteOobTextChanging();
   void markOobTextSaved();
   std::string selectInitialName(const std::string& name) const;

@@ -67,9 +67,26 @@ void Editor::noteOobTextChanging() {
   if (!oobSavedHash_) oobSavedHash_ = std::hash<std::string_view>{}(oobText());
 }
 
-void Editor::changeOobText(std::size_t offset, std::string_view from, std::string_view to) {
+// The changes stand from the last line to the first, each at its place in the
+// text with every line before it as it was before the step.
+void Editor::changeOobLines(const std::vector<TextChange>& changes, bool undoing) {
+  if (changes.empty()) return;
   noteOobTextChanging();
-  oobText_.replace(offset, from.size(), to);
+  std::string rebuilt;
+  rebuilt.reserve(oobText_.size() + oobText_.size() / 8);
+  std::size_t copied = 0;  // of the current text, what is in `rebuilt`
+  std::size_t grown = 0;   // how far the lines passed moved the current text's places on (modulo 2^64)
+  for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
+    const std::string& from = undoing ? it->after : it->before;
+    const std::string& to = undoing ? it->before : it->after;
+    const std::size_t at = it->offset + grown;
+    rebuilt.append(oobText_, copied, at - copied);
+    rebuilt += to;
+    copied = at + from.size();
+    grown += from.size() - it->before.size();
+  }
+  rebuilt.append(oobText_, copied, std::string::npos);
+  oobText_ = std::move(rebuilt);
   ++oobTextVersion_;
 }
 

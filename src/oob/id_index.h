@@ -24,10 +24,12 @@ class IdIndex {
 public:
   static constexpr std::size_t maxIdLength = 6;
 
-  // Sizes the table for `count` IDs.
+  // Sizes the table for `count` IDs; it grows when more are added, so a
+  // count of records that share few IDs never takes room for each record.
   explicit IdIndex(std::size_t count);
 
-  // The positions of `id`, added when missing; nullptr for an ID no record can hold.
+  // The positions of `id`, added when missing; nullptr for an ID no record
+  // can hold. Valid until the next entry() call.
   IdPositions* entry(std::string_view id);
   const IdPositions* find(std::string_view id) const;
 
@@ -38,6 +40,12 @@ private:
     std::size_t slot = 0;
   };
   Probe probe(std::string_view id) const;
+  // Fibonacci hashing: the product's top bits.
+  std::size_t slotOf(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+  // Sizes the slots for `count` keys, at most two thirds full, and puts back the keys held.
+  void resize(std::size_t count);
 
   // A key beside its positions: a hit costs one cache line.
   struct Slot {
@@ -46,6 +54,7 @@ private:
   };
 
   std::vector<Slot> slots_;
+  std::size_t used_ = 0;
   std::size_t mask_ = 0;
   int shift_ = 60;  // 64 minus the number of slot bits: slots come from the product's top bits
 };

@@ -29,12 +29,16 @@ std::string foldedCopy(std::string_view text) {
   return folded;
 }
 
+// An air unit by its change and its place in that change. Files are read only
+// up to a gigabyte, so neither comes near 32 bits.
+using AirHit = std::pair<std::uint32_t, std::uint32_t>;
+
 // Where each unit ID is found first, built once per pass: the same answers
 // as searching every list from its first record, in time linear in the file.
 struct RecordIndex {
   IdIndex ids;
   // Per ID, the first member with that ID in each air change that has one.
-  std::vector<std::vector<std::pair<std::size_t, std::size_t>>> airHits;
+  std::vector<std::vector<AirHit>> airHits;
 
   explicit RecordIndex(const Scenario& s) : ids(recordCount(s)) {
     auto first = [](std::uint32_t& slot, std::size_t i) {
@@ -54,15 +58,16 @@ struct RecordIndex {
         first(e->airUnits, airHits.size());
         if (e->airUnits == airHits.size()) airHits.emplace_back();
         auto& hits = airHits[e->airUnits];
-        if (hits.empty() || hits.back().first != c) hits.emplace_back(c, m);
+        if (hits.empty() || hits.back().first != c)
+          hits.emplace_back(static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(m));
       }
     }
   }
 
+  // Air units are left out: most share their IDs with units, and a file may
+  // hold millions of them under a handful of IDs. The index grows if need be.
   static std::size_t recordCount(const Scenario& s) {
-    std::size_t n = s.units.size() + s.aiOrders.size() + s.releases.size();
-    for (const auto& change : s.airChanges) n += change.members.size();
-    return n;
+    return s.units.size() + s.aiOrders.size() + s.releases.size();
   }
 };
 
@@ -223,7 +228,7 @@ private:
 
   // The texts every air unit in `hits` (the first with one ID in each change)
   // shares; made on the first line that names them, kept by a later pass.
-  scenario::AirUnitNaming& airNaming(const std::vector<std::pair<std::size_t, std::size_t>>& hits) {
+  scenario::AirUnitNaming& airNaming(const std::vector<AirHit>& hits) {
     const auto [c, m] = hits.front();
     std::uint32_t naming = scenario_.airChanges[c].members[m].naming;
     if (naming == scenario::unnamedAirUnit) {

@@ -96,6 +96,9 @@ struct AirChangeUnit {
   bool isDeleted() const { return deleted; }
   std::string_view mark() const { return deleted ? deletedMark : std::string_view(); }
 };
+// A file of air lines lists an air unit every two bytes: each may take no
+// more than about eight times that.
+static_assert(sizeof(AirChangeUnit) <= 16);
 
 // A change of air availability (kind 14).
 struct AirChange {

@@ -3,15 +3,50 @@
 #include "platform/path_resolve.h"
 #include "tables/table_list.h"
 
-#include <algorithm>
+#include <array>
+#include <string>
 
 namespace search {
 
+namespace {
+
+// One text looked for in many cells, without regard to the case of ASCII
+// letters: Horspool's search, which moves through a cell by up to the
+// text's length at a time, with its skip table made once.
+class FoldedSearch {
+public:
+  explicit FoldedSearch(std::string_view needle) {
+    for (char c : needle) folded_ += platform::foldAscii(c);
+    skip_.fill(folded_.size());
+    for (std::size_t i = 0; i + 1 < folded_.size(); ++i) skip_[index(folded_[i])] = folded_.size() - 1 - i;
+  }
+
+  std::size_t in(std::string_view haystack) const {
+    const std::size_t n = folded_.size();
+    if (n == 0 || n > haystack.size()) return std::string_view::npos;
+    for (std::size_t at = 0; at + n <= haystack.size();) {
+      const char last = platform::foldAscii(haystack[at + n - 1]);
+      if (last == folded_[n - 1]) {
+        std::size_t i = 0;
+        while (i + 1 < n && platform::foldAscii(haystack[at + i]) == folded_[i]) ++i;
+        if (i + 1 == n) return at;
+      }
+      at += skip_[index(last)];
+    }
+    return std::string_view::npos;
+  }
+
+private:
+  static std::size_t index(char c) { return static_cast<unsigned char>(c); }
+
+  std::string folded_;
+  std::array<std::size_t, 256> skip_{};
+};
+
+}  // namespace
+
 std::size_t findIgnoringCase(std::string_view haystack, std::string_view needle) {
-  if (needle.empty() || needle.size() > haystack.size()) return std::string_view::npos;
-  auto equal = [](char a, char b) { return platform::foldAscii(a) == platform::foldAscii(b); };
-  auto at = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(), equal);
-  return at == haystack.end() ? std::string_view::npos : static_cast<std::size_t>(at - haystack.begin());
+  return FoldedSearch(needle).in(haystack);
 }
 
 bool matches(std::string_view cell, std::string_view text) {
@@ -37,10 +72,11 @@ void takeSearchText(SearchState& state, std::string_view dialogText) {
 
 int findNext(const tables::StringGrid& grid, const std::vector<int>& columns, SearchState& state) {
   if (columns.empty()) return 0;
+  const FoldedSearch search(state.searchText);
   while (state.searchRow < grid.rowCount()) {
     int row = state.searchRow++;
     for (int col : columns)
-      if (matches(grid.cell(col, row), state.searchText)) return row;
+      if (search.in(grid.cell(col, row)) != std::string_view::npos) return row;
   }
   return 0;
 }

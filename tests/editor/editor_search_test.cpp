@@ -95,6 +95,7 @@ TEST(ReplaceDialog1ReplaceAll, ReplacesInEveryRowAndUndoesInOneStep) {
     EXPECT_NE(ed.oobText().find(line), std::string::npos) << line;
   EXPECT_TRUE(ed.oobTextModified());
   EXPECT_TRUE(ed.window().SaveOOBEnabled);
+  const std::string textAfter = ed.oobText();
 
   ASSERT_TRUE(ed.undo());
   EXPECT_EQ(ed.oobText(), textBefore);
@@ -102,6 +103,7 @@ TEST(ReplaceDialog1ReplaceAll, ReplacesInEveryRowAndUndoesInOneStep) {
   EXPECT_FALSE(ed.oobTextModified());  // back as it was read
   ASSERT_TRUE(ed.redo());
   EXPECT_NE(ed.oobText().find(" Alpini Regiment, Mountain\n"), std::string::npos);
+  EXPECT_EQ(ed.oobText(), textAfter);
 
   EXPECT_EQ(ed.ReplaceDialog1ReplaceAll("Regiment", std::string(60, 'x')),
             "Replaced in 0 units; 3 not changed: A unit name holds at most 57 characters");
