@@ -129,16 +129,6 @@ void GridView::mousePressEvent(QMouseEvent* event) {
   openEditorOnCurrent();
 }
 
-// A press on a cell the table never makes current (a fixed column) selects
-// nothing: a highlight there would show a row that Delete Air Unit or Update
-// OOB do not act on.
-QItemSelectionModel::SelectionFlags GridView::selectionCommand(const QModelIndex& index, const QEvent* event) const {
-  if (event != nullptr && event->type() == QEvent::MouseButtonPress && index.isValid() &&
-      !model_.editor().selectable(model_.gridId(), index.column(), GridModel::gridRow(index.row())))
-    return QItemSelectionModel::NoUpdate;
-  return QTableView::selectionCommand(index, event);
-}
-
 void GridView::mouseMoveEvent(QMouseEvent* event) {
   // Dragging selects cells; the current cell stays where the drag began, as
   // in a spreadsheet, so no row passed over runs its select-cell handling.

@@ -1,7 +1,5 @@
 // The air availability tab: the stepper's count of the changes.
 
-#include "app/grid_view.h"
-#include "tables/air_avail_grid.h"
 #include "window_fixture.h"
 
 #include <QLabel>
@@ -15,7 +13,6 @@ class AirTabTest : public QObject {
 
 private slots:
   void theLabelBesideTheStepperCountsTheChanges();
-  void aClickOnAFixedCellNeitherSelectsNorMovesTheRowDeleteActsOn();
 };
 
 void AirTabTest::theLabelBesideTheStepperCountsTheChanges() {
@@ -31,28 +28,6 @@ void AirTabTest::theLabelBesideTheStepperCountsTheChanges() {
   QTest::mouseClick(w.find<QToolButton>("UpDown1Down"), Qt::LeftButton);
   QCOMPARE(label->text(), QStringLiteral("Change 1 of 2"));
   QVERIFY(!label->geometry().intersects(w.find<QPushButton>("DeleteAir")->geometry()));
-}
-
-// Only the status column takes the current cell: a click on a unit's name
-// must not highlight a row that Delete Air Unit would not mark.
-void AirTabTest::aClickOnAFixedCellNeitherSelectsNorMovesTheRowDeleteActsOn() {
-  Window w;
-  QVERIFY(w.ready());
-  w.open();
-  gui_test::clickTab(w, editor::AirAvailTab);
-  auto* grid = w.find<app::GridView>("AirAvailGrid");
-  QVERIFY(grid->model()->rowCount() >= 2);
-  const QModelIndex current = grid->currentIndex();
-  const int otherRow = current.row() == 0 ? 1 : 0;
-  const QModelIndex name = grid->model()->index(otherRow, tables::AirAvailGridCol::unitName);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(name).center());
-  QCOMPARE(grid->currentIndex(), current);
-  QVERIFY(!grid->selectionModel()->isSelected(name));
-  const QModelIndex status = grid->model()->index(otherRow, tables::AirAvailGridCol::status);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(status).center());
-  QCOMPARE(grid->currentIndex(), status);
-  QTest::mouseClick(w.find<QPushButton>("DeleteAir"), Qt::LeftButton);
-  QCOMPARE(grid->model()->index(otherRow, tables::AirAvailGridCol::status).data().toString(), QStringLiteral("Deleted"));
 }
 
 QTEST_MAIN(AirTabTest)
