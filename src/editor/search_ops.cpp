@@ -61,11 +61,12 @@ std::string Editor::ReplaceDialog1ReplaceAll(std::string_view findText, std::str
   if (findText.empty()) return "Nothing to replace: the text to find is empty";  // it would be found in every name
   const tables::StringGrid& g = table(*id);
   const int typeCol = *tables::describe(*id).unitTypeCol;
+  const search::FoldedSearch searched(findText);
   std::vector<UnitEntryEdit> edits;
   for (int row = tables::StringGrid::fixedRows; row < g.rowCount(); ++row) {
-    const std::string name(g.cell(nameCol, row));
-    if (!name.empty() && search::matches(name, findText))
-      edits.push_back({*id, row, search::replaceFirst(name, findText, replaceWith), std::string(g.cell(typeCol, row))});
+    const std::string_view name = g.cell(nameCol, row);
+    if (!name.empty() && searched.in(name) != std::string_view::npos)
+      edits.push_back({*id, row, searched.replaceFirst(name, replaceWith), std::string(g.cell(typeCol, row))});
   }
   if (edits.empty()) return "Nothing to replace: no unit name holds '" + std::string(findText) + "'";
   HistoryStep step;

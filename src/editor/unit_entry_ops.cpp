@@ -72,21 +72,15 @@ void Editor::noteOobTextChanging() {
 void Editor::changeOobLines(const std::vector<TextChange>& changes, bool undoing) {
   if (changes.empty()) return;
   noteOobTextChanging();
-  std::string rebuilt;
-  rebuilt.reserve(oobText_.size() + oobText_.size() / 8);
-  std::size_t copied = 0;  // of the current text, what is in `rebuilt`
-  std::size_t grown = 0;   // how far the lines passed moved the current text's places on (modulo 2^64)
+  std::vector<oob::TextSplice> splices;
+  splices.reserve(changes.size());
+  std::size_t grown = 0;  // how far the lines passed moved the current text's places on (modulo 2^64)
   for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
     const std::string& from = undoing ? it->after : it->before;
-    const std::string& to = undoing ? it->before : it->after;
-    const std::size_t at = it->offset + grown;
-    rebuilt.append(oobText_, copied, at - copied);
-    rebuilt += to;
-    copied = at + from.size();
+    splices.push_back({it->offset + grown, from.size(), undoing ? it->before : it->after});
     grown += from.size() - it->before.size();
   }
-  rebuilt.append(oobText_, copied, std::string::npos);
-  oobText_ = std::move(rebuilt);
+  oob::spliceText(oobText_, splices);
   ++oobTextVersion_;
 }
 

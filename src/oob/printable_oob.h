@@ -4,6 +4,7 @@
 // hold a matched unit, just before that unit.
 
 #include "oob/oob_sink.h"
+#include "platform/index_iterator.h"
 #include "scenario/scenario_records.h"
 
 #include <cstddef>
@@ -39,32 +40,7 @@ public:
     LineStyle style = LineStyle::Normal;
   };
 
-  class const_iterator {
-  public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = StyledLine;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = StyledLine;
-
-    const_iterator() = default;
-    const_iterator(const StyledLines* lines, std::size_t at) : lines_(lines), at_(at) {}
-    StyledLine operator*() const { return (*lines_)[at_]; }
-    const_iterator& operator++() {
-      ++at_;
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator before = *this;
-      ++at_;
-      return before;
-    }
-    bool operator==(const const_iterator& other) const { return at_ == other.at_; }
-
-  private:
-    const StyledLines* lines_ = nullptr;
-    std::size_t at_ = 0;
-  };
+  using const_iterator = platform::IndexIterator<StyledLines, StyledLine>;
 
   std::size_t size() const { return spans_.size(); }
   bool empty() const { return spans_.empty(); }

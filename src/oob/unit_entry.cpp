@@ -171,16 +171,12 @@ std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector
     changes[i].changed = changes[i].refusal.empty();
     if (changes[i].changed) accepted.emplace_back(i, std::move(planned));
   }
-  // One copy of the text with every changed line spliced in: replacing lines
-  // in place would move the rest of the text once per line. Each change keeps
-  // the place its line had in the text before, which is where it stands when
-  // the changes are made or taken back from the last line to the first. Of
-  // the requests for one line the first is taken.
+  // Each change keeps the place its line had in the text before, which is
+  // where it stands when the changes are made or taken back from the last
+  // line to the first. Of the requests for one line the first is taken.
   std::stable_sort(accepted.begin(), accepted.end(),
                    [](const auto& a, const auto& b) { return a.second.at.lineBegin < b.second.at.lineBegin; });
-  std::string rebuilt;
-  bool spliced = false;
-  std::size_t copied = 0;  // text before this is in `rebuilt`
+  std::vector<TextSplice> splices;
   std::optional<std::size_t> lastLine;
   for (auto& [index, planned] : accepted) {
     const std::size_t begin = planned.at.lineBegin, length = planned.at.lineEnd - begin;
@@ -189,20 +185,27 @@ std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector
     UnitEntryChange& change = changes[index];
     change.lineBefore = text.substr(begin, length);
     if (change.lineBefore == planned.newLine) continue;
-    if (!spliced) rebuilt.reserve(text.size() + text.size() / 8);
-    spliced = true;
-    rebuilt.append(text, copied, begin - copied);
-    rebuilt += planned.newLine;
-    copied = begin + length;
     change.textChanged = true;
     change.lineOffset = begin;
     change.lineAfter = std::move(planned.newLine);
+    splices.push_back({begin, length, change.lineAfter});
   }
-  if (spliced) {
-    rebuilt.append(text, copied, std::string::npos);
-    text = std::move(rebuilt);
-  }
+  spliceText(text, splices);
   return changes;
+}
+
+void spliceText(std::string& text, const std::vector<TextSplice>& splices) {
+  if (splices.empty()) return;
+  std::string spliced;
+  spliced.reserve(text.size() + text.size() / 8);
+  std::size_t copied = 0;  // text before this is in `spliced`
+  for (const TextSplice& splice : splices) {
+    spliced.append(text, copied, splice.at - copied);
+    spliced += splice.with;
+    copied = splice.at + splice.length;
+  }
+  spliced.append(text, copied, std::string::npos);
+  text = std::move(spliced);
 }
 
 // Split at '\n' alone: a CR that a line itself ends with stays in it.

@@ -61,4 +61,15 @@ std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector
 // The bytes Save OOB writes: every line of the text ending in CR LF.
 std::string oobFileBytes(std::string_view text);
 
+// `length` bytes of a text from `at` on, to be replaced by `with`.
+struct TextSplice {
+  std::size_t at = 0;
+  std::size_t length = 0;
+  std::string_view with;
+};
+// Makes every splice (in ascending order, none overlapping another) in one
+// copy of `text`: replacing stretches in place would move the rest of the
+// text once per stretch.
+void spliceText(std::string& text, const std::vector<TextSplice>& splices);
+
 }  // namespace oob

@@ -3,9 +3,10 @@
 // uninterpreted lines cost their bytes and four bytes each, not a string
 // apiece (twenty million empty lines would otherwise take a gigabyte).
 
+#include "platform/index_iterator.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,33 +17,7 @@ namespace scenario {
 class LineList {
 public:
   using value_type = std::string_view;
-
-  class const_iterator {
-  public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = std::string_view;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = std::string_view;
-
-    const_iterator() = default;
-    const_iterator(const LineList* list, std::size_t index) : list_(list), index_(index) {}
-    std::string_view operator*() const { return (*list_)[index_]; }
-    const_iterator& operator++() {
-      ++index_;
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator before = *this;
-      ++index_;
-      return before;
-    }
-    bool operator==(const const_iterator& other) const { return index_ == other.index_; }
-
-  private:
-    const LineList* list_ = nullptr;
-    std::size_t index_ = 0;
-  };
+  using const_iterator = platform::IndexIterator<LineList, std::string_view>;
 
   void push_back(std::string_view line) {
     // Files are read only up to a gigabyte, so no list made from one comes near this.

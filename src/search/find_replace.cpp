@@ -3,47 +3,41 @@
 #include "platform/path_resolve.h"
 #include "tables/table_list.h"
 
-#include <array>
-#include <string>
-
 namespace search {
 
 namespace {
 
-// One text looked for in many cells, without regard to the case of ASCII
-// letters: Horspool's search, which moves through a cell by up to the
-// text's length at a time, with its skip table made once.
-class FoldedSearch {
-public:
-  explicit FoldedSearch(std::string_view needle) {
-    for (char c : needle) folded_ += platform::foldAscii(c);
-    skip_.fill(folded_.size());
-    for (std::size_t i = 0; i + 1 < folded_.size(); ++i) skip_[index(folded_[i])] = folded_.size() - 1 - i;
-  }
-
-  std::size_t in(std::string_view haystack) const {
-    const std::size_t n = folded_.size();
-    if (n == 0 || n > haystack.size()) return std::string_view::npos;
-    for (std::size_t at = 0; at + n <= haystack.size();) {
-      const char last = platform::foldAscii(haystack[at + n - 1]);
-      if (last == folded_[n - 1]) {
-        std::size_t i = 0;
-        while (i + 1 < n && platform::foldAscii(haystack[at + i]) == folded_[i]) ++i;
-        if (i + 1 == n) return at;
-      }
-      at += skip_[index(last)];
-    }
-    return std::string_view::npos;
-  }
-
-private:
-  static std::size_t index(char c) { return static_cast<unsigned char>(c); }
-
-  std::string folded_;
-  std::array<std::size_t, 256> skip_{};
-};
+std::size_t byteIndex(char c) { return static_cast<unsigned char>(c); }
 
 }  // namespace
+
+FoldedSearch::FoldedSearch(std::string_view needle) {
+  for (char c : needle) folded_ += platform::foldAscii(c);
+  skip_.fill(folded_.size());
+  for (std::size_t i = 0; i + 1 < folded_.size(); ++i) skip_[byteIndex(folded_[i])] = folded_.size() - 1 - i;
+}
+
+std::size_t FoldedSearch::in(std::string_view haystack) const {
+  const std::size_t n = folded_.size();
+  if (n == 0 || n > haystack.size()) return std::string_view::npos;
+  for (std::size_t at = 0; at + n <= haystack.size();) {
+    const char last = platform::foldAscii(haystack[at + n - 1]);
+    if (last == folded_[n - 1]) {
+      std::size_t i = 0;
+      while (i + 1 < n && platform::foldAscii(haystack[at + i]) == folded_[i]) ++i;
+      if (i + 1 == n) return at;
+    }
+    at += skip_[byteIndex(last)];
+  }
+  return std::string_view::npos;
+}
+
+std::string FoldedSearch::replaceFirst(std::string_view name, std::string_view with) const {
+  std::string result(name);
+  const std::size_t at = in(name);
+  if (at != std::string_view::npos) result.replace(at, folded_.size(), with);
+  return result;
+}
 
 std::size_t findIgnoringCase(std::string_view haystack, std::string_view needle) {
   return FoldedSearch(needle).in(haystack);
@@ -82,10 +76,7 @@ int findNext(const tables::StringGrid& grid, const std::vector<int>& columns, Se
 }
 
 std::string replaceFirst(std::string_view name, std::string_view text, std::string_view with) {
-  std::string result(name);
-  std::size_t at = findIgnoringCase(name, text);
-  if (at != std::string_view::npos) result.replace(at, text.size(), with);
-  return result;
+  return FoldedSearch(text).replaceFirst(name, with);
 }
 
 }  // namespace search

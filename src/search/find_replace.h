@@ -5,6 +5,7 @@
 
 #include "tables/string_grid.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,8 +20,25 @@ struct SearchState {
   void reset() { searchRow = 1; }
 };
 
-// The position of the first occurrence of `needle` in `haystack` without
-// regard to ASCII case; npos when there is none or `needle` is empty.
+// One text looked for in many cells, without regard to the case of ASCII
+// letters: Horspool's search, which moves through a cell by up to the text's
+// length at a time, with its skip table made once for all the cells.
+class FoldedSearch {
+public:
+  explicit FoldedSearch(std::string_view needle);
+  // The position of the first occurrence in `haystack`; npos when there is
+  // none or the text looked for is empty.
+  std::size_t in(std::string_view haystack) const;
+  // `name` with its first occurrence replaced by `with`; unchanged without one.
+  std::string replaceFirst(std::string_view name, std::string_view with) const;
+
+private:
+  std::string folded_;
+  std::array<std::size_t, 256> skip_{};
+};
+
+// The same for a single look: the position of the first occurrence of
+// `needle` in `haystack`, or npos.
 std::size_t findIgnoringCase(std::string_view haystack, std::string_view needle);
 bool matches(std::string_view cell, std::string_view text);
 

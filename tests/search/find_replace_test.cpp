@@ -1,6 +1,12 @@
 #include "search/find_replace.h"
 
+#include "platform/path_resolve.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 using namespace search;
 
@@ -13,6 +19,33 @@ TEST(FindReplace, MatchingFoldsOnlyTheAsciiLetters) {
   EXPECT_FALSE(matches("anything", ""));
   EXPECT_EQ(replaceFirst("Rgt of Rgt", "rgt", "Regiment"), "Regiment of Rgt");
   EXPECT_EQ(replaceFirst("1st Guards Rgt", "RGT", "Regiment"), "1st Guards Regiment");
+}
+
+// One searcher over many cells finds what folding both texts and a plain
+// find would find: needles with repeated letters test the skip table.
+TEST(FindReplace, OneSearchOverManyCellsAgreesWithAPlainFind) {
+  auto folded = [](std::string text) {
+    for (char& c : text) c = platform::foldAscii(c);
+    return text;
+  };
+  const char alphabet[] = {'a', 'A', 'b', 'B', 'r', 'g', 't', ' '};
+  std::uint32_t state = 7;
+  std::vector<std::string> cells;
+  for (int i = 0; i < 400; ++i) {
+    std::string cell;
+    for (int n = static_cast<int>(i % 23); n > 0; --n) {
+      state = state * 1103515245u + 12345u;
+      cell += alphabet[(state >> 16) % sizeof alphabet];
+    }
+    cells.push_back(cell);
+  }
+  for (const char* needle : {"a", "ab", "aab", "aba", "bab", "Rgt", "t a", "abab", "gg"}) {
+    const FoldedSearch search(needle);
+    for (const std::string& cell : cells) {
+      const std::size_t expected = folded(cell).find(folded(needle));
+      EXPECT_EQ(search.in(cell), expected) << '"' << cell << "\" \"" << needle << '"';
+    }
+  }
 }
 
 tables::StringGrid gridWith(const std::vector<std::string>& names) {
