@@ -1,5 +1,6 @@
 #include "oob/unit_entry.h"
 
+#include "oob/id_index.h"
 #include "oob/oob_line.h"
 #include "oob/oob_pass.h"
 #include "platform/line_reader.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 
 namespace oob {
 
@@ -152,21 +152,32 @@ UnitEntryChange updateOobText(std::string& text, std::string_view unitId, std::s
 
 std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector<UnitEntryRequest>& requests,
                                             const std::vector<std::string>& nationList) {
-  // One look at the text finds every unit's line, whatever the number of requests.
-  std::unordered_map<std::string_view, EntryLine> lines;
-  if (requests.size() == 1) {
-    if (std::optional<EntryLine> entry = findEntryLine(text, requests.front().unitId, nationList))
-      lines.emplace(requests.front().unitId, *entry);
-  } else {
-    scanEntryLines(text, nationList, [&](std::string_view id, const EntryLine& entry) { lines[id] = entry; });
+  // One look at the text finds every unit's line, whatever the number of
+  // requests: each line's ID is looked up among the requested ones only.
+  std::vector<std::optional<EntryLine>> found;  // by the `unit` position of a requested ID
+  IdIndex wanted(requests.size());
+  for (const UnitEntryRequest& request : requests)
+    if (IdPositions* at = wanted.entry(request.unitId); at != nullptr && at->unit == noRecord) {
+      at->unit = static_cast<std::uint32_t>(found.size());
+      found.emplace_back();
+    }
+  if (requests.size() == 1 && !found.empty()) {
+    found.front() = findEntryLine(text, requests.front().unitId, nationList);
+  } else if (!found.empty()) {
+    scanEntryLines(text, nationList, [&](std::string_view id, const EntryLine& entry) {
+      if (const IdPositions* at = wanted.find(id)) found[at->unit] = entry;
+    });
   }
   std::vector<UnitEntryChange> changes(requests.size());
   std::vector<std::pair<std::size_t, Plan>> accepted;  // request, plan
   for (std::size_t i = 0; i < requests.size(); ++i) {
     const UnitEntryRequest& request = requests[i];
-    auto line = lines.find(request.unitId);
+    // The index holds IDs a record can hold; a longer one is looked for alone.
+    const IdPositions* at = wanted.find(request.unitId);
     Plan planned = plan(text, request.unitId, request.newName, request.newType,
-                        line == lines.end() ? std::nullopt : std::optional(line->second));
+                        at != nullptr ? found[at->unit]
+                        : request.unitId.size() > IdIndex::maxIdLength ? findEntryLine(text, request.unitId, nationList)
+                                                                        : std::nullopt);
     changes[i].refusal = std::move(planned.refusal);
     changes[i].changed = changes[i].refusal.empty();
     if (changes[i].changed) accepted.emplace_back(i, std::move(planned));

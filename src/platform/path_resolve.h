@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// ASCII letters folded to lower case; every other byte unchanged.
-char foldAscii(char c);
+// ASCII letters folded to lower case; every other byte unchanged. Inline:
+// searches call it for every byte of every cell.
+inline char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 // Resolves `name` (a bare name or a relative path with '\' or '/' separators)

@@ -19,13 +19,6 @@ constexpr std::size_t compactionFloor = std::size_t{1} << 16;  // below this, wa
 
 }  // namespace
 
-std::string_view StringGrid::cell(int col, int row) const {
-  if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= storedRows_ || static_cast<std::size_t>(col) >= stride_)
-    return {};
-  const Cell& c = cells_[static_cast<std::size_t>(row) * stride_ + static_cast<std::size_t>(col)];
-  return std::string_view(texts_).substr(c.offset, c.length);
-}
-
 void StringGrid::setStride(std::size_t stride) {
   std::vector<Cell> wider(storedRows_ * stride);
   for (std::size_t row = 0; row < storedRows_; ++row)

@@ -102,4 +102,12 @@ private:
   Changes changes_{0, -1, true};
 };
 
+// Inline: every search and save reads cells one by one.
+inline std::string_view StringGrid::cell(int col, int row) const {
+  if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= storedRows_ || static_cast<std::size_t>(col) >= stride_)
+    return {};
+  const Cell& c = cells_[static_cast<std::size_t>(row) * stride_ + static_cast<std::size_t>(col)];
+  return std::string_view(texts_).substr(c.offset, c.length);
+}
+
 }  // namespace tables
