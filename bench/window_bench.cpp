@@ -1,22 +1,22 @@
 // The editor window's open against the core's, measured in one run: the same
 // generated scenario opened by Editor::OpenScenario alone, and by the window's
 // Open command (dialogs answered at once, every table shown, the window
-// painted once). Then the cost of turning to the printable text, which is
-// laid out only then, and of scrolling the largest table and the printable
-// text page by page.
+// painted once). Then the cost of turning to the printable text, against the
+// core's open, and of scrolling the largest table and the printable text page
+// by page.
 //
 // Usage: ironvale-window-bench [rounds]   (default 5; the median of each is used)
 
 #include "app/dialogs.h"
 #include "app/grid_view.h"
 #include "app/main_window.h"
+#include "app/printable_view.h"
 #include "bench/scenario_generator.h"
 #include "platform/temp_folder.h"
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <chrono>
@@ -142,14 +142,16 @@ int main(int argc, char** argv) {
     char label[96];
     std::snprintf(label, sizeof label, "scrolling DataForm (%d rows), per page painted", rows);
     line(label, scrollCost(*dataForm, 200), "ms");
-    // The printable text is laid out when its tab is first turned to.
-    auto* printable = form.findChild<QPlainTextEdit*>(QStringLiteral("PrintOOB"));
+    auto* printable = form.findChild<app::PrintableView*>(QStringLiteral("PrintOOB"));
     const auto turned = Clock::now();
     form.findChild<QTabWidget*>(QStringLiteral("EditorPages"))->setCurrentIndex(editor::PrintableOobTab);
     printable->repaint();
-    line("first turn to the printable text (laid out, painted)", msSince(turned), "ms");
+    const double turnMs = msSince(turned);
+    line("first turn to the printable text (painted)", turnMs, "ms");
+    std::printf("%-58s %8.2f x   (target <= 1 x)  %s\n", "first turn to the printable text / OpenScenario",
+                turnMs / coreMs, turnMs <= coreMs ? "ok" : "MISSED");
     QApplication::processEvents();
-    std::snprintf(label, sizeof label, "scrolling PrintOOB (%d lines), per page painted", printable->document()->blockCount());
+    std::snprintf(label, sizeof label, "scrolling PrintOOB (%d lines), per page painted", printable->lineCount());
     line(label, scrollCost(*printable, 200), "ms");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "ironvale-window-bench: %s\n", error.what());

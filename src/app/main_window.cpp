@@ -11,6 +11,7 @@
 #include "app/look.h"
 #include "app/masked_box.h"
 #include "app/pictures.h"
+#include "app/printable_view.h"
 #include "app/unit_panel.h"
 #include "app/up_down.h"
 #include "platform/file_error.h"
@@ -29,7 +30,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -281,24 +281,13 @@ void TForm1::refresh() {
   if (changes.reinfBoxes) reinfTab_.showState(ed_);
   if (changes.airBoxes) airTab_.showState(ed_);
   for (GridView* view : gridViews()) view->refresh();
-  // Tens of thousands of styled lines take a while to lay out: they are
-  // shown when the user turns to them, not on every open.
-  if (printableStale() && EditorPages->currentIndex() == editor::PrintableOobTab) showPrintable();
+  if (printableStale()) showPrintable();
   if (changes.title) showTitle();
 }
 
-// The text is built into a document of its own and only then shown: a
-// document shown while it grows is laid out again after every line.
+// The view reads the editor's lines itself and lays out only those in sight.
 void TForm1::showPrintable() {
-  QPlainTextEdit& view = *printTab_.PrintOOB;
-  auto* document = new QTextDocument(&view);
-  document->setDocumentLayout(new QPlainTextDocumentLayout(document));
-  printing::showStyledLines(*document, ed_.printable().lines(), view.font());
-  // The view deletes the document it started with itself, never one it was given.
-  QTextDocument* shown = view.document();
-  const bool given = shown->parent() == &view;
-  view.setDocument(document);
-  if (given) delete shown;
+  printTab_.PrintOOB->showLines(ed_.printable().lines());
   shownPrintable_ = ed_.printableGeneration();
 }
 
@@ -383,14 +372,17 @@ void TForm1::DetailClick(bool checked) {
 }
 
 void TForm1::PrintButtonClick() {
-  if (printableStale()) showPrintable();
   QPrinter printer(QPrinter::HighResolution);
   if (!dialogs_->askPrint(printer)) return;
   if (printer.printRange() == QPrinter::Selection) {
-    printTab_.RichEdit1->setPlainText(printTab_.PrintOOB->textCursor().selection().toPlainText());
+    printTab_.RichEdit1->setPlainText(printTab_.PrintOOB->selectedText());
     printing::printDocument(*printTab_.RichEdit1->document(), printer, QStringLiteral("OOB Select Print"));
   } else {
-    printing::printDocument(*printTab_.PrintOOB->document(), printer, QStringLiteral("OOB Print"));
+    // The styled text is laid out for the pages only when it is printed.
+    QTextDocument document;
+    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+    printing::showStyledLines(document, ed_.printable().lines(), printTab_.PrintOOB->font());
+    printing::printDocument(document, printer, QStringLiteral("OOB Print"));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/print_tab.h"
 
 #include "app/pictures.h"
+#include "app/printable_view.h"
 #include "app/widgets.h"
 #include "print/oob_document.h"
 
@@ -51,9 +52,10 @@ PrintTab buildPrintTab() {
   hint->setFont(bold);
   hint->adjustSize();
 
-  t.PrintOOB = textView(sheet, QStringLiteral("PrintOOB"));
+  t.PrintOOB = new PrintableView(sheet);
+  t.PrintOOB->setObjectName(QStringLiteral("PrintOOB"));
+  t.PrintOOB->setFont(printing::oobFont());
   sheet->fillBelow(t.PrintOOB, 32);
-  t.PrintOOB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   t.RichEdit1 = textView(sheet, QStringLiteral("RichEdit1"));
   t.RichEdit1->hide();
   return t;

@@ -11,11 +11,13 @@ class QWidget;
 
 namespace app {
 
+class PrintableView;
+
 struct PrintTab {
   QWidget* OOBPrint = nullptr;
   QToolButton* PrintButton = nullptr;
   QCheckBox* Detail = nullptr;
-  QPlainTextEdit* PrintOOB = nullptr;
+  PrintableView* PrintOOB = nullptr;
   QPlainTextEdit* RichEdit1 = nullptr;  // hidden: receives a selection for printing
 };
 

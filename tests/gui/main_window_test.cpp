@@ -4,6 +4,7 @@
 
 #include "app/client_area.h"
 #include "app/grid_view.h"
+#include "app/printable_view.h"
 #include "app/unit_panel.h"
 #include "window_fixture.h"
 
@@ -24,7 +25,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextBlock>
 #include <QToolButton>
 
 
@@ -235,7 +235,7 @@ void MainWindowTest::startsWithTheInitialTextsAndStates() {
   for (const char* name : {"Find1", "Replace1"}) QVERIFY(w.find<QAction>(name)->isEnabled());
   QVERIFY(!w.find<QAction>("Save1")->isEnabled());  // nothing to save before an open
   for (const char* name : {"ToolButton5", "ToolButton8"}) QVERIFY(w.find<QToolButton>(name)->isEnabled());
-  QCOMPARE(w.find<QPlainTextEdit>("PrintOOB")->toPlainText(), QStringLiteral("OOB Data"));
+  QCOMPARE(w.find<app::PrintableView>("PrintOOB")->lineText(0), QStringLiteral("OOB Data"));
 
   // Every table: no headings, one blank row.
   for (const char* name : {"DataForm", "ReinfGrid", "AIOrderGrid", "ReleaseGrid", "AirAvailGrid"}) {
@@ -296,17 +296,20 @@ void MainWindowTest::openShowsEveryTableWithItsRowsAndFrames() {
   const int chanceLeft = releases->horizontalHeader()->sectionViewportPosition(7);
   QCOMPARE(heading.pixelColor(chanceLeft, heading.height() / 2), QColor(255, 0, 0));
 
-  // The printable text is laid out when its tab is first shown.
-  auto* printable = w.find<QPlainTextEdit>("PrintOOB");
-  QCOMPARE(printable->toPlainText(), QStringLiteral("OOB Data"));
+  // The printable text, read from the editor line by line, drawn as it is styled.
+  auto* printable = w.find<app::PrintableView>("PrintOOB");
+  QCOMPARE(printable->lineText(0), QStringLiteral("Operation Test"));
+  QCOMPARE(printable->lineText(4), QStringLiteral("7th Army"));
+  QCOMPARE(printable->lineColor(4), QColor(255, 0, 0));
+  QVERIFY(printable->lineFont(4).bold());
+  QCOMPARE(printable->lineColor(0), QColor(0, 0, 0));
   auto* pages = w.find<QTabWidget>("EditorPages");
   clickTab(w, pages->indexOf(printable->parentWidget()));
-  QTextBlock title = printable->document()->firstBlock();
-  QCOMPARE(title.text(), QStringLiteral("Operation Test"));
-  QTextBlock army = printable->document()->findBlockByNumber(4);
-  QCOMPARE(army.text(), QStringLiteral("7th Army"));
-  QCOMPARE(army.charFormat().foreground().color(), QColor(255, 0, 0));
-  QVERIFY(army.charFormat().fontWeight() == QFont::Bold);
+  const QImage drawn = printable->viewport()->grab().toImage();
+  bool redDrawn = false;
+  for (int y = 0; y < drawn.height() && !redDrawn; ++y)
+    for (int x = 0; x < drawn.width() && !redDrawn; ++x) redDrawn = drawn.pixelColor(x, y) == QColor(255, 0, 0);
+  QVERIFY(redDrawn);
 }
 
 void MainWindowTest::noTextIsCutOrRunsIntoTheNext() {
@@ -491,10 +494,12 @@ void MainWindowTest::printsTheWholeTextAndTheSelectionToPdf() {
   QVERIFY(wholePdf.rfind("%PDF-", 0) == 0);
   QVERIFY(titled(wholePdf, "OOB Print"));
 
-  auto* printable = w.find<QPlainTextEdit>("PrintOOB");
-  QTextCursor cursor(printable->document()->findBlockByNumber(4));
-  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  printable->setTextCursor(cursor);
+  // The fifth line selected from the keyboard, as a designer would.
+  auto* printable = w.find<app::PrintableView>("PrintOOB");
+  QTest::keyClick(printable, Qt::Key_Home, Qt::ControlModifier);
+  for (int line = 0; line < 4; ++line) QTest::keyClick(printable, Qt::Key_Down);
+  QTest::keyClick(printable, Qt::Key_End, Qt::ShiftModifier);
+  QCOMPARE(printable->selectedText(), QStringLiteral("7th Army"));
   const std::filesystem::path part = w.dir / "part.pdf";
   w.dialogs.printAnswers.push_back(printTo(part, QPrinter::Selection));
   QTest::mouseClick(w.find<QToolButton>("PrintButton"), Qt::LeftButton);
