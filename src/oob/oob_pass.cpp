@@ -5,7 +5,7 @@
 #include "oob/oob_line.h"
 #include "platform/line_reader.h"
 #include "platform/path_resolve.h"
-#include "platform/prefetch.h"
+#include "platform/speed_hints.h"
 #include "scenario/field_reader.h"
 
 #include <algorithm>

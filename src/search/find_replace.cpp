@@ -1,7 +1,11 @@
 #include "search/find_replace.h"
 
 #include "platform/path_resolve.h"
+#include "platform/speed_hints.h"
 #include "tables/table_list.h"
+
+#include <algorithm>
+#include <bit>
 
 namespace search {
 
@@ -17,16 +21,40 @@ FoldedSearch::FoldedSearch(std::string_view needle) {
   for (std::size_t i = 0; i + 1 < folded_.size(); ++i) skip_[byteIndex(folded_[i])] = folded_.size() - 1 - i;
 }
 
+// A text of at least one block is tested sixteen starts at a time: the
+// folded first and last characters pick the starts worth comparing in full.
+// Near the end the blocks are read back from the text's end, so no byte past
+// it is read; a shorter text is searched with the skip table.
 std::size_t FoldedSearch::in(std::string_view haystack) const {
   const std::size_t n = folded_.size();
-  if (n == 0 || n > haystack.size()) return std::string_view::npos;
-  for (std::size_t at = 0; at + n <= haystack.size();) {
-    const char last = platform::foldAscii(haystack[at + n - 1]);
-    if (last == folded_[n - 1]) {
-      std::size_t i = 0;
-      while (i + 1 < n && platform::foldAscii(haystack[at + i]) == folded_[i]) ++i;
-      if (i + 1 == n) return at;
+  const std::size_t size = haystack.size();
+  if (n == 0 || n > size) return std::string_view::npos;
+  const char* h = haystack.data();
+  const auto matchesAt = [&](std::size_t at) {
+    for (std::size_t i = 1; i + 1 < n; ++i)
+      if (platform::foldAscii(h[at + i]) != folded_[i]) return false;
+    return true;
+  };
+  constexpr std::size_t block = platform::foldedBlockLength;
+  if (size >= block) {
+    const std::size_t starts = size - n + 1;
+    const std::size_t lastBlock = size - block;
+    for (std::size_t from = 0; from < starts; from += block) {
+      const std::size_t firstAt = std::min(from, lastBlock);
+      const std::size_t lastAt = std::min(from + n - 1, lastBlock);
+      std::uint32_t candidates = (platform::foldedEquals16(h + firstAt, folded_.front()) >> (from - firstAt)) &
+                                 (platform::foldedEquals16(h + lastAt, folded_.back()) >> (from + n - 1 - lastAt));
+      if (starts - from < block) candidates &= (std::uint32_t{1} << (starts - from)) - 1;
+      for (; candidates != 0; candidates &= candidates - 1) {
+        const std::size_t at = from + static_cast<std::size_t>(std::countr_zero(candidates));
+        if (matchesAt(at)) return at;
+      }
     }
+    return std::string_view::npos;
+  }
+  for (std::size_t at = 0; at + n <= size;) {
+    const char last = platform::foldAscii(h[at + n - 1]);
+    if (last == folded_[n - 1] && platform::foldAscii(h[at]) == folded_[0] && matchesAt(at)) return at;
     at += skip_[byteIndex(last)];
   }
   return std::string_view::npos;
