@@ -164,14 +164,17 @@ std::vector<std::string> Editor::changeUnitEntries(const std::vector<UnitEntryEd
   for (const UnitEntryEdit& edit : edits) {
     const bool dataForm = edit.grid == GridId::DataForm;
     const int idCol = dataForm ? tables::DataFormCol::unitId : tables::ReinfGridCol::unitId;
-    requests.push_back({std::string(grid(edit.grid).cell(idCol, edit.row)), edit.name, edit.type});
+    requests.push_back({grid(edit.grid).cell(idCol, edit.row), edit.name, edit.type});
   }
   noteOobTextChanging();
+  // The requests view the tables' cells, which change only after this.
   std::vector<oob::UnitEntryChange> changes = oob::updateOobTexts(oobText_, requests, nationNames_);
+  requests.clear();
   ++oobTextVersion_;
   std::vector<std::string> refusals;
+  refusals.reserve(edits.size());
   for (std::size_t i = 0; i < edits.size(); ++i) {
-    refusals.push_back(changes[i].refusal);
+    refusals.push_back(std::move(changes[i].refusal));
     if (!changes[i].changed) continue;
     // The cells hold the name and type as the order of battle will read them.
     const UnitEntryEdit& edit = edits[i];
@@ -187,11 +190,13 @@ std::vector<std::string> Editor::changeUnitEntries(const std::vector<UnitEntryEd
     }
   }
   // The text's lines were changed from the last to the first.
-  std::vector<const oob::UnitEntryChange*> made;
-  for (const auto& change : changes)
+  std::vector<oob::UnitEntryChange*> made;
+  for (auto& change : changes)
     if (change.textChanged) made.push_back(&change);
   std::sort(made.begin(), made.end(), [](auto* a, auto* b) { return a->lineOffset > b->lineOffset; });
-  for (const auto* change : made) step.text.push_back({change->lineOffset, change->lineBefore, change->lineAfter});
+  step.text.reserve(step.text.size() + made.size());
+  for (auto* change : made)
+    step.text.push_back({change->lineOffset, std::move(change->lineBefore), std::move(change->lineAfter)});
   return refusals;
 }
 

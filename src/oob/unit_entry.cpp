@@ -146,8 +146,7 @@ std::string unitEntryRefusal(std::string_view text, std::string_view unitId, std
 
 UnitEntryChange updateOobText(std::string& text, std::string_view unitId, std::string_view newName,
                               std::string_view newType, const std::vector<std::string>& nationList) {
-  return std::move(updateOobTexts(text, {{std::string(unitId), std::string(newName), std::string(newType)}},
-                                  nationList).front());
+  return std::move(updateOobTexts(text, {{unitId, newName, newType}}, nationList).front());
 }
 
 std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector<UnitEntryRequest>& requests,
@@ -169,7 +168,8 @@ std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector
     });
   }
   std::vector<UnitEntryChange> changes(requests.size());
-  std::vector<std::pair<std::size_t, Plan>> accepted;  // request, plan
+  std::vector<Plan> plans(requests.size());
+  std::vector<std::pair<std::size_t, std::size_t>> accepted;  // line offset, request
   for (std::size_t i = 0; i < requests.size(); ++i) {
     const UnitEntryRequest& request = requests[i];
     // The index holds IDs a record can hold; a longer one is looked for alone.
@@ -180,17 +180,21 @@ std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector
                                                                         : std::nullopt);
     changes[i].refusal = std::move(planned.refusal);
     changes[i].changed = changes[i].refusal.empty();
-    if (changes[i].changed) accepted.emplace_back(i, std::move(planned));
+    if (changes[i].changed) {
+      accepted.emplace_back(planned.at.lineBegin, i);
+      plans[i] = std::move(planned);
+    }
   }
   // Each change keeps the place its line had in the text before, which is
   // where it stands when the changes are made or taken back from the last
-  // line to the first. Of the requests for one line the first is taken.
-  std::stable_sort(accepted.begin(), accepted.end(),
-                   [](const auto& a, const auto& b) { return a.second.at.lineBegin < b.second.at.lineBegin; });
+  // line to the first. Of the requests for one line the first is taken:
+  // the pairs sort by line, then by request.
+  if (!std::is_sorted(accepted.begin(), accepted.end())) std::sort(accepted.begin(), accepted.end());
   std::vector<TextSplice> splices;
   std::optional<std::size_t> lastLine;
-  for (auto& [index, planned] : accepted) {
-    const std::size_t begin = planned.at.lineBegin, length = planned.at.lineEnd - begin;
+  for (const auto& [begin, index] : accepted) {
+    Plan& planned = plans[index];
+    const std::size_t length = planned.at.lineEnd - begin;
     if (lastLine == begin) continue;
     lastLine = begin;
     UnitEntryChange& change = changes[index];

@@ -38,8 +38,9 @@ struct UnitEntryChange {
   std::string lineBefore, lineAfter;
 };
 
+// Views of texts the caller keeps until the change is made.
 struct UnitEntryRequest {
-  std::string unitId, newName, newType;
+  std::string_view unitId, newName, newType;
 };
 
 // Why `newName` and `newType` cannot go into the line of `unitId`; empty when
