@@ -7,6 +7,7 @@
 #include "editor/editor.h"
 #include "editor/exports.h"
 #include "editor/scenario_check.h"
+#include "editor/scenario_diff.h"
 #include "oob_pdf.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -58,6 +60,14 @@ constexpr const char* usageText =
     "                                     replace-all TABLE FIND REPLACE\n"
     "  check IN.scn...                  one line per finding, file:line: message; exit status 1\n"
     "                                   when anything was found (reads only)\n"
+    "  diff A.scn B.scn [--format text|tsv]\n"
+    "                                   what changed from A to B, unit by unit (by unit ID and\n"
+    "                                   name), then the header lines and the lines the editor\n"
+    "                                   does not interpret; exit status 0 when they are equal, 1\n"
+    "                                   when they differ. Given the seven arguments git gives a\n"
+    "                                   diff driver, it compares the old and new files, reads\n"
+    "                                   the order of battle beside the first argument's path,\n"
+    "                                   and exits 0 unless it failed\n"
     "  tables IN.scn --csv DIR          each table as DIR/<table>.csv for a spreadsheet\n"
     "  oob IN.scn --html FILE           the printable order of battle as a web page\n"
     "  oob IN.scn --pdf FILE            the printable order of battle as the window prints it,\n"
@@ -85,6 +95,7 @@ struct Arguments {
   std::optional<std::filesystem::path> htmlFile;
   std::optional<std::filesystem::path> pdfFile;
   std::optional<std::filesystem::path> oobOut;
+  std::optional<editor::DiffFormat> diffFormat;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -116,6 +127,11 @@ Arguments parse(int argc, char** argv) {
       args.pdfFile = value();
     } else if (arg == "--oob-out") {
       args.oobOut = value();
+    } else if (arg == "--format") {
+      std::string format = value();
+      if (format == "text") args.diffFormat = editor::DiffFormat::Text;
+      else if (format == "tsv") args.diffFormat = editor::DiffFormat::Tsv;
+      else throw UsageError("--format takes text or tsv");
     } else if (arg == "-" && args.command == "edit") {
       args.files.emplace_back(arg);
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -127,10 +143,12 @@ Arguments parse(int argc, char** argv) {
     }
   }
   const std::string& c = args.command;
-  if (c != "roundtrip" && c != "tables" && c != "oob" && c != "labels" && c != "check" && c != "edit")
+  if (c != "roundtrip" && c != "tables" && c != "oob" && c != "labels" && c != "check" && c != "edit" && c != "diff")
     throw UsageError(c.empty() ? "no command given" : "unknown command " + c);
   if (c == "edit") {
     if (args.files.size() != 2 && args.files.size() != 3) throw UsageError("edit takes IN.scn OUT.scn and the edits");
+  } else if (c == "diff") {
+    if (args.files.size() != 2 && args.files.size() != 7) throw UsageError("diff takes two files");
   } else if (c == "check" ? args.files.empty() : args.files.size() != (c == "roundtrip" ? 2u : 1u)) {
     throw UsageError(c + (c == "check" ? " takes one or more files" : c == "roundtrip" ? " takes two files" : " takes one file"));
   }
@@ -139,6 +157,7 @@ Arguments parse(int argc, char** argv) {
     throw UsageError("--no-detail, --marks, --html and --pdf go with oob");
   if (args.csvDir && c != "tables") throw UsageError("--csv goes with tables");
   if (args.backup && c != "roundtrip") throw UsageError("--backup goes with roundtrip");
+  if (args.diffFormat && c != "diff") throw UsageError("--format goes with diff");
   return args;
 }
 
@@ -275,8 +294,33 @@ int edit(const Arguments& args, editor::Editor& ed) {
   return 0;
 }
 
+// Both scenarios opened as the window opens them; one whose order of battle
+// cannot be read is compared without its units' names.
+int diff(const Arguments& args) {
+  const bool git = args.files.size() == 7;  // path old-file old-hex old-mode new-file new-hex new-mode
+  const std::string& first = args.files[git ? 1 : 0];
+  const std::string& second = args.files[git ? 4 : 1];
+  std::vector<std::unique_ptr<editor::Editor>> opened;
+  for (const std::string& name : {first, second}) {
+    const std::filesystem::path input = std::filesystem::absolute(name);
+    editor::EditorOptions options = optionsFor(args, input);
+    if (git) options.scenarioFilesFolder = std::filesystem::absolute(args.files[0]).parent_path();
+    opened.push_back(std::make_unique<editor::Editor>(options));
+    if (git && name == "/dev/null") continue;  // git's side of an added or deleted file: nothing
+    for (const std::string& problem : opened.back()->OpenScenario(input, args.sort))
+      std::cerr << "scenario-tool: " << name << ": " << problem << "; its units are compared without names\n";
+  }
+  const std::vector<editor::Difference> differences = editor::diffScenarios(*opened[0], *opened[1]);
+  if (git) print("diff " + args.files[0] + "\n");
+  print(editor::formatDifferences(differences, args.diffFormat.value_or(editor::DiffFormat::Text)));
+  if (std::fflush(stdout) != 0) return 1;
+  // git takes any other status of a diff driver for a failure.
+  return git || differences.empty() ? 0 : 1;
+}
+
 int run(const Arguments& args) {
   if (args.command == "check") return check(args);
+  if (args.command == "diff") return diff(args);
   std::filesystem::path input = std::filesystem::absolute(args.files[0]);
   editor::Editor ed(optionsFor(args, input));
 

@@ -60,7 +60,8 @@ using RebuildSink = LabelSink;
 
 Editor::Editor(EditorOptions options)
     : currentFolder_(std::move(options.currentFolder)),
-      installFolder_(options.installFolder ? *options.installFolder : platform::installFolder(currentFolder_)) {
+      installFolder_(options.installFolder ? *options.installFolder : platform::installFolder(currentFolder_)),
+      scenarioFilesFolder_(std::move(options.scenarioFilesFolder)) {
   for (const tables::TableDescription& table : tables::tableList()) table.layout(this->table(table.id));
   printable_.showText("OOB Data");
 }
@@ -78,7 +79,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   documentFile_ = file;
   documentStamp_ = bytes.stamp;
   currentFolder_ = scenarioFolder;
-  openFolder_ = scenarioFolder;
+  openFolder_ = scenarioFilesFolder_.value_or(scenarioFolder);
   scenarioLoaded_ = true;
   scenario_ = std::move(read.scenario);
   workingLines_ = std::move(read.workingLines);

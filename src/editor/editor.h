@@ -27,6 +27,9 @@ namespace editor {
 struct EditorOptions {
   std::filesystem::path currentFolder;                // where bare names are looked up until a scenario is opened
   std::optional<std::filesystem::path> installFolder;  // default: the install folder of currentFolder's drive
+  // Where the order of battle a scenario names is read, for a scenario kept
+  // away from its files (a copy version control made); default: its folder.
+  std::optional<std::filesystem::path> scenarioFilesFolder;
 };
 
 class Editor {
@@ -173,6 +176,8 @@ public:
 
   const WindowState& window() const { return window_; }
   const scenario::Scenario& scenario() const { return scenario_; }
+  // What the editor does not interpret, as it was read.
+  const scenario::WorkingLines& workingLines() const { return workingLines_; }
   bool scenarioLoaded() const { return scenarioLoaded_; }
   const std::filesystem::path& scenarioFileName() const { return scenarioFileName_; }
   void setScenarioFileName(std::filesystem::path name) { scenarioFileName_ = std::move(name); }
@@ -257,6 +262,7 @@ private:
 
   std::filesystem::path currentFolder_;
   std::filesystem::path installFolder_;
+  std::optional<std::filesystem::path> scenarioFilesFolder_;
   std::filesystem::path openFolder_;   // the scenario's folder at opening: the order of battle is read there
   std::filesystem::path scenarioFileName_;
   bool scenarioLoaded_ = false;

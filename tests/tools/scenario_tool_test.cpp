@@ -258,3 +258,38 @@ TEST(ScenarioToolExports, PdfOfTheOrderOfBattleWithNoDisplay) {
 }
 
 }  // namespace
+
+namespace {
+
+// diff: 0 when equal, 1 when not; as git's diff driver (seven arguments) it
+// reads the order of battle beside the path git names, takes /dev/null for
+// a file added or deleted, and exits 0.
+TEST(ScenarioToolDiff, ExitStatusAndTheGitDriverForm) {
+  TempDir dir;
+  const std::string a = (basic / "basic.scn").string();
+  std::string text = readBytes(basic / "basic.scn");
+  text.replace(text.find("18 GE1 -1 -1"), 12, "18 GE1 3 4");
+  testing_support::writeBytes(dir / "elsewhere" / "old.scn", text);  // no order of battle beside it
+  const std::string old = (dir / "elsewhere" / "old.scn").string();
+
+  EXPECT_EQ(runTool(installDir() + "diff " + a + " " + a).status, 0);
+  Result changed = runTool(installDir() + "diff " + a + " " + old);
+  EXPECT_EQ(changed.status, 1);
+  EXPECT_THAT(changed.output, HasSubstr("AI order GE1 1st Panzer Rgt: target -1,-1 -> 3,4\n"));
+  EXPECT_THAT(changed.output, HasSubstr("compared without names"));
+
+  Result git = runTool(installDir() + "diff " + a + " " + old + " 1111 100644 " + a + " 2222 100644");
+  EXPECT_EQ(git.status, 0) << git.output;
+  EXPECT_EQ(git.output, "diff " + a + "\nAI order GE1 1st Panzer Rgt: target 3,4 -> -1,-1\n");
+  Result added = runTool(installDir() + "diff " + a + " /dev/null 0000 100644 " + a + " 2222 100644");
+  EXPECT_EQ(added.status, 0) << added.output;
+  EXPECT_THAT(added.output, HasSubstr("on-map unit GE1 1st Panzer Rgt: added\n"));
+
+  EXPECT_THAT(runTool(installDir() + "diff --format tsv " + a + " " + old).output,
+              HasSubstr("section\tkey\tname\tfield\tbefore\tafter\nAI order\tGE1\t"));
+  EXPECT_EQ(runTool(installDir() + "diff --format html " + a + " " + old).status, 2);
+  EXPECT_EQ(runTool(installDir() + "diff " + a).status, 2);
+  EXPECT_EQ(runTool(installDir() + "diff " + a + " " + (dir / "none.scn").string()).status, 1);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// What changed between two opened scenarios, unit by unit: the on-map units,
+// the reinforcement groups and their members, the AI orders, the releases,
+// the air availability changes, the header lines and the lines the editor
+// does not interpret. Units are matched by unit ID (the second unit with one
+// ID matches the second with it), groups and air changes by their place.
+
+#include "editor/editor.h"
+
+#include <string>
+#include <vector>
+
+namespace editor {
+
+struct Difference {
+  std::string section;  // "on-map unit", "reinforcement group", "AI order", "header line", ...
+  std::string key;      // the unit ID, group number, line number ... that names the thing changed
+  std::string name;     // the unit's name from the order of battle, where it has one
+  std::string field;    // what changed: "strength", "position", "added", "removed", ...
+  std::string before;   // the value in the first scenario, empty where it has none
+  std::string after;    // the value in the second
+};
+
+// Texts are the files' bytes, still in their code page.
+std::vector<Difference> diffScenarios(const Editor& a, const Editor& b);
+
+enum class DiffFormat { Text, Tsv };
+
+// One line per difference, in UTF-8. Text: "SECTION KEY NAME: FIELD BEFORE -> AFTER";
+// TSV: a header row, then the six fields separated by TAB.
+std::string formatDifferences(const std::vector<Difference>& differences, DiffFormat format);
+
+}  // namespace editor
