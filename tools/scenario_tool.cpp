@@ -8,6 +8,7 @@
 #include "editor/exports.h"
 #include "editor/scenario_check.h"
 #include "editor/scenario_diff.h"
+#include "editor/table_import.h"
 #include "oob_pdf.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
@@ -69,6 +70,14 @@ constexpr const char* usageText =
     "                                   the order of battle beside the first argument's path,\n"
     "                                   and exits 0 unless it failed\n"
     "  tables IN.scn --csv DIR          each table as DIR/<table>.csv for a spreadsheet\n"
+    "  apply IN.scn DIR OUT.scn [--oob-out FILE] [--dry-run]\n"
+    "                                   the tables back from DIR/<table>.csv (UTF-8 or\n"
+    "                                   Windows-1252, comma or semicolon, columns in any order):\n"
+    "                                   rows matched by unit ID (and Reinf #), every changed\n"
+    "                                   cell applied as edit applies it and printed, one line\n"
+    "                                   each; then saved as edit saves. --dry-run prints only.\n"
+    "                                   A row that matches nothing or a refused change ends\n"
+    "                                   the run with FILE:LINE: why, exit status 1, nothing written\n"
     "  oob IN.scn --html FILE           the printable order of battle as a web page\n"
     "  oob IN.scn --pdf FILE            the printable order of battle as the window prints it,\n"
     "                                   as a PDF file (needs no display and no printer)\n"
@@ -96,6 +105,7 @@ struct Arguments {
   std::optional<std::filesystem::path> pdfFile;
   std::optional<std::filesystem::path> oobOut;
   std::optional<editor::DiffFormat> diffFormat;
+  bool dryRun = false;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -127,6 +137,8 @@ Arguments parse(int argc, char** argv) {
       args.pdfFile = value();
     } else if (arg == "--oob-out") {
       args.oobOut = value();
+    } else if (arg == "--dry-run") {
+      args.dryRun = true;
     } else if (arg == "--format") {
       std::string format = value();
       if (format == "text") args.diffFormat = editor::DiffFormat::Text;
@@ -143,16 +155,20 @@ Arguments parse(int argc, char** argv) {
     }
   }
   const std::string& c = args.command;
-  if (c != "roundtrip" && c != "tables" && c != "oob" && c != "labels" && c != "check" && c != "edit" && c != "diff")
+  if (c != "roundtrip" && c != "tables" && c != "oob" && c != "labels" && c != "check" && c != "edit" && c != "diff" &&
+      c != "apply")
     throw UsageError(c.empty() ? "no command given" : "unknown command " + c);
   if (c == "edit") {
     if (args.files.size() != 2 && args.files.size() != 3) throw UsageError("edit takes IN.scn OUT.scn and the edits");
+  } else if (c == "apply") {
+    if (args.files.size() != 3) throw UsageError("apply takes IN.scn DIR OUT.scn");
   } else if (c == "diff") {
     if (args.files.size() != 2 && args.files.size() != 7) throw UsageError("diff takes two files");
   } else if (c == "check" ? args.files.empty() : args.files.size() != (c == "roundtrip" ? 2u : 1u)) {
     throw UsageError(c + (c == "check" ? " takes one or more files" : c == "roundtrip" ? " takes two files" : " takes one file"));
   }
-  if (args.oobOut && c != "edit") throw UsageError("--oob-out goes with edit");
+  if (args.oobOut && c != "edit" && c != "apply") throw UsageError("--oob-out goes with edit and apply");
+  if (args.dryRun && c != "apply") throw UsageError("--dry-run goes with apply");
   if ((!args.detail || args.marks || args.htmlFile || args.pdfFile) && c != "oob")
     throw UsageError("--no-detail, --marks, --html and --pdf go with oob");
   if (args.csvDir && c != "tables") throw UsageError("--csv goes with tables");
@@ -256,18 +272,14 @@ int check(const Arguments& args) {
   return found ? 1 : 0;
 }
 
-void writeCsv(const editor::Editor& ed, const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
-  for (const tables::TableDescription& table : tables::tableList())
-    platform::replaceFileAtomically(folder / (std::string(table.name) + ".csv"), editor::tableCsv(ed.grid(table.id)));
-}
-
 std::string readAll(std::FILE* stream) {
   std::string bytes;
   char buffer[1 << 16];
   for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;) bytes.append(buffer, got);
   return bytes;
 }
+
+int saveEdited(const Arguments& args, editor::Editor& ed, const std::string& outName);
 
 // The edits applied as the window applies them; everything is checked before
 // the first file is written, so a refusal writes nothing.
@@ -279,7 +291,13 @@ int edit(const Arguments& args, editor::Editor& ed) {
     std::cerr << scriptName << ":" << refused->line << ": refused: " << refused->why << "\n";
     return 1;
   }
-  const std::filesystem::path out = std::filesystem::absolute(args.files[1]);
+  return saveEdited(args, ed, args.files[1]);
+}
+
+// The scenario to OUT and a changed order of battle to --oob-out, else over
+// its own file; every target is checked before the first is written.
+int saveEdited(const Arguments& args, editor::Editor& ed, const std::string& outName) {
+  const std::filesystem::path out = std::filesystem::absolute(outName);
   ed.checkSaveTarget(out, false);
   const bool oobChanged = ed.oobTextModified();
   if (oobChanged && args.oobOut) platform::checkReplaceable(*args.oobOut, platform::StagedFile::Links::Follow);
@@ -318,6 +336,25 @@ int diff(const Arguments& args) {
   return git || differences.empty() ? 0 : 1;
 }
 
+// The tables back from CSV files: each changed cell printed, then applied
+// and saved, unless only printing was asked for.
+int apply(const Arguments& args, editor::Editor& ed) {
+  const editor::ImportPlan plan = editor::planTableImport(ed, editor::readTableCsvFolder(args.files[1]));
+  if (plan.problem) {
+    std::cerr << editor::describeImportProblem(*plan.problem) << "\n";
+    return 1;
+  }
+  std::string listed;
+  for (const editor::ImportedCell& cell : plan.cells) listed += editor::describeImportedCell(cell) + "\n";
+  print(listed);
+  if (args.dryRun) return std::fflush(stdout) == 0 ? 0 : 1;
+  if (std::optional<editor::ImportProblem> refused = editor::applyTableImport(ed, plan.cells)) {
+    std::cerr << editor::describeImportProblem(*refused) << "\n";
+    return 1;
+  }
+  return saveEdited(args, ed, args.files[2]);
+}
+
 int run(const Arguments& args) {
   if (args.command == "check") return check(args);
   if (args.command == "diff") return diff(args);
@@ -331,8 +368,9 @@ int run(const Arguments& args) {
   // The tool never overrules a refusal: a changed, write-protected or odd
   // target ends the run with nothing written.
   if (args.command == "edit") return edit(args, ed);
+  if (args.command == "apply") return apply(args, ed);
   if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(args.files[1]), args.backup);
-  else if (args.command == "tables" && args.csvDir) writeCsv(ed, *args.csvDir);
+  else if (args.command == "tables" && args.csvDir) editor::writeTableCsvFolder(ed, *args.csvDir);
   else if (args.command == "tables") printTables(ed);
   else if (args.command == "oob" && args.htmlFile)
     platform::replaceFileAtomically(*args.htmlFile, editor::printableHtml(ed.printable(), ed.window().ScenData));

@@ -6,6 +6,7 @@
 #include "editor/editor_state.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,6 +43,11 @@ public:
   virtual bool askSaveElsewhere(const QString& why);
   // Preferences: the game folder, which holds the nation list; nothing when cancelled.
   virtual std::optional<QString> askGameFolder(const QString& current);
+  // A folder for the tables as CSV files, starting in `folder`; `forImport`
+  // when they are to be read. Nothing when cancelled.
+  virtual std::optional<QString> chooseTableFolder(const QString& folder, bool forImport);
+  // The changes an import of tables would make, one per line; whether to make them.
+  virtual bool askApplyImport(const QStringList& changes);
   // PrintDialog1 over `printer`, offering print to file and the selection. False when cancelled.
   virtual bool askPrint(QPrinter& printer) = 0;
   // AboutBox, modal.
@@ -57,6 +63,8 @@ inline Dialogs::SaveChoice Dialogs::askSaveChanges(const QString&) { return Save
 inline bool Dialogs::askOverwriteChanged(const QString&) { return false; }
 inline bool Dialogs::askSaveElsewhere(const QString&) { return false; }
 inline std::optional<QString> Dialogs::askGameFolder(const QString&) { return std::nullopt; }
+inline std::optional<QString> Dialogs::chooseTableFolder(const QString&, bool) { return std::nullopt; }
+inline bool Dialogs::askApplyImport(const QStringList&) { return false; }
 
 // What the window needs from the desktop and the process.
 class Desktop {

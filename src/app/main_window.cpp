@@ -90,6 +90,7 @@ TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(par
   preferences->setStatusTip(QStringLiteral("The game folder, which holds the nation list"));
   connect(preferences, &QAction::triggered, this, [this] { run([this] { PreferencesExecute(); }); });
   buildEditMenu(preferences);
+  addTableCsvCommands();
   connect(OpenRecent1, &QMenu::aboutToShow, this, [this] { showRecentFiles(); });
   showRecentFiles();
   findings_ = new FindingsDock(this);
@@ -274,6 +275,8 @@ void TForm1::refresh() {
     printTab_.Detail->setChecked(window.DetailChecked);
     // Save As has nothing to save before an open.
     commands_.FileSave->setEnabled(ed_.scenarioLoaded());
+    ExportTables1->setEnabled(ed_.scenarioLoaded());
+    ImportTables1->setEnabled(ed_.scenarioLoaded());
     commands_.SearchFind->setEnabled(window.FindEnabled);
     commands_.SearchReplace->setEnabled(window.ReplaceEnabled);
   }

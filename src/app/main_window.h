@@ -71,6 +71,10 @@ public:
   void PDTSelectExecute();
   void SearchFindExecute();
   void SearchReplaceExecute();
+  // File, Export Tables as CSV and Import Tables from CSV: the tables to and
+  // from a spreadsheet, the import shown and asked before it is made.
+  void ExportTablesExecute();
+  void ImportTablesExecute();
   // The buttons of the unit entry panel and of the two search dialogs.
   void SaveUnitClick();
   void SaveOOBClick();
@@ -92,6 +96,7 @@ private:
   void connectEvents();
   void connectUnitEntryEvents();
   void connectSearchEvents();
+  void addTableCsvCommands();
   // Runs one event: an error it raises goes to the error box and the program goes on.
   void run(const std::function<void()>& event);
   // The saves and the question before unsaved changes are set aside (an
@@ -142,6 +147,8 @@ private:
   SearchDialog* ReplaceDialog1 = nullptr;
   FindingsDock* findings_ = nullptr;
   QMenu* OpenRecent1 = nullptr;
+  QAction* ExportTables1 = nullptr;
+  QAction* ImportTables1 = nullptr;
   std::unique_ptr<RecentFiles> recent_;
   QSettings* settings_ = nullptr;
   std::uint64_t shownPrintable_ = 0;  // the editor's printable generation on show

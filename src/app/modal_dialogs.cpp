@@ -9,7 +9,9 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -17,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstdlib>
@@ -113,6 +116,36 @@ void ModalDialogs::showAbout() { aboutBox_.exec(); }
 
 void ModalDialogs::showError(const QString& message) {
   QMessageBox::critical(&owner_, QApplication::applicationName(), message);
+}
+
+std::optional<QString> ModalDialogs::chooseTableFolder(const QString& folder, bool forImport) {
+  const QString chosen = QFileDialog::getExistingDirectory(
+      &owner_, forImport ? QStringLiteral("Import Tables from CSV") : QStringLiteral("Export Tables as CSV"), folder);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
+bool ModalDialogs::askApplyImport(const QStringList& changes) {
+  QDialog dialog(&owner_);
+  dialog.setObjectName(QStringLiteral("ImportTables"));
+  dialog.setWindowTitle(QStringLiteral("Import Tables from CSV"));
+  auto* list = new QPlainTextEdit(changes.join(QLatin1Char('\n')), &dialog);
+  list->setObjectName(QStringLiteral("ImportChanges"));
+  list->setReadOnly(true);
+  list->setLineWrapMode(QPlainTextEdit::NoWrap);
+  list->setMinimumSize(560, 260);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
+  buttons->addButton(QStringLiteral("&Apply"), QDialogButtonBox::AcceptRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(changes.size() == 1 ? QStringLiteral("The tables change in 1 cell:")
+                                                   : QStringLiteral("The tables change in %1 cells:").arg(changes.size()),
+                               &dialog));
+  layout->addWidget(list);
+  layout->addWidget(new QLabel(QStringLiteral("Undo takes the whole import back."), &dialog));
+  layout->addWidget(buttons);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> ModalDialogs::askGameFolder(const QString& current) {

@@ -23,6 +23,8 @@ public:
   bool askOverwriteChanged(const QString& name) override;
   bool askSaveElsewhere(const QString& why) override;
   std::optional<QString> askGameFolder(const QString& current) override;
+  std::optional<QString> chooseTableFolder(const QString& folder, bool forImport) override;
+  bool askApplyImport(const QStringList& changes) override;
   bool askPrint(QPrinter& printer) override;
   void showAbout() override;
   void showError(const QString& message) override;

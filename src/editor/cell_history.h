@@ -70,6 +70,26 @@ public:
     return typed;
   }
 
+  // Steps recorded from here on can be made one (a table import).
+  std::size_t mark() {
+    typing_ = false;
+    return undo_.size();
+  }
+  // The steps recorded since `mark`, as one step; false when there were none.
+  bool joinSince(std::size_t mark) {
+    typing_ = false;
+    if (undo_.size() <= mark) return false;
+    if (undo_.size() == mark + 1) return true;
+    HistoryStep joined = std::move(undo_[mark]);
+    for (std::size_t i = mark + 1; i < undo_.size(); ++i) {
+      for (CellChange& cell : undo_[i].cells) joined.cells.push_back(std::move(cell));
+      for (TextChange& text : undo_[i].text) joined.text.push_back(std::move(text));
+    }
+    undo_.resize(mark);
+    undo_.push_back(std::move(joined));
+    return true;
+  }
+
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
   // The step to take back (its changes are applied in reverse by the caller).

@@ -1,5 +1,7 @@
 #include "editor/edit_script.h"
 
+#include "editor/edit_operations.h"
+
 #include "platform/code_page.h"
 #include "tables/air_avail_grid.h"
 #include "tables/reinf_grid.h"
@@ -12,11 +14,7 @@ namespace editor {
 
 namespace {
 
-struct Refused {
-  std::string why;
-};
-
-[[noreturn]] void refuse(std::string why) { throw Refused{std::move(why)}; }
+[[noreturn]] void refuse(std::string why) { throw EditRefused{std::move(why)}; }
 
 std::string inQuotes(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -27,10 +25,6 @@ const Table& tableNamed(std::string_view caption) {
   for (const Table& table : tables::tableList())
     if (table.caption == caption && table.entryCol) return table;
   refuse("no table " + inQuotes(caption));
-}
-
-void turnTo(Editor& ed, int tab) {
-  if (ed.window().activeTab != tab) ed.EditorPagsChange(tab);
 }
 
 std::optional<int> rowHolding(const Editor& ed, GridId grid, int col, std::string_view text) {
@@ -68,22 +62,14 @@ void typeIntoCell(Editor& ed, const Table& table, std::string_view unitId, std::
                   std::string_view text) {
   turnTo(ed, table.tab);
   const int row = rowOfUnit(ed, table, unitId);
-  const int col = columnHeaded(ed, table, heading);
-  if (!ed.editable(table.id, col, row)) refuse(std::string(heading) + " takes no typing");
-  select(ed, table, col, row);
-  if (std::string why = ed.cellRefusal(table.id, col, row, text); !why.empty()) refuse(why);
-  ed.editCell(table.id, col, row, text);
+  typeIntoCellAt(ed, table, columnHeaded(ed, table, heading), row, text);
 }
 
-// Rename or retype: the unit's row is selected, as a click on it would.
+// Rename or retype the unit on the Unit Editor, else on the Reinforcement Editor.
 void changeUnitEntry(Editor& ed, std::string_view unitId, const std::string* name, const std::string* type) {
   const Table* table = &tables::describe(GridId::DataForm);
   if (!rowHolding(ed, table->id, table->unitIdCol, unitId)) table = &tables::describe(GridId::ReinfGrid);
-  turnTo(ed, table->tab);
-  select(ed, *table, *table->entryCol, rowOfUnit(ed, *table, unitId));
-  if (name) ed.boxTyped(BoxId::UnitNameEdit, *name);
-  if (type) ed.boxTyped(BoxId::UnitTypeLookup, *type);
-  if (std::string why = ed.SaveUnitClick(); !why.empty()) refuse(why);
+  changeUnitEntryAt(ed, *table, rowOfUnit(ed, *table, unitId), name, type);
 }
 
 void typeIntoGroupBox(Editor& ed, int group, std::string_view field, std::string_view value) {
@@ -212,7 +198,7 @@ std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script
       std::optional<std::string> bytes = platform::typedTextToWindows1252(line);
       if (!bytes) refuse("the line holds a character the scenario files cannot store (they are Windows-1252 text)");
       applyEdit(ed, fieldsOf(*bytes));
-    } catch (const Refused& refused) {
+    } catch (const EditRefused& refused) {
       return ScriptRefusal{number, refused.why};
     }
   }

@@ -118,6 +118,10 @@ public:
   // Takes back or redoes the last typed cell or paste; false when there is none.
   bool undo();
   bool redo();
+  // Edits made between these two calls are one step of undo and redo; the
+  // end says whether there was any.
+  std::size_t beginJoinedEdits() { return history_.mark(); }
+  bool endJoinedEdits(std::size_t mark) { return history_.joinSince(mark); }
   // The first cell the last undo or redo changed: the window shows it, so
   // that a change in a table not on screen is never taken back unseen.
   struct CellPlace {

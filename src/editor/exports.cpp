@@ -1,6 +1,11 @@
 #include "editor/exports.h"
 
+#include "platform/atomic_file.h"
 #include "platform/code_page.h"
+#include "platform/file_error.h"
+#include "tables/table_list.h"
+
+#include <system_error>
 
 namespace editor {
 
@@ -52,6 +57,14 @@ std::string tableCsv(const tables::StringGrid& grid) {
     out += "\r\n";
   }
   return out;
+}
+
+void writeTableCsvFolder(const Editor& ed, const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw platform::FileError("cannot make the folder " + platform::quotedPath(folder) + ": " + ec.message());
+  for (const tables::TableDescription& table : tables::tableList())
+    platform::replaceFileAtomically(folder / (std::string(table.name) + ".csv"), tableCsv(ed.grid(table.id)));
 }
 
 std::string printableHtml(const oob::PrintableOob& text, std::string_view title) {

@@ -3,9 +3,11 @@
 // read: CSV for spreadsheets, HTML for browsers and mail. Text is decoded
 // from the files' code page to UTF-8.
 
+#include "editor/editor.h"
 #include "oob/printable_oob.h"
 #include "tables/string_grid.h"
 
+#include <filesystem>
 #include <string>
 
 namespace editor {
@@ -14,6 +16,10 @@ namespace editor {
 // RFC 4180: CR LF line ends, fields quoted when they hold a comma, a quote,
 // a line break or blanks at either end. The blank row of an empty table is left out.
 std::string tableCsv(const tables::StringGrid& grid);
+
+// Each table of `ed` as FOLDER/<table>.csv, the folder made where it is
+// missing; each file replaced whole or not at all.
+void writeTableCsvFolder(const Editor& ed, const std::filesystem::path& folder);
 
 // A page with the printable order of battle, its headers red and bold, its
 // reinforcement lines maroon.

@@ -27,6 +27,9 @@ public:
   std::deque<bool> elsewhereAnswers;
   std::deque<std::optional<QString>> gameFolderAnswers;
   std::deque<std::function<bool(QPrinter&)>> printAnswers;
+  std::deque<std::optional<QString>> tableFolderAnswers;
+  std::deque<bool> applyImportAnswers;
+  QStringList importChanges;  // the changes the last import asked about
 
   // every question, in order ("open <folder>", "save <preset>", "oob <folder> [<name>]", "backup",
   // "save changes <name>", "overwrite <name>", "elsewhere <why>", ...)
@@ -73,6 +76,15 @@ public:
   bool askSaveElsewhere(const QString& why) override {
     asked << QStringLiteral("elsewhere ") + why;
     return next(elsewhereAnswers, "elsewhere", false);
+  }
+  std::optional<QString> chooseTableFolder(const QString& folder, bool forImport) override {
+    asked << (forImport ? QStringLiteral("import tables ") : QStringLiteral("export tables ")) + folder;
+    return next(tableFolderAnswers, "table folder", std::optional<QString>());
+  }
+  bool askApplyImport(const QStringList& changes) override {
+    asked << QStringLiteral("apply import");
+    importChanges = changes;
+    return next(applyImportAnswers, "apply import", false);
   }
   bool askPrint(QPrinter& printer) override {
     asked << QStringLiteral("print");

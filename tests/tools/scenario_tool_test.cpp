@@ -293,3 +293,46 @@ TEST(ScenarioToolDiff, ExitStatusAndTheGitDriverForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// apply: the tables written by tables --csv, edited, come back as edits; a
+// dry run prints them and writes nothing; a refused one writes nothing.
+TEST(ScenarioToolApply, AppliesEditedTablesOrWritesNothing) {
+  TempDir dir;
+  std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
+  const std::string in = (dir / "in" / "basic.scn").string();
+  ASSERT_EQ(runTool(installDir() + "tables " + in + " --csv " + (dir / "csv").string()).status, 0);
+  std::string units = readBytes(dir / "csv" / "DataForm.csv");
+  units.replace(units.find("Armor,100,90,"), 13, "Armor,100,77,");
+  testing_support::writeBytes(dir / "csv" / "DataForm.csv", units);
+
+  const std::string apply = installDir() + "apply " + in + " " + (dir / "csv").string() + " ";
+  Result dry = runTool(apply + (dir / "dry.scn").string() + " --dry-run");
+  EXPECT_EQ(dry.status, 0) << dry.output;
+  EXPECT_EQ(dry.output, "DataForm.csv:2: GE1 Current Strength: 90 -> 77\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "dry.scn"));
+
+  Result done = runTool(apply + (dir / "out.scn").string());
+  EXPECT_EQ(done.status, 0) << done.output;
+  EXPECT_THAT(readBytes(dir / "out.scn"), HasSubstr("\r\n1 10 20 GE1 5 6 77 0 tail one\r\n"));
+
+  units.replace(units.find("Italy,IT1"), 9, "Italy,XX1");
+  testing_support::writeBytes(dir / "csv" / "DataForm.csv", units);
+  Result unmatched = runTool(apply + (dir / "bad.scn").string());
+  EXPECT_EQ(unmatched.status, 1);
+  EXPECT_EQ(unmatched.output, "DataForm.csv:3: no row of Unit Editor holds unit 'XX1'\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "bad.scn"));
+
+  units.replace(units.find("Italy,XX1"), 9, "Italia,IT1");
+  testing_support::writeBytes(dir / "csv" / "DataForm.csv", units);
+  Result refused = runTool(apply + (dir / "bad.scn").string());
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.output, HasSubstr("DataForm.csv:3: IT1 Nationality: Nationality takes no typing\n"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "bad.scn"));
+
+  EXPECT_EQ(runTool(apply).status, 2);
+  EXPECT_EQ(runTool(installDir() + "apply " + in + " " + (dir / "empty").string() + " " + (dir / "x.scn").string()).status, 1);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The tables back from a spreadsheet: CSV as spreadsheets write it, matched
+// to the open scenario's rows and applied as the window applies edits.
+
+#include "editor/csv_reader.h"
+#include "editor/exports.h"
+#include "editor/table_import.h"
+#include "editor_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using editor::GridId;
+using editor_fixture::OpenedBasic;
+
+namespace {
+
+TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
+  struct Case {
+    const char* bytes;
+    char separator;
+    std::vector<std::vector<std::string>> fields;
+    std::vector<int> lines;
+  };
+  const Case cases[] = {
+      {"a,b\r\nc,d\r\n", ',', {{"a", "b"}, {"c", "d"}}, {1, 2}},
+      {"\xEF\xBB\xBF" "a;\"b;c\"\nd;", ';', {{"a", "b;c"}, {"d", ""}}, {1, 2}},
+      {"\"two\r\nlines\",\"say \"\"hi\"\"\"\rnext", ',', {{"two\r\nlines", "say \"hi\""}, {"next"}}, {1, 3}},
+      {"\"x\"tail,a\"b", ',', {{"xtail", "a\"b"}}, {1}},  // stray quotes taken as they stand
+      {"", ',', {}, {}},
+  };
+  for (const Case& c : cases) {
+    const editor::CsvRead read = editor::readCsv(c.bytes, c.separator);
+    ASSERT_FALSE(read.error) << c.bytes;
+    ASSERT_EQ(read.records.size(), c.fields.size()) << c.bytes;
+    for (std::size_t r = 0; r < c.fields.size(); ++r) {
+      EXPECT_EQ(read.records[r].fields, c.fields[r]) << c.bytes;
+      EXPECT_EQ(read.records[r].line, c.lines[r]) << c.bytes;
+    }
+  }
+  const editor::CsvRead unclosed = editor::readCsv("a\n\"b,\nc", ',');
+  ASSERT_TRUE(unclosed.error);
+  EXPECT_EQ(unclosed.error->line, 2);
+  EXPECT_EQ(editor::guessCsvSeparator("Unit ID;Unit Name;X, Y\r\n"), ';');
+  EXPECT_EQ(editor::guessCsvSeparator("Unit ID,Unit Name\r\n"), ',');
+}
+
+// The basic scenario's tables as exported, each changed by `edit`.
+std::vector<editor::TableCsv> exported(const editor::Editor& ed, GridId grid,
+                                       const std::function<std::string(std::string)>& edit) {
+  return {{std::string(tables::describe(grid).name) + ".csv", grid, edit(editor::tableCsv(ed.grid(grid)))}};
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) throw std::runtime_error("fixture text not found: " + from);
+  return text.replace(at, from.size(), to);
+}
+
+std::string planned(const editor::ImportPlan& plan) {
+  if (plan.problem) return "problem: " + editor::describeImportProblem(*plan.problem);
+  std::string out;
+  for (const editor::ImportedCell& cell : plan.cells) out += editor::describeImportedCell(cell) + "\n";
+  return out;
+}
+
+TEST(TableImport, PlansTheChangedCellsOrSaysWhyNot) {
+  OpenedBasic basic;
+  struct Case {
+    const char* what;
+    GridId grid;
+    std::function<std::string(std::string)> edit;
+    std::string expected;
+  };
+  const auto same = [](std::string text) { return text; };
+  const Case cases[] = {
+      {"as exported", GridId::DataForm, same, ""},
+      {"a strength, a name, and a time a spreadsheet wrote without its zero",
+       GridId::DataForm,
+       [](std::string text) {
+         return replaced(replaced(text, "Armor,100,90,", "Armor,100,77,"), "\" 1st Panzer Rgt\"", "1st Panzer Regiment");
+       },
+       "DataForm.csv:2: GE1 Unit Name: 1st Panzer Rgt -> 1st Panzer Regiment\n"
+       "DataForm.csv:2: GE1 Current Strength: 90 -> 77\n"},
+      {"semicolons, columns in another order, Windows-1252 and an empty row", GridId::ReleaseGrid,
+       [](std::string) {
+         return std::string("Chance;UnitID;Time;Unit Name\r\n30;GE1;700;\"Panzer \xe9lite\"\r\n;;;\r\n20;IT1;1400; Bersaglieri Rgt\r\n");
+       },
+       "ReleaseGrid.csv:2: GE1 Unit Name: 1st Panzer Rgt -> Panzer \xc3\xa9lite\n"},
+      {"a member matched by its group", GridId::ReinfGrid,
+       [](std::string text) { return replaced(text, "1,Italy,IT2,\" Alpini Rgt\",Italian Army,Mountain,40,40,", "1,Italy,IT2,\" Alpini Rgt\",Italian Army,Mountain,40,35,"); },
+       "ReinfGrid.csv:3: IT2 Current Strength: 40 -> 35\n"},
+      {"a member in a group that does not hold it", GridId::ReinfGrid,
+       [](std::string text) { return replaced(text, "1,Italy,IT2", "2,Italy,IT2"); },
+       "problem: ReinfGrid.csv:3: no row of Reinforcement Editor holds unit 'IT2' in group '2'"},
+      {"a unit twice", GridId::DataForm, [](std::string text) { return text + "Germany,GE1,x,y,z,1,2,3,4,5\r\n"; },
+       "problem: DataForm.csv:4: no row of Unit Editor holds unit 'GE1' a 2. time"},
+      {"a column no table has", GridId::AIOrderGrid, [](std::string text) { return replaced(text, "X Coord", "Notes"); },
+       "problem: AIOrderGrid.csv:1: AI Orders Editor has no column 'Notes'"},
+      {"no unit ID column", GridId::AIOrderGrid, [](std::string text) { return replaced(text, "UnitID,", ","); },
+       "problem: AIOrderGrid.csv:1: the header row has no unit ID column"},
+      {"a character the files cannot hold", GridId::DataForm,
+       [](std::string text) { return replaced(text, "XII Corps", "XII \xce\xa9 Corps"); },
+       "problem: DataForm.csv:2: the row holds a character the scenario files cannot store (they are Windows-1252 text)"},
+      {"a quote never closed", GridId::DataForm, [](std::string text) { return text + "\"GE1,\r\n"; },
+       "problem: DataForm.csv:4: a quoted field is not closed"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(planned(editor::planTableImport(basic.ed, exported(basic.ed, c.grid, c.edit))), c.expected) << c.what;
+}
+
+// Applied as one undo step; a refusal takes back what went before it.
+TEST(TableImport, AppliesAsOneStepOrNotAtAll) {
+  OpenedBasic basic;
+  const std::string before = basic.ed.scenarioBytes();
+  const std::string oobBefore = basic.ed.oobText();
+  const auto plan = editor::planTableImport(basic.ed, exported(basic.ed, GridId::DataForm, [](std::string text) {
+    return replaced(replaced(text, "Armor,100,90,", "Tank,100,77,"), "Infantry,60,50,12,11,21", "Infantry,60,50,12,11,25");
+  }));
+  ASSERT_EQ(plan.cells.size(), 3u) << planned(plan);
+  ASSERT_FALSE(editor::applyTableImport(basic.ed, plan.cells));
+  EXPECT_NE(basic.ed.oobText().find("1st Panzer Rgt, Tank"), std::string::npos);
+  EXPECT_NE(basic.ed.scenarioBytes().find("1 10 20 GE1 5 6 77 0"), std::string::npos);
+  EXPECT_TRUE(basic.ed.undo());
+  EXPECT_EQ(basic.ed.scenarioBytes(), before);
+  EXPECT_EQ(basic.ed.oobText(), oobBefore);
+
+  const auto refused = editor::planTableImport(basic.ed, exported(basic.ed, GridId::DataForm, [](std::string text) {
+    return replaced(replaced(text, "Armor,100,90,", "Armor,100,77,"), "Italy,IT1", "Italia,IT1");
+  }));
+  ASSERT_EQ(refused.cells.size(), 2u);
+  const std::optional<editor::ImportProblem> problem = editor::applyTableImport(basic.ed, refused.cells);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(editor::describeImportProblem(*problem), "DataForm.csv:3: IT1 Nationality: Nationality takes no typing");
+  EXPECT_EQ(basic.ed.scenarioBytes(), before);
+  EXPECT_TRUE(basic.ed.canRedo());  // the undo before it is still there to redo
+}
+
+}  // namespace
