@@ -2,14 +2,15 @@
 // generated scenario opened by Editor::OpenScenario alone, and by the window's
 // Open command (dialogs answered at once, every table shown, the window
 // painted once). Then the cost of turning to the printable text, against the
-// core's open, and of scrolling the largest table and the printable text page
-// by page.
+// core's open, of scrolling the largest table and the printable text page by
+// page, and of the map's first draw and of panning it.
 //
 // Usage: ironvale-window-bench [rounds]   (default 5; the median of each is used)
 
 #include "app/dialogs.h"
 #include "app/grid_view.h"
 #include "app/main_window.h"
+#include "app/map_view.h"
 #include "app/printable_view.h"
 #include "bench/scenario_generator.h"
 #include "platform/temp_folder.h"
@@ -153,6 +154,29 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     std::snprintf(label, sizeof label, "scrolling PrintOOB (%d lines), per page painted", printable->lineCount());
     line(label, scrollCost(*printable, 200), "ms");
+
+    // The map: its first draw (built from the records and painted), then a pan.
+    auto* map = form.findChild<app::MapView*>(QStringLiteral("MapView1"));
+    const auto mapTurned = Clock::now();
+    form.findChild<QTabWidget*>(QStringLiteral("EditorPages"))->setCurrentIndex(editor::MapTab);
+    map->repaint();
+    const double firstDraw = msSince(mapTurned);
+    std::snprintf(label, sizeof label, "first draw of the map (%zu units)", map->map().units.size());
+    line(label, firstDraw, "ms");
+    // Turning to the map builds it from the records and paints it: no more
+    // than half as long again as the open itself.
+    std::printf("%-58s %8.2f x   (target <= 1.5 x)  %s\n", "first draw of the map / OpenScenario", firstDraw / coreMs,
+                firstDraw <= 1.5 * coreMs ? "ok" : "MISSED");
+    constexpr int pans = 20;
+    const auto panned = Clock::now();
+    for (int pan = 0; pan < pans; ++pan) {
+      map->panBy(QPointF(pan % 2 == 0 ? 40 : -40, 25));
+      map->repaint();
+    }
+    const double panMs = msSince(panned) / pans;
+    line("one pan of the map, painted", panMs, "ms");
+    std::printf("%-58s %8.2f x   (target <= 0.5 x)  %s\n", "one pan of the map / OpenScenario", panMs / coreMs,
+                panMs <= coreMs / 2 ? "ok" : "MISSED");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "ironvale-window-bench: %s\n", error.what());
     return 1;

@@ -8,14 +8,16 @@
 #include "editor/exports.h"
 #include "editor/scenario_check.h"
 #include "editor/scenario_diff.h"
+#include "editor/scenario_map.h"
 #include "editor/table_import.h"
-#include "oob_pdf.h"
+#include "headless_drawing.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
 #include "platform/line_reader.h"
 #include "platform/process_signals.h"
 #include "tables/table_list.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +80,11 @@ constexpr const char* usageText =
     "                                   each; then saved as edit saves. --dry-run prints only.\n"
     "                                   A row that matches nothing or a refused change ends\n"
     "                                   the run with FILE:LINE: why, exit status 1, nothing written\n"
+    "  map IN.scn [--png FILE] [--svg FILE] [--size PIXELS]\n"
+    "                                   the scenario's map as the window's Map tab draws it:\n"
+    "                                   on-map units coloured by nation, reinforcement\n"
+    "                                   arrivals, AI orders as arrows; PIXELS wide and high\n"
+    "                                   (default 1024, 64 to 8192; needs no display)\n"
     "  oob IN.scn --html FILE           the printable order of battle as a web page\n"
     "  oob IN.scn --pdf FILE            the printable order of battle as the window prints it,\n"
     "                                   as a PDF file (needs no display and no printer)\n"
@@ -87,6 +94,11 @@ constexpr const char* usageText =
     "                      program files/Quarrystone at the root of the drive holding the scenario)\n"
     "  --sort oob|nation   the row order of the on-map units table (default: oob)\n"
     "  --help, --version\n";
+
+// A map picture's side: big enough to see, small enough to allocate.
+constexpr int minMapPixels = 64;
+constexpr int maxMapPixels = 8192;
+constexpr int defaultMapPixels = 1024;
 
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -106,6 +118,9 @@ struct Arguments {
   std::optional<std::filesystem::path> oobOut;
   std::optional<editor::DiffFormat> diffFormat;
   bool dryRun = false;
+  std::optional<std::filesystem::path> pngFile;
+  std::optional<std::filesystem::path> svgFile;
+  std::optional<int> mapSize;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -137,6 +152,18 @@ Arguments parse(int argc, char** argv) {
       args.pdfFile = value();
     } else if (arg == "--oob-out") {
       args.oobOut = value();
+    } else if (arg == "--png") {
+      args.pngFile = value();
+    } else if (arg == "--svg") {
+      args.svgFile = value();
+    } else if (arg == "--size") {
+      const std::string size = value();
+      int pixels = 0;
+      auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), pixels);
+      if (error != std::errc() || end != size.data() + size.size() || pixels < minMapPixels || pixels > maxMapPixels)
+        throw UsageError("--size takes a number of pixels from " + std::to_string(minMapPixels) + " to " +
+                         std::to_string(maxMapPixels));
+      args.mapSize = pixels;
     } else if (arg == "--dry-run") {
       args.dryRun = true;
     } else if (arg == "--format") {
@@ -156,7 +183,7 @@ Arguments parse(int argc, char** argv) {
   }
   const std::string& c = args.command;
   if (c != "roundtrip" && c != "tables" && c != "oob" && c != "labels" && c != "check" && c != "edit" && c != "diff" &&
-      c != "apply")
+      c != "apply" && c != "map")
     throw UsageError(c.empty() ? "no command given" : "unknown command " + c);
   if (c == "edit") {
     if (args.files.size() != 2 && args.files.size() != 3) throw UsageError("edit takes IN.scn OUT.scn and the edits");
@@ -169,6 +196,8 @@ Arguments parse(int argc, char** argv) {
   }
   if (args.oobOut && c != "edit" && c != "apply") throw UsageError("--oob-out goes with edit and apply");
   if (args.dryRun && c != "apply") throw UsageError("--dry-run goes with apply");
+  if ((args.pngFile || args.svgFile || args.mapSize) && c != "map") throw UsageError("--png, --svg and --size go with map");
+  if (c == "map" && !args.pngFile && !args.svgFile) throw UsageError("map takes --png FILE, --svg FILE or both");
   if ((!args.detail || args.marks || args.htmlFile || args.pdfFile) && c != "oob")
     throw UsageError("--no-detail, --marks, --html and --pdf go with oob");
   if (args.csvDir && c != "tables") throw UsageError("--csv goes with tables");
@@ -355,6 +384,13 @@ int apply(const Arguments& args, editor::Editor& ed) {
   return saveEdited(args, ed, args.files[2]);
 }
 
+// The map as the Map tab draws it, without the window's current row marked.
+void writeMap(const editor::Editor& ed, const Arguments& args) {
+  editor::ScenarioMap map = editor::buildScenarioMap(ed);
+  map.selected.reset();
+  writeMapHeadless(map, args.mapSize.value_or(defaultMapPixels), args.pngFile, args.svgFile);
+}
+
 int run(const Arguments& args) {
   if (args.command == "check") return check(args);
   if (args.command == "diff") return diff(args);
@@ -374,6 +410,8 @@ int run(const Arguments& args) {
   else if (args.command == "tables") printTables(ed);
   else if (args.command == "oob" && args.htmlFile)
     platform::replaceFileAtomically(*args.htmlFile, editor::printableHtml(ed.printable(), ed.window().ScenData));
+  else if (args.command == "map")
+    writeMap(ed, args);
   else if (args.command == "oob" && args.pdfFile) writeOobPdfHeadless(ed.printable().lines(), *args.pdfFile);
   else if (args.command == "oob") printOob(ed, args.marks);
   else printLabels(ed);

@@ -3,7 +3,7 @@
 //
 //   window-screenshot SCENARIO.scn OUT.png [TAB]
 //
-// The nation list is read from the scenario's folder, and TAB (0 to 5,
+// The nation list is read from the scenario's folder, and TAB (0 to 6,
 // default 0) is the tab shown.
 
 #include "app/dialogs.h"

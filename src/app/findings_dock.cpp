@@ -37,6 +37,9 @@ FindingsDock::FindingsDock(QWidget* parent)
   setObjectName(QStringLiteral("FindingsDock"));
   list_->setObjectName(QStringLiteral("FindingsList"));
   list_->setWordWrap(true);
+  // Thousands of findings (a scenario of units on shared positions) are laid
+  // out a batch at a time, after the open has shown the tables.
+  list_->setLayoutMode(QListView::Batched);
   setWidget(list_);
   toggleViewAction()->setObjectName(QStringLiteral("Findings1"));
   toggleViewAction()->setText(QStringLiteral("&Findings"));
@@ -46,7 +49,10 @@ FindingsDock::FindingsDock(QWidget* parent)
 
 void FindingsDock::showFindings(const std::vector<editor::Finding>& findings, const std::filesystem::path& scenario) {
   list_->clear();
-  for (const editor::Finding& finding : findings) list_->addItem(findingText(finding, scenario));
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(findings.size()));
+  for (const editor::Finding& finding : findings) texts << findingText(finding, scenario);
+  list_->addItems(texts);
   if (findings.empty()) {
     list_->addItem(QStringLiteral("Nothing found."));
     return;

@@ -91,6 +91,7 @@ TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(par
   connect(preferences, &QAction::triggered, this, [this] { run([this] { PreferencesExecute(); }); });
   buildEditMenu(preferences);
   addTableCsvCommands();
+  connectMapEvents();
   connect(OpenRecent1, &QMenu::aboutToShow, this, [this] { showRecentFiles(); });
   showRecentFiles();
   findings_ = new FindingsDock(this);
@@ -201,6 +202,8 @@ void TForm1::buildClientArea() {
   EditorPages->addTab(releasesTab_.TabSheet4, QStringLiteral("Releases Editor"));
   EditorPages->addTab(airTab_.TabSheet5, QStringLiteral("Air Avail Editor"));
   EditorPages->addTab(printTab_.OOBPrint, QStringLiteral("Printable OOB"));
+  mapTab_ = buildMapTab();
+  EditorPages->addTab(mapTab_.MapSheet, QStringLiteral("Map"));
 
   // Made after the tabs so that it lies above them where they meet.
   Panel1 = new UnitPanel(client_);
@@ -285,6 +288,7 @@ void TForm1::refresh() {
   if (changes.airBoxes) airTab_.showState(ed_);
   for (GridView* view : gridViews()) view->refresh();
   if (printableStale()) showPrintable();
+  if (EditorPages->currentIndex() == editor::MapTab) showMap();
   if (changes.title) showTitle();
 }
 

@@ -6,6 +6,7 @@
 #include "app/air_tab.h"
 #include "app/command_list.h"
 #include "app/header_area.h"
+#include "app/map_tab.h"
 #include "app/print_tab.h"
 #include "app/reinf_tab.h"
 #include "app/table_tabs.h"
@@ -97,6 +98,12 @@ private:
   void connectUnitEntryEvents();
   void connectSearchEvents();
   void addTableCsvCommands();
+  void connectMapEvents();
+  // The map again from the editor's records, while its tab is shown.
+  void showMap();
+  // The Unit Editor's row of the map's unit `unit` becomes the current one;
+  // `turnTo` shows it on its tab.
+  void selectMapUnit(std::size_t unit, bool turnTo);
   // Runs one event: an error it raises goes to the error box and the program goes on.
   void run(const std::function<void()>& event);
   // The saves and the question before unsaved changes are set aside (an
@@ -142,6 +149,7 @@ private:
   ReleasesTab releasesTab_;
   AirTab airTab_;
   PrintTab printTab_;
+  MapTab mapTab_;
   HelpWindow* help_ = nullptr;
   SearchDialog* FindDialog1 = nullptr;
   SearchDialog* ReplaceDialog1 = nullptr;

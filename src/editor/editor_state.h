@@ -18,6 +18,7 @@ enum EditorTab : int {
   ReleasesTab = 3,
   AirAvailTab = 4,
   PrintableOobTab = 5,
+  MapTab = 6,  // the map: no table, like the printable text
 };
 
 using GridId = tables::TableId;

@@ -1,5 +1,6 @@
 #include "editor/scenario_check.h"
 
+#include "editor/scenario_map.h"
 #include "oob/oob_pass.h"
 #include "platform/file_error.h"
 #include "platform/line_reader.h"
@@ -206,6 +207,7 @@ std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem
   for (const auto& problem : problems) checker.add(s.nameLinesRead >= 1 ? 14 : 0, problem);
 
   checkFormat(checker, s);
+  for (const MapFinding& finding : mapFindings(buildScenarioMap(ed))) checker.add(finding.line, finding.message);
   if (problems.empty()) {
     checkRows(checker, s, nations.names);
     checkAiOrderOrder(checker, ed);

@@ -2,7 +2,8 @@
 // What a scenario designer should know before trusting the editor with a
 // scenario: records that get no row (and so cannot be edited), units the
 // order of battle names twice, text the format cannot hold (cut on saving),
-// missing reference files and air changes the stepper cannot reach.
+// missing reference files, air changes the stepper cannot reach, and units
+// the map cannot place or that share a position with another nation's.
 
 #include "editor/editor.h"
 

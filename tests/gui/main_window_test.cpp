@@ -108,7 +108,10 @@ void MainWindowTest::theTablesGrowWithTheWindowAndEveryControlIsInReachAtTheLeas
   resizeClient(app::ClientArea::drawnSize);
   QCOMPARE(client->size(), app::ClientArea::drawnSize);
   QCOMPARE(panel->geometry(), QRect(616, 24, 385, 81));
-  QCOMPARE(pages->geometry(), QRect(0, 88, 1009, 601));
+  // The tabs stand beside the panel where they fit; the seventh tab, "Map",
+  // takes them past it in most faces, and then they start below it.
+  const bool tabsFit = pages->tabBar()->sizeHint().width() + 4 <= panel->x();
+  QCOMPARE(pages->geometry(), tabsFit ? QRect(0, 88, 1009, 601) : QRect(0, 109, 1009, 580));
   const QSize drawnTable = dataForm->size();
 
   // Grown, the tables take the room and the panel keeps to the right edge.

@@ -336,3 +336,33 @@ TEST(ScenarioToolApply, AppliesEditedTablesOrWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// map draws the picture without a display; check reports what the map finds.
+TEST(ScenarioToolMap, DrawsPngAndSvgAndCheckReportsTheMapsFindings) {
+  TempDir dir;
+  const std::string in = (basic / "basic.scn").string();
+  Result drawn = runTool(installDir() + "map " + in + " --png " + (dir / "map.png").string() + " --svg " +
+                         (dir / "map.svg").string() + " --size 300");
+  ASSERT_EQ(drawn.status, 0) << drawn.output;
+  const std::string png = readBytes(dir / "map.png");
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x01\x2c\0\0\x01\x2c", 8));  // 300 by 300
+  EXPECT_THAT(readBytes(dir / "map.svg"), HasSubstr("<svg"));
+  EXPECT_THAT(readBytes(dir / "map.svg"), HasSubstr("Germany"));
+
+  EXPECT_EQ(runTool(installDir() + "map " + in).status, 2);  // no picture asked for
+  EXPECT_EQ(runTool(installDir() + "map " + in + " --png x.png --size 10").status, 2);
+  EXPECT_EQ(runTool(installDir() + "map " + in + " --png " + (dir / "none" / "map.png").string()).status, 1);
+
+  std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
+  std::string text = readBytes(dir / "in" / "basic.scn");
+  text.replace(text.find("1 11 21 IT1"), 11, "1 10 20 IT1");
+  testing_support::writeBytes(dir / "in" / "basic.scn", text);
+  Result checked = runTool(installDir() + "check " + (dir / "in" / "basic.scn").string());
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_THAT(checked.output, HasSubstr("basic.scn:16: units of different nations share position 10,20: GE1 (Germany), IT1 (Italy)\n"));
+}
+
+}  // namespace

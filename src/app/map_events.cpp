@@ -1,0 +1,45 @@
+// TForm1's Map tab: the map follows the records and the Unit Editor's
+// current row, and a unit clicked on it selects that row.
+
+#include "app/grid_view.h"
+#include "app/main_window.h"
+#include "app/map_view.h"
+#include "tables/table_list.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace app {
+
+void TForm1::connectMapEvents() {
+  connect(mapTab_.FitButton, &QToolButton::clicked, mapTab_.MapView1, &MapView::fitToView);
+  connect(mapTab_.MapView1, &MapView::unitClicked, this,
+          [this](std::size_t unit) { run([this, unit] { selectMapUnit(unit, false); }); });
+  connect(mapTab_.MapView1, &MapView::unitActivated, this,
+          [this](std::size_t unit) { run([this, unit] { selectMapUnit(unit, true); }); });
+}
+
+void TForm1::showMap() { mapTab_.MapView1->showMap(editor::buildScenarioMap(ed_)); }
+
+void TForm1::selectMapUnit(std::size_t unit, bool turnTo) {
+  const editor::ScenarioMap& map = mapTab_.MapView1->map();
+  if (unit >= map.units.size()) return;
+  const editor::MapUnit& chosen = map.units[unit];
+  if (chosen.row == 0) {
+    showNote("Unit " + chosen.unitId + " has no row in the Unit Editor: no order-of-battle line names it");
+    return;
+  }
+  const tables::TableDescription& table = tables::describe(editor::GridId::DataForm);
+  const int col = table.entryCol.value_or(ed_.grid(table.id).col());
+  if (!ed_.moveCurrentCell(table.id, col, chosen.row)) return;
+  if (turnTo) {
+    EditorPages->setCurrentIndex(table.tab);
+    refresh();
+    GridView* view = grid(table.id);
+    view->scrollTo(view->model()->index(GridModel::modelRow(chosen.row), col));
+    return;
+  }
+  showNote(chosen.unitId + " " + chosen.name + " is the current row of the Unit Editor");
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "app/map_tab.h"
+
+#include "app/map_view.h"
+#include "app/widgets.h"
+
+#include <QToolButton>
+
+namespace app {
+
+MapTab buildMapTab() {
+  MapTab t;
+  auto* sheet = new TabPage(QStringLiteral("MapSheet"));
+  t.MapSheet = sheet;
+  t.FitButton = new QToolButton(sheet);
+  t.FitButton->setObjectName(QStringLiteral("FitButton"));
+  t.FitButton->setText(QStringLiteral("Whole Map"));
+  t.FitButton->setToolTip(QStringLiteral("Show the whole map"));
+  t.FitButton->move(8, 4);
+  t.FitButton->adjustSize();
+  placeLabel(sheet, QStringLiteral("MapHint"),
+             QStringLiteral("Wheel zooms, drag pans; click a unit to select its row, double-click to turn to it"),
+             t.FitButton->width() + 20, 8);
+  t.MapView1 = new MapView(sheet);
+  t.MapView1->setObjectName(QStringLiteral("MapView1"));
+  sheet->fillBelow(t.MapView1, 32);
+  return t;
+}
+
+}  // namespace app

@@ -1,0 +1,166 @@
+#include "app/map_view.h"
+
+#include "print/code_page_text.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+// A press that moves less than this is a click, not a drag.
+constexpr double clickSlack = 4;
+
+}  // namespace
+
+MapView::MapView(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Base);
+  setCursor(Qt::OpenHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void MapView::showMap(editor::ScenarioMap map) {
+  const bool resized = map.side != map_.side;
+  map_ = std::move(map);
+  if (resized || !fitted_) fitToView();
+  update();
+}
+
+void MapView::fitToView() {
+  frame_ = printing::fitMap(map_, size());
+  fitted_ = width() > 0 && height() > 0;
+  update();
+}
+
+void MapView::zoomAt(QPointF at, double factor) {
+  // From a whole map in one pixel to a cell filling a screen.
+  const double cell = std::clamp(frame_.cell * factor, 0.5 / std::max(1, map_.side), 400.0);
+  frame_.origin = at - (at - frame_.origin) * (cell / frame_.cell);
+  frame_.cell = cell;
+  update();
+}
+
+void MapView::panBy(QPointF by) {
+  frame_.origin += by;
+  update();
+}
+
+std::optional<editor::MapPosition> MapView::positionNear(QPointF at) const {
+  const editor::MapPosition under = frame_.positionAt(at);
+  const auto hasArrival = [&](editor::MapPosition position) {
+    return std::any_of(map_.arrivals.begin(), map_.arrivals.end(),
+                       [&](const editor::MapArrival& arrival) { return arrival.at == position; });
+  };
+  if (!map_.unitsAt(under).empty() || hasArrival(under)) return under;
+  const double reach = printing::unitRadius(frame_.cell) + 3;
+  // Past this many cells a point stands for too many to pick one.
+  constexpr int farthestCells = 25;
+  const int cells = std::min(farthestCells, static_cast<int>(std::ceil(reach / frame_.cell)));
+  std::optional<editor::MapPosition> nearest;
+  double nearestDistance = reach * reach;
+  const auto consider = [&](editor::MapPosition position) {
+    const QPointF offset = frame_.centreOf(position) - at;
+    const double distance = offset.x() * offset.x() + offset.y() * offset.y();
+    if (distance > nearestDistance) return;
+    nearest = position;
+    nearestDistance = distance;
+  };
+  for (int dy = -cells; dy <= cells; ++dy)
+    for (int dx = -cells; dx <= cells; ++dx)
+      if (!map_.unitsAt({under.x + dx, under.y + dy}).empty()) consider({under.x + dx, under.y + dy});
+  for (const editor::MapArrival& arrival : map_.arrivals)
+    if (arrival.at) consider(*arrival.at);
+  return nearest;
+}
+
+std::optional<std::size_t> MapView::unitAt(QPointF at) const {
+  const std::optional<editor::MapPosition> position = positionNear(at);
+  if (!position) return std::nullopt;
+  const std::vector<std::size_t> here = map_.unitsAt(*position);
+  if (here.empty()) return std::nullopt;
+  return here.front();
+}
+
+QString MapView::describeAt(QPointF at) const {
+  const std::optional<editor::MapPosition> near = positionNear(at);
+  if (!near) return {};
+  const editor::MapPosition position = *near;
+  QStringList lines;
+  for (std::size_t i : map_.unitsAt(position)) {
+    const editor::MapUnit& unit = map_.units[i];
+    lines << QStringLiteral("%1 %2, %3, Str %4, at %5, %6")
+                 .arg(printing::fromCodePage(unit.unitId), printing::fromCodePage(unit.name),
+                      printing::fromCodePage(unit.nation), printing::fromCodePage(unit.strength),
+                      printing::fromCodePage(unit.xText), printing::fromCodePage(unit.yText));
+  }
+  for (const editor::MapArrival& arrival : map_.arrivals)
+    if (arrival.at == position)
+      lines << QStringLiteral("Reinforcement group %1 arrives at %2, %3: %4")
+                   .arg(arrival.group)
+                   .arg(position.x)
+                   .arg(position.y)
+                   .arg(QString::fromStdString(arrival.when));
+  return lines.join(QLatin1Char('\n'));
+}
+
+void MapView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  printing::drawScenarioMap(painter, map_, frame_, QRectF(rect()));
+}
+
+void MapView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!fitted_) fitToView();
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+  zoomAt(event->position(), std::pow(1.25, event->angleDelta().y() / 120.0));
+  event->accept();
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  dragFrom_ = event->position();
+  dragged_ = false;
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_ && (event->buttons() & Qt::LeftButton)) {
+    const QPointF by = event->position() - *dragFrom_;
+    if (!dragged_ && std::hypot(by.x(), by.y()) < clickSlack) return;
+    if (!dragged_) setCursor(Qt::ClosedHandCursor);
+    dragged_ = true;
+    panBy(by);
+    dragFrom_ = event->position();
+    return;
+  }
+  const QString text = describeAt(event->position());
+  if (text.isEmpty()) QToolTip::hideText();
+  else QToolTip::showText(event->globalPosition().toPoint(), text, this);
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !dragFrom_) return;
+  const bool click = !dragged_;
+  dragFrom_.reset();
+  dragged_ = false;
+  setCursor(Qt::OpenHandCursor);
+  if (click)
+    if (std::optional<std::size_t> unit = unitAt(event->position())) emit unitClicked(*unit);
+}
+
+void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  if (std::optional<std::size_t> unit = unitAt(event->position())) emit unitActivated(*unit);
+}
+
+}  // namespace app

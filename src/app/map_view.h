@@ -1,0 +1,61 @@
+#pragma once
+// The "Map" tab's view: the scenario's map drawn from the core's records,
+// no widget or item per unit. The wheel zooms about the pointer, a drag
+// pans, hovering lists the units on a position, a click selects a unit's row
+// and a double click turns to it.
+
+#include "editor/scenario_map.h"
+#include "print/map_picture.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+
+namespace app {
+
+class MapView : public QWidget {
+  Q_OBJECT
+public:
+  explicit MapView(QWidget* parent = nullptr);
+
+  // Shows `map`; the view keeps its zoom and place unless the map's size changed.
+  void showMap(editor::ScenarioMap map);
+  const editor::ScenarioMap& map() const { return map_; }
+  const printing::MapFrame& frame() const { return frame_; }
+  // The whole map in view again.
+  void fitToView();
+  // Zooms by `factor` keeping the map point under `at` where it is.
+  void zoomAt(QPointF at, double factor);
+  void panBy(QPointF by);
+  // What hovering over `at` shows: the units there, then an arrival there.
+  QString describeAt(QPointF at) const;
+  // The unit whose point is under `at`, if any.
+  std::optional<std::size_t> unitAt(QPointF at) const;
+
+signals:
+  void unitClicked(std::size_t unit);
+  void unitActivated(std::size_t unit);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+  // The position with units or an arrival whose point lies under `at`: the
+  // nearest, since a zoomed-out point is wider than its cell.
+  std::optional<editor::MapPosition> positionNear(QPointF at) const;
+
+  editor::ScenarioMap map_;
+  printing::MapFrame frame_;
+  bool fitted_ = false;
+  std::optional<QPointF> dragFrom_;
+  bool dragged_ = false;
+};
+
+}  // namespace app

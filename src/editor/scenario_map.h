@@ -1,0 +1,80 @@
+#pragma once
+// What the map of a scenario shows, and where: every on-map unit at its
+// position (as its row in the Unit Editor holds it, edits included), every
+// reinforcement group's arrival, and every AI order with a target as an
+// arrow from its unit to the target. The grid is square, sized to the
+// largest coordinate. The window draws it, scenario-tool draws it to PNG and
+// SVG, and check reports what it finds on it.
+
+#include "editor/editor.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+struct MapPosition {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const MapPosition&, const MapPosition&) = default;
+};
+
+struct MapUnit {
+  std::string unitId;  // texts in the scenario files' code page
+  std::string name;    // without the order of battle's blank
+  std::string nation;
+  std::string strength;
+  std::string xText;  // the position as written
+  std::string yText;
+  std::optional<MapPosition> at;  // nothing when the position is outside the map
+  std::size_t nationIndex = 0;    // in ScenarioMap::nations
+  int row = 0;                    // its row in the Unit Editor, 0 when it has none
+  int fileLine = 0;
+};
+
+struct MapArrival {
+  int group = 0;  // from 1
+  std::optional<MapPosition> at;
+  std::string when;  // "0600, 3/5/1942"
+};
+
+struct MapOrder {
+  std::size_t unit = 0;  // in ScenarioMap::units
+  MapPosition target;
+  int row = 0;  // its row in the AI Orders Editor
+};
+
+struct ScenarioMap {
+  int side = 1;                      // the grid's cells run from 0 to side - 1 both ways
+  std::vector<std::string> nations;  // the legend: nations in the order their first unit comes
+  std::vector<MapUnit> units;
+  std::vector<MapArrival> arrivals;
+  std::vector<MapOrder> orders;
+  std::vector<MapPosition> contested;  // positions held by units of more than one nation
+  std::optional<std::size_t> selected;  // the unit of the Unit Editor's current row
+  std::vector<std::size_t> byPosition;  // the units on the map, ordered by position, then file order
+
+  // The units at `at`, in file order.
+  std::vector<std::size_t> unitsAt(MapPosition at) const;
+  // The unit with Unit Editor row `row`.
+  std::optional<std::size_t> unitOfRow(int row) const;
+};
+
+// A coordinate as the map reads it: a whole number from 0 (blanks around
+// it and a leading '+' allowed); nothing for any other text.
+std::optional<int> mapCoordinate(std::string_view text);
+
+ScenarioMap buildScenarioMap(const Editor& ed);
+
+// What the map shows a designer should look at, as check reports it: units
+// whose position lies outside the map, and positions units of different
+// nations share. Each with the unit's line in the scenario file.
+struct MapFinding {
+  int line = 0;
+  std::string message;
+};
+std::vector<MapFinding> mapFindings(const ScenarioMap& map);
+
+}  // namespace editor

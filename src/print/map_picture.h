@@ -1,0 +1,47 @@
+#pragma once
+// The map of a scenario drawn with QPainter: the window paints it, and
+// scenario-tool draws the same picture to PNG and SVG without a display.
+
+#include "editor/scenario_map.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <filesystem>
+
+class QPainter;
+
+namespace printing {
+
+// Where the map stands on a surface: the corner of map cell (0, 0) at
+// `origin`, each cell `cell` pixels wide.
+struct MapFrame {
+  QPointF origin;
+  double cell = 1;
+
+  QPointF centreOf(editor::MapPosition at) const;
+  // The map cell under a point of the surface; outside the map where the point is.
+  editor::MapPosition positionAt(QPointF point) const;
+};
+
+// The whole map in a surface of `size`, centred, with a margin.
+MapFrame fitMap(const editor::ScenarioMap& map, QSizeF size);
+
+// The radius a unit's point is drawn with at a cell width.
+double unitRadius(double cell);
+
+// One colour per nation of the legend, told apart at a glance.
+QColor nationColor(std::size_t index);
+
+// Draws what of the map lies in `area`, then the legend in its corner.
+void drawScenarioMap(QPainter& painter, const editor::ScenarioMap& map, const MapFrame& frame, const QRectF& area);
+
+// The whole map, `pixels` wide and high, as a PNG or SVG file. Need a
+// QGuiApplication; throw platform::FileError when the file cannot be written,
+// which then stays as it was.
+void writeMapPng(const editor::ScenarioMap& map, int pixels, const std::filesystem::path& file);
+void writeMapSvg(const editor::ScenarioMap& map, int pixels, const std::filesystem::path& file);
+
+}  // namespace printing

@@ -1,0 +1,84 @@
+// What the map draws where: positions from the Unit Editor's rows (edits
+// included) or the records, arrivals, orders with a target, and what check
+// reports of it.
+
+#include "editor/scenario_map.h"
+#include "editor_fixture.h"
+#include "tables/data_form.h"
+
+#include <gtest/gtest.h>
+
+using editor::MapPosition;
+using editor_fixture::OpenedBasic;
+using testing_support::readBytes;
+using testing_support::writeBytes;
+
+namespace {
+
+TEST(ScenarioMap, DrawsUnitsArrivalsAndOrdersWhereTheScenarioPutsThem) {
+  OpenedBasic basic;
+  editor::ScenarioMap map = editor::buildScenarioMap(basic.ed);
+  ASSERT_EQ(map.units.size(), 3u);
+  EXPECT_EQ(map.units[0].unitId, "GE1");
+  EXPECT_EQ(map.units[0].name, "1st Panzer Rgt");
+  EXPECT_EQ(map.units[0].at, (MapPosition{10, 20}));
+  EXPECT_EQ(map.units[1].at, (MapPosition{11, 21}));
+  EXPECT_EQ(map.units[2].at, (MapPosition{12, 22}));  // no row: from its record
+  EXPECT_EQ(map.units[2].row, 0);
+  EXPECT_EQ(map.nations, (std::vector<std::string>{"Germany", "Italy", ""}));
+
+  ASSERT_EQ(map.arrivals.size(), 2u);
+  EXPECT_EQ(map.arrivals[0].at, (MapPosition{30, 40}));
+  EXPECT_EQ(map.arrivals[0].when, "0700, 5/6/1944");
+  EXPECT_EQ(map.side, 42);  // the largest coordinate, 41, is the last cell
+
+  // IT1 ordered to 5,5; GE1's -1,-1 and an order for no on-map unit draw nothing.
+  ASSERT_EQ(map.orders.size(), 1u);
+  EXPECT_EQ(map.units[map.orders[0].unit].unitId, "IT1");
+  EXPECT_EQ(map.orders[0].target, (MapPosition{5, 5}));
+
+  EXPECT_EQ(map.unitsAt({11, 21}), (std::vector<std::size_t>{1}));
+  EXPECT_TRUE(map.unitsAt({11, 22}).empty());
+  EXPECT_TRUE(map.contested.empty());
+  EXPECT_TRUE(editor::mapFindings(map).empty());
+
+  // An edit of X moves the point; the current row is the selected point.
+  const int row = map.units[0].row;
+  ASSERT_TRUE(basic.ed.moveCurrentCell(editor::GridId::DataForm, tables::DataFormCol::x, row));
+  basic.ed.editCell(editor::GridId::DataForm, tables::DataFormCol::x, row, "11");
+  map = editor::buildScenarioMap(basic.ed);
+  EXPECT_EQ(map.units[0].at, (MapPosition{11, 20}));
+  EXPECT_EQ(map.selected, std::optional<std::size_t>(0));
+}
+
+TEST(ScenarioMap, FindsUnitsOutsideTheMapAndNationsSharingAPosition) {
+  OpenedBasic basic(editor::SortMethod::SortOOB, false);
+  std::string text = readBytes(basic.scenarioFile);
+  text.replace(text.find("1 11 21 IT1"), 11, "1 10 20 IT1");  // line 17, to where GE1 (line 16) stands
+  text.replace(text.find("1 12 22 ZZ9"), 11, "1 -3 22 ZZ9");  // line 18
+  writeBytes(basic.scenarioFile, text);
+  basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
+  const editor::ScenarioMap map = editor::buildScenarioMap(basic.ed);
+  EXPECT_EQ(map.contested, (std::vector<MapPosition>{{10, 20}}));
+  EXPECT_EQ(map.unitsAt({10, 20}), (std::vector<std::size_t>{0, 1}));
+  EXPECT_FALSE(map.units[2].at);
+
+  const std::vector<editor::MapFinding> findings = editor::mapFindings(map);
+  ASSERT_EQ(findings.size(), 2u);
+  EXPECT_EQ(findings[0].line, 16);
+  EXPECT_EQ(findings[0].message, "units of different nations share position 10,20: GE1 (Germany), IT1 (Italy)");
+  EXPECT_EQ(findings[1].line, 18);
+  EXPECT_EQ(findings[1].message, "unit ZZ9 stands at -3,22, outside the map (positions are whole numbers from 0)");
+}
+
+TEST(ScenarioMap, ReadsCoordinatesAsWholeNumbersFromZero) {
+  struct Case {
+    const char* text;
+    std::optional<int> value;
+  };
+  const Case cases[] = {{"12", 12}, {" 7 ", 7}, {"+07", 7}, {"0", 0}, {"-1", std::nullopt},
+                        {"", std::nullopt}, {"1 2", std::nullopt}, {"x", std::nullopt}, {"99999999999", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(editor::mapCoordinate(c.text), c.value) << '"' << c.text << '"';
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "headless_drawing.h"
+
+#include "print/map_picture.h"
+#include "print/pdf_file.h"
+
+#include <QGuiApplication>
+
+#include <functional>
+
+namespace {
+
+void withGuiApplication(const std::function<void()>& draw) {
+  // Fonts and printing need a GUI application but no screen: unless the user
+  // chose a platform, the offscreen one, so that it runs with no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt reads its own options from the command line; the tool's are not for it.
+  int argc = 1;
+  char name[] = "scenario-tool";
+  char* argv[] = {name, nullptr};
+  QGuiApplication application(argc, argv);
+  draw();
+}
+
+}  // namespace
+
+void writeOobPdfHeadless(const oob::StyledLines& lines, const std::filesystem::path& file) {
+  withGuiApplication([&] { printing::writeOobPdf(lines, file); });
+}
+
+void writeMapHeadless(const editor::ScenarioMap& map, int pixels, const std::optional<std::filesystem::path>& png,
+                      const std::optional<std::filesystem::path>& svg) {
+  withGuiApplication([&] {
+    if (png) printing::writeMapPng(map, pixels, *png);
+    if (svg) printing::writeMapSvg(map, pixels, *svg);
+  });
+}
