@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree and checks what it holds,
-# its metadata, and that the tool runs from a scratch root it is unpacked into.
+# its metadata, that Debian's own checker (lintian) and the AppStream
+# validator find nothing to report, and that the tool runs from a scratch
+# root it is unpacked into.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -14,7 +16,9 @@ for path in ./usr/bin/scenario-tool ./usr/bin/scenario-editor \
     ./usr/share/icons/hicolor/scalable/apps/ironvale-scenario-editor.svg \
     ./usr/share/icons/hicolor/48x48/apps/ironvale-scenario-editor.png \
     ./usr/share/icons/hicolor/256x256/apps/ironvale-scenario-editor.png \
-    ./usr/share/man/man1/scenario-tool.1 \
+    ./usr/share/man/man1/scenario-tool.1.gz ./usr/share/man/man1/scenario-editor.1.gz \
+    ./usr/share/doc/ironvale-scenario-editor/copyright ./usr/share/doc/ironvale-scenario-editor/changelog.gz \
+    ./usr/share/metainfo/ironvale-scenario-editor.metainfo.xml \
     ./usr/share/mime/packages/ironvale-scenario-editor.xml; do
   grep -q " $path\$" <<<"$contents" || { echo "missing from the package: $path"; exit 1; }
 done
@@ -36,5 +40,14 @@ for glob in '\*.scn' '\*.SCN'; do
     { echo "the MIME file lacks $glob"; exit 1; }
 done
 if command -v xmllint >/dev/null; then xmllint --noout "$mime"; fi
+
+# No error and no warning from either checker; their findings are printed.
+for checker in lintian appstreamcli; do
+  command -v "$checker" >/dev/null || { echo "$checker is not installed (scripts/setup installs it)"; exit 1; }
+done
+lintian --fail-on error,warning "$deb" ||
+  { echo "lintian reports the package"; exit 1; }
+appstreamcli validate --no-net --explain "$scratch/root/usr/share/metainfo/ironvale-scenario-editor.metainfo.xml" ||
+  { echo "the AppStream metadata does not validate"; exit 1; }
 "$scratch/root/usr/bin/scenario-tool" --version | grep -q '^scenario-tool ' || { echo "the packaged tool does not run"; exit 1; }
 echo "package ok: $(basename "$deb")"
