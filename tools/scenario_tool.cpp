@@ -206,21 +206,7 @@ Arguments parse(int argc, char** argv) {
   return args;
 }
 
-// TAB, CR, LF and backslash inside a value would break the line format.
-std::string escaped(std::string_view value) {
-  std::string out;
-  out.reserve(value.size());
-  for (char c : value) {
-    switch (c) {
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string escaped(std::string_view value) { return editor::escapedForLine(value); }
 
 void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 

@@ -21,6 +21,10 @@ std::string tableCsv(const tables::StringGrid& grid);
 // missing; each file replaced whole or not at all.
 void writeTableCsvFolder(const Editor& ed, const std::filesystem::path& folder);
 
+// `value` with TAB, CR, LF and backslash written as \t, \r, \n and \\, so
+// that it fits one field of a TAB-separated line.
+std::string escapedForLine(std::string_view value);
+
 // A page with the printable order of battle, its headers red and bold, its
 // reinforcement lines maroon.
 std::string printableHtml(const oob::PrintableOob& text, std::string_view title);

@@ -1,5 +1,6 @@
 #include "editor/scenario_diff.h"
 
+#include "editor/exports.h"
 #include "platform/code_page.h"
 #include "tables/cell_text.h"
 
@@ -239,22 +240,8 @@ void compareStretches(Collector& out, const Editor& a, const Editor& b) {
   for (std::size_t s = 1; s < 4; ++s) compareStretch(out, names[s], a.workingLines()[s], b.workingLines()[s]);
 }
 
-std::string utf8(std::string_view bytes) { return platform::windows1252ToUtf8(bytes); }
-
-// TAB and line breaks inside a value would break the line format.
-std::string escaped(std::string_view value) {
-  std::string out;
-  for (char c : utf8(value)) {
-    switch (c) {
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+// In UTF-8, fit for one field of a line.
+std::string escaped(std::string_view value) { return escapedForLine(platform::windows1252ToUtf8(value)); }
 
 // Quoted only where the bare value would not show where it starts and ends.
 std::string shown(std::string_view value) {

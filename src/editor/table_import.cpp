@@ -108,10 +108,13 @@ void planTable(const Editor& ed, const TableCsv& csv, std::vector<ImportedCell>&
     auto rows = rowsOf.find(key);
     const std::size_t nth = taken[key]++;
     if (rows == rowsOf.end() || nth >= rows->second.size()) {
+      const std::string unit =
+          "unit " + inQuotes(unitId) +
+          (columns.group >= 0 ? " in group " + inQuotes(fields[static_cast<std::size_t>(columns.group)]) : "");
+      if (nth == 0) fail(csv.file, record.line, "no row of " + std::string(table.caption) + " holds " + unit);
       fail(csv.file, record.line,
-           "no row of " + std::string(table.caption) + " holds unit " + inQuotes(unitId) +
-               (columns.group >= 0 ? " in group " + inQuotes(fields[static_cast<std::size_t>(columns.group)]) : "") +
-               (nth > 0 ? " a " + std::to_string(nth + 1) + ". time" : ""));
+           "the file lists " + unit + " more often than " + std::string(table.caption) + " holds it (" +
+               std::to_string(rows->second.size()) + (rows->second.size() == 1 ? " row)" : " rows)"));
     }
     const int row = rows->second[nth];
     for (std::size_t f = 0; f < fields.size(); ++f) {

@@ -95,7 +95,7 @@ TEST(TableImport, PlansTheChangedCellsOrSaysWhyNot) {
        [](std::string text) { return replaced(text, "1,Italy,IT2", "2,Italy,IT2"); },
        "problem: ReinfGrid.csv:3: no row of Reinforcement Editor holds unit 'IT2' in group '2'"},
       {"a unit twice", GridId::DataForm, [](std::string text) { return text + "Germany,GE1,x,y,z,1,2,3,4,5\r\n"; },
-       "problem: DataForm.csv:4: no row of Unit Editor holds unit 'GE1' a 2. time"},
+       "problem: DataForm.csv:4: the file lists unit 'GE1' more often than Unit Editor holds it (1 row)"},
       {"a column no table has", GridId::AIOrderGrid, [](std::string text) { return replaced(text, "X Coord", "Notes"); },
        "problem: AIOrderGrid.csv:1: AI Orders Editor has no column 'Notes'"},
       {"no unit ID column", GridId::AIOrderGrid, [](std::string text) { return replaced(text, "UnitID,", ","); },
