@@ -19,14 +19,15 @@ void TForm1::connectMapEvents() {
           [this](std::size_t unit) { run([this, unit] { selectMapUnit(unit, true); }); });
 }
 
-void TForm1::showMap() { mapTab_.MapView1->showMap(editor::buildScenarioMap(ed_)); }
+void TForm1::showMap() { mapTab_.MapView1->showMap(editor::buildScenarioMap(ed_), ed_); }
 
 void TForm1::selectMapUnit(std::size_t unit, bool turnTo) {
   const editor::ScenarioMap& map = mapTab_.MapView1->map();
   if (unit >= map.units.size()) return;
   const editor::MapUnit& chosen = map.units[unit];
+  const editor::MapUnitTexts texts = editor::mapUnitTexts(ed_, chosen);
   if (chosen.row == 0) {
-    showNote("Unit " + chosen.unitId + " has no row in the Unit Editor: no order-of-battle line names it");
+    showNote("Unit " + texts.unitId + " has no row in the Unit Editor: no order-of-battle line names it");
     return;
   }
   const tables::TableDescription& table = tables::describe(editor::GridId::DataForm);
@@ -39,7 +40,7 @@ void TForm1::selectMapUnit(std::size_t unit, bool turnTo) {
     view->scrollTo(view->model()->index(GridModel::modelRow(chosen.row), col));
     return;
   }
-  showNote(chosen.unitId + " " + chosen.name + " is the current row of the Unit Editor");
+  showNote(texts.unitId + " " + texts.name + " is the current row of the Unit Editor");
 }
 
 }  // namespace app

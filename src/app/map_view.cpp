@@ -27,9 +27,10 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void MapView::showMap(editor::ScenarioMap map) {
+void MapView::showMap(editor::ScenarioMap map, const editor::Editor& ed) {
   const bool resized = map.side != map_.side;
   map_ = std::move(map);
+  editor_ = &ed;
   if (resized || !fitted_) fitToView();
   update();
 }
@@ -95,7 +96,8 @@ QString MapView::describeAt(QPointF at) const {
   const editor::MapPosition position = *near;
   QStringList lines;
   for (std::size_t i : map_.unitsAt(position)) {
-    const editor::MapUnit& unit = map_.units[i];
+    if (editor_ == nullptr) break;
+    const editor::MapUnitTexts unit = editor::mapUnitTexts(*editor_, map_.units[i]);
     lines << QStringLiteral("%1 %2, %3, Str %4, at %5, %6")
                  .arg(printing::fromCodePage(unit.unitId), printing::fromCodePage(unit.name),
                       printing::fromCodePage(unit.nation), printing::fromCodePage(unit.strength),

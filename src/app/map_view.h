@@ -19,8 +19,9 @@ class MapView : public QWidget {
 public:
   explicit MapView(QWidget* parent = nullptr);
 
-  // Shows `map`; the view keeps its zoom and place unless the map's size changed.
-  void showMap(editor::ScenarioMap map);
+  // Shows `map` of the scenario `ed` holds, which it reads the units' texts
+  // from; the view keeps its zoom and place unless the map's size changed.
+  void showMap(editor::ScenarioMap map, const editor::Editor& ed);
   const editor::ScenarioMap& map() const { return map_; }
   const printing::MapFrame& frame() const { return frame_; }
   // The whole map in view again.
@@ -52,6 +53,7 @@ private:
   std::optional<editor::MapPosition> positionNear(QPointF at) const;
 
   editor::ScenarioMap map_;
+  const editor::Editor* editor_ = nullptr;
   printing::MapFrame frame_;
   bool fitted_ = false;
   std::optional<QPointF> dragFrom_;

@@ -207,7 +207,7 @@ std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem
   for (const auto& problem : problems) checker.add(s.nameLinesRead >= 1 ? 14 : 0, problem);
 
   checkFormat(checker, s);
-  for (const MapFinding& finding : mapFindings(buildScenarioMap(ed))) checker.add(finding.line, finding.message);
+  for (const MapFinding& finding : mapFindings(ed, buildScenarioMap(ed))) checker.add(finding.line, finding.message);
   if (problems.empty()) {
     checkRows(checker, s, nations.names);
     checkAiOrderOrder(checker, ed);

@@ -14,9 +14,29 @@ namespace editor {
 
 namespace {
 
+using Col = tables::DataFormCol;
+
 bool before(const MapPosition& a, const MapPosition& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
 
-std::string positionText(const MapUnit& unit) { return unit.xText + "," + unit.yText; }
+// A unit's texts as views: of its row where it has one, else of its record.
+struct UnitViews {
+  std::string_view unitId, name, nation, strength, x, y;
+};
+
+bool hasRow(const tables::StringGrid& units, const scenario::UnitRecord& record) {
+  return record.row != 0 && record.row < units.rowCount();
+}
+
+UnitViews viewsOf(const tables::StringGrid& units, const scenario::UnitRecord& record, std::string_view strength) {
+  if (hasRow(units, record))
+    return {units.cell(Col::unitId, record.row), units.cell(Col::unitName, record.row),
+            units.cell(Col::nationality, record.row), units.cell(Col::strength, record.row),
+            units.cell(Col::x, record.row), units.cell(Col::y, record.row)};
+  return {record.unitId.view(), record.unitName.view(), record.nationality.view(), strength,
+          record.xCoord.view(), record.yCoord.view()};
+}
+
+std::string utf8(std::string_view text) { return platform::windows1252ToUtf8(text); }
 
 }  // namespace
 
@@ -34,51 +54,39 @@ ScenarioMap buildScenarioMap(const Editor& ed) {
   ScenarioMap map;
   const scenario::Scenario& s = ed.scenario();
   const tables::StringGrid& units = ed.grid(GridId::DataForm);
-  using Col = tables::DataFormCol;
   int largest = 0;
   const auto reach = [&](const std::optional<MapPosition>& at) {
     if (at) largest = std::max({largest, at->x, at->y});
   };
-  std::unordered_map<std::string_view, std::size_t> nationIndex;
-  map.units.reserve(s.firstGroupMember);
-  for (std::size_t i = 0; i < s.firstGroupMember && i < s.units.size(); ++i) {
+  const std::size_t onMap = std::min(s.firstGroupMember, s.units.size());
+  // The views below stay valid while the map is built: nothing changes the
+  // tables or the records meanwhile.
+  std::unordered_map<std::string_view, std::uint32_t> nationIndex;
+  std::unordered_map<std::string_view, std::size_t> unitById;
+  const tables::StringGrid& orders = ed.grid(GridId::AIOrderGrid);
+  const bool ordered = orders.rowCount() > tables::StringGrid::fixedRows;
+  map.units.reserve(onMap);
+  std::string_view previousNation;
+  for (std::size_t i = 0; i < onMap; ++i) {
     const scenario::UnitRecord& record = s.units[i];
+    const UnitViews views = viewsOf(units, record, {});
     MapUnit unit;
-    unit.row = record.row;
-    unit.fileLine = record.fileLine;
-    // A unit with a row is where its row says, edits included.
-    if (record.row != 0 && record.row < units.rowCount()) {
-      unit.unitId = units.cell(Col::unitId, record.row);
-      unit.name = tables::nameForBox(units.cell(Col::unitName, record.row));
-      unit.nation = units.cell(Col::nationality, record.row);
-      unit.strength = units.cell(Col::strength, record.row);
-      unit.xText = units.cell(Col::x, record.row);
-      unit.yText = units.cell(Col::y, record.row);
-    } else {
-      unit.unitId = record.unitId.view();
-      unit.name = tables::nameForBox(record.unitName.view());
-      unit.nation = record.nationality.view();
-      unit.strength = tables::NumberText(record.strength).view();
-      unit.xText = record.xCoord.view();
-      unit.yText = record.yCoord.view();
-    }
-    const std::optional<int> x = mapCoordinate(unit.xText), y = mapCoordinate(unit.yText);
+    unit.record = static_cast<std::uint32_t>(i);
+    unit.row = hasRow(units, record) ? record.row : 0;
+    const std::optional<int> x = mapCoordinate(views.x), y = mapCoordinate(views.y);
     if (x && y) unit.at = MapPosition{*x, *y};
     reach(unit.at);
-    map.units.push_back(std::move(unit));
-  }
-  // The nations index by their text, which must not move: it is taken once
-  // all units stand. Units of one nation mostly follow each other.
-  const MapUnit* previous = nullptr;
-  for (MapUnit& unit : map.units) {
-    if (previous != nullptr && previous->nation == unit.nation) {
-      unit.nationIndex = previous->nationIndex;
-    } else {
-      auto [at, added] = nationIndex.try_emplace(unit.nation, map.nations.size());
-      if (added) map.nations.push_back(unit.nation);
+    // Units of one nation mostly follow each other.
+    if (map.units.empty() || views.nation != previousNation) {
+      auto [at, added] = nationIndex.try_emplace(views.nation, static_cast<std::uint32_t>(map.nations.size()));
+      if (added) map.nations.emplace_back(views.nation);
       unit.nationIndex = at->second;
+    } else {
+      unit.nationIndex = map.units.back().nationIndex;
     }
-    previous = &unit;
+    previousNation = views.nation;
+    if (ordered) unitById.try_emplace(views.unitId, i);
+    map.units.push_back(unit);
   }
 
   for (std::size_t g = 0; g < s.groups.size(); ++g) {
@@ -93,14 +101,8 @@ ScenarioMap buildScenarioMap(const Editor& ed) {
   }
 
   // An order's arrow starts at the first on-map unit with its ID.
-  const tables::StringGrid& orders = ed.grid(GridId::AIOrderGrid);
-  std::unordered_map<std::string_view, std::size_t> unitById;
-  if (orders.rowCount() > tables::StringGrid::fixedRows) {
-    unitById.reserve(map.units.size());
-    for (std::size_t i = 0; i < map.units.size(); ++i) unitById.try_emplace(map.units[i].unitId, i);
-  }
   using OrderCol = tables::AIOrderGridCol;
-  for (int row = tables::StringGrid::fixedRows; row < orders.rowCount(); ++row) {
+  for (int row = tables::StringGrid::fixedRows; ordered && row < orders.rowCount(); ++row) {
     auto unit = unitById.find(orders.cell(OrderCol::unitId, row));
     const std::optional<int> x = mapCoordinate(orders.cell(OrderCol::x, row));
     const std::optional<int> y = mapCoordinate(orders.cell(OrderCol::y, row));
@@ -127,6 +129,14 @@ ScenarioMap buildScenarioMap(const Editor& ed) {
   return map;
 }
 
+MapUnitTexts mapUnitTexts(const Editor& ed, const MapUnit& unit) {
+  const scenario::UnitRecord& record = ed.scenario().units.at(unit.record);
+  const tables::NumberText strength(record.strength);
+  const UnitViews views = viewsOf(ed.grid(GridId::DataForm), record, strength.view());
+  return {std::string(views.unitId), std::string(tables::nameForBox(views.name)), std::string(views.nation),
+          std::string(views.strength), std::string(views.x), std::string(views.y), record.fileLine};
+}
+
 std::vector<std::size_t> ScenarioMap::unitsAt(MapPosition at) const {
   const auto from = std::partition_point(byPosition.begin(), byPosition.end(),
                                          [&](std::size_t i) { return before(*units[i].at, at); });
@@ -141,20 +151,45 @@ std::optional<std::size_t> ScenarioMap::unitOfRow(int row) const {
   return std::nullopt;
 }
 
-std::vector<MapFinding> mapFindings(const ScenarioMap& map) {
+std::vector<MapFinding> mapFindings(const Editor& ed, const ScenarioMap& map) {
   std::vector<MapFinding> findings;
-  const auto utf8 = [](std::string_view text) { return platform::windows1252ToUtf8(text); };
-  for (const MapUnit& unit : map.units)
-    if (!unit.at)
-      findings.push_back({unit.fileLine, "unit " + utf8(unit.unitId) + " stands at " + utf8(positionText(unit)) +
-                                             ", outside the map (positions are whole numbers from 0)"});
-  for (const MapPosition& at : map.contested) {
+  std::size_t outside = 0;
+  int firstUnshown = 0;
+  for (const MapUnit& unit : map.units) {
+    if (unit.at) continue;
+    if (++outside > shownMapFindings) {
+      if (firstUnshown == 0) firstUnshown = ed.scenario().units.at(unit.record).fileLine;
+      continue;
+    }
+    const MapUnitTexts texts = mapUnitTexts(ed, unit);
+    findings.push_back({texts.fileLine, "unit " + utf8(texts.unitId) + " stands at " + utf8(texts.xText) + "," +
+                                            utf8(texts.yText) +
+                                            ", outside the map (positions are whole numbers from 0)"});
+  }
+  if (outside > shownMapFindings)
+    findings.push_back({firstUnshown, "and " + std::to_string(outside - shownMapFindings) +
+                                          " more units from here on stand outside the map"});
+  // A position's units, the first few of them named.
+  constexpr std::size_t namedUnits = 10;
+  const auto lineOf = [&](MapPosition at) {
+    return ed.scenario().units.at(map.units[map.unitsAt(at).front()].record).fileLine;
+  };
+  for (std::size_t c = 0; c < map.contested.size() && c < shownMapFindings; ++c) {
+    const MapPosition at = map.contested[c];
     const std::vector<std::size_t> here = map.unitsAt(at);
     std::string listed;
-    for (std::size_t i : here) listed += (listed.empty() ? "" : ", ") + utf8(map.units[i].unitId) + " (" + utf8(map.units[i].nation) + ")";
-    findings.push_back({map.units[here.front()].fileLine, "units of different nations share position " +
-                                                              std::to_string(at.x) + "," + std::to_string(at.y) + ": " + listed});
+    for (std::size_t k = 0; k < here.size() && k < namedUnits; ++k) {
+      const MapUnitTexts texts = mapUnitTexts(ed, map.units[here[k]]);
+      listed += (listed.empty() ? "" : ", ") + utf8(texts.unitId) + " (" + utf8(texts.nation) + ")";
+    }
+    if (here.size() > namedUnits) listed += " and " + std::to_string(here.size() - namedUnits) + " more";
+    findings.push_back({lineOf(at), "units of different nations share position " + std::to_string(at.x) + "," +
+                                        std::to_string(at.y) + ": " + listed});
   }
+  if (map.contested.size() > shownMapFindings)
+    findings.push_back({lineOf(map.contested[shownMapFindings]),
+                        "and " + std::to_string(map.contested.size() - shownMapFindings) +
+                            " more positions units of different nations share"});
   std::stable_sort(findings.begin(), findings.end(), [](const MapFinding& a, const MapFinding& b) { return a.line < b.line; });
   return findings;
 }

@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,16 +22,24 @@ struct MapPosition {
   friend bool operator==(const MapPosition&, const MapPosition&) = default;
 };
 
+// A unit as the map places it; its texts are read when they are shown
+// (mapUnitTexts), so that a scenario of millions of units costs a few words each.
 struct MapUnit {
-  std::string unitId;  // texts in the scenario files' code page
-  std::string name;    // without the order of battle's blank
+  std::optional<MapPosition> at;  // nothing when the position is outside the map
+  std::uint32_t record = 0;       // in Scenario::units
+  std::uint32_t nationIndex = 0;  // in ScenarioMap::nations
+  int row = 0;                    // its row in the Unit Editor, 0 when it has none
+};
+
+// What is shown of a unit, in the scenario files' code page: from its row in
+// the Unit Editor (edits included), else from its record.
+struct MapUnitTexts {
+  std::string unitId;
+  std::string name;  // without the order of battle's blank
   std::string nation;
   std::string strength;
   std::string xText;  // the position as written
   std::string yText;
-  std::optional<MapPosition> at;  // nothing when the position is outside the map
-  std::size_t nationIndex = 0;    // in ScenarioMap::nations
-  int row = 0;                    // its row in the Unit Editor, 0 when it has none
   int fileLine = 0;
 };
 
@@ -67,14 +76,17 @@ struct ScenarioMap {
 std::optional<int> mapCoordinate(std::string_view text);
 
 ScenarioMap buildScenarioMap(const Editor& ed);
+MapUnitTexts mapUnitTexts(const Editor& ed, const MapUnit& unit);
 
 // What the map shows a designer should look at, as check reports it: units
 // whose position lies outside the map, and positions units of different
-// nations share. Each with the unit's line in the scenario file.
+// nations share, each with the unit's line in the scenario file. At most
+// `shownMapFindings` of each kind, then one finding that counts the rest.
 struct MapFinding {
   int line = 0;
   std::string message;
 };
-std::vector<MapFinding> mapFindings(const ScenarioMap& map);
+inline constexpr std::size_t shownMapFindings = 100;
+std::vector<MapFinding> mapFindings(const Editor& ed, const ScenarioMap& map);
 
 }  // namespace editor

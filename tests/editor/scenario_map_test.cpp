@@ -19,8 +19,11 @@ TEST(ScenarioMap, DrawsUnitsArrivalsAndOrdersWhereTheScenarioPutsThem) {
   OpenedBasic basic;
   editor::ScenarioMap map = editor::buildScenarioMap(basic.ed);
   ASSERT_EQ(map.units.size(), 3u);
-  EXPECT_EQ(map.units[0].unitId, "GE1");
-  EXPECT_EQ(map.units[0].name, "1st Panzer Rgt");
+  const editor::MapUnitTexts ge1 = editor::mapUnitTexts(basic.ed, map.units[0]);
+  EXPECT_EQ(ge1.unitId, "GE1");
+  EXPECT_EQ(ge1.name, "1st Panzer Rgt");
+  EXPECT_EQ(ge1.strength, "90");
+  EXPECT_EQ(ge1.fileLine, 16);
   EXPECT_EQ(map.units[0].at, (MapPosition{10, 20}));
   EXPECT_EQ(map.units[1].at, (MapPosition{11, 21}));
   EXPECT_EQ(map.units[2].at, (MapPosition{12, 22}));  // no row: from its record
@@ -34,13 +37,13 @@ TEST(ScenarioMap, DrawsUnitsArrivalsAndOrdersWhereTheScenarioPutsThem) {
 
   // IT1 ordered to 5,5; GE1's -1,-1 and an order for no on-map unit draw nothing.
   ASSERT_EQ(map.orders.size(), 1u);
-  EXPECT_EQ(map.units[map.orders[0].unit].unitId, "IT1");
+  EXPECT_EQ(editor::mapUnitTexts(basic.ed, map.units[map.orders[0].unit]).unitId, "IT1");
   EXPECT_EQ(map.orders[0].target, (MapPosition{5, 5}));
 
   EXPECT_EQ(map.unitsAt({11, 21}), (std::vector<std::size_t>{1}));
   EXPECT_TRUE(map.unitsAt({11, 22}).empty());
   EXPECT_TRUE(map.contested.empty());
-  EXPECT_TRUE(editor::mapFindings(map).empty());
+  EXPECT_TRUE(editor::mapFindings(basic.ed, map).empty());
 
   // An edit of X moves the point; the current row is the selected point.
   const int row = map.units[0].row;
@@ -63,12 +66,29 @@ TEST(ScenarioMap, FindsUnitsOutsideTheMapAndNationsSharingAPosition) {
   EXPECT_EQ(map.unitsAt({10, 20}), (std::vector<std::size_t>{0, 1}));
   EXPECT_FALSE(map.units[2].at);
 
-  const std::vector<editor::MapFinding> findings = editor::mapFindings(map);
+  const std::vector<editor::MapFinding> findings = editor::mapFindings(basic.ed, map);
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(findings[0].line, 16);
   EXPECT_EQ(findings[0].message, "units of different nations share position 10,20: GE1 (Germany), IT1 (Italy)");
   EXPECT_EQ(findings[1].line, 18);
   EXPECT_EQ(findings[1].message, "unit ZZ9 stands at -3,22, outside the map (positions are whole numbers from 0)");
+}
+
+// A scenario of many units without a position gets a bounded list: the
+// first ones named, then one finding that counts the rest.
+TEST(ScenarioMap, ManyUnitsOutsideTheMapAreCountedNotListed) {
+  OpenedBasic basic(editor::SortMethod::SortOOB, false);
+  std::string text = readBytes(basic.scenarioFile);
+  std::string bare;
+  for (std::size_t i = 0; i < editor::shownMapFindings + 50; ++i) bare += "1\r\n";
+  text.insert(text.find("1 10 20 GE1"), bare);
+  writeBytes(basic.scenarioFile, text);
+  basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
+  const std::vector<editor::MapFinding> findings = editor::mapFindings(basic.ed, editor::buildScenarioMap(basic.ed));
+  ASSERT_EQ(findings.size(), editor::shownMapFindings + 1);
+  EXPECT_EQ(findings.front().line, 16);
+  EXPECT_EQ(findings.back().line, 16 + static_cast<int>(editor::shownMapFindings));
+  EXPECT_EQ(findings.back().message, "and 50 more units from here on stand outside the map");
 }
 
 TEST(ScenarioMap, ReadsCoordinatesAsWholeNumbersFromZero) {
