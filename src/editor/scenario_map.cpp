@@ -130,7 +130,9 @@ ScenarioMap buildScenarioMap(const Editor& ed) {
 }
 
 MapUnitTexts mapUnitTexts(const Editor& ed, const MapUnit& unit) {
-  const scenario::UnitRecord& record = ed.scenario().units.at(unit.record);
+  // A map shown a moment before another open names no record of it.
+  if (unit.record >= ed.scenario().units.size()) return {};
+  const scenario::UnitRecord& record = ed.scenario().units[unit.record];
   const tables::NumberText strength(record.strength);
   const UnitViews views = viewsOf(ed.grid(GridId::DataForm), record, strength.view());
   return {std::string(views.unitId), std::string(tables::nameForBox(views.name)), std::string(views.nation),
