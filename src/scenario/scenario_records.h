@@ -3,6 +3,7 @@
 // file order.
 
 #include "scenario/bounded_text.h"
+#include "scenario/shared_text.h"
 
 #include <array>
 #include <cstddef>
@@ -26,7 +27,7 @@ struct UnitRecord {
   BoundedText<59> unitName;
   BoundedText<19> nationality;
   BoundedText<39> hqName;
-  BoundedText<299> commandChain;
+  SharedText<299> commandChain;
   BoundedText<48> remainder;
   BoundedText<22> unitType;
   std::int32_t value1 = 0;
@@ -70,7 +71,7 @@ struct ReleaseRecord {
   BoundedText<6> unitId;
   BoundedText<59> unitName;
   BoundedText<19> nationality;
-  BoundedText<300> commandChain;
+  SharedText<300> commandChain;
   std::int32_t fileLine = 0;
 };
 
@@ -82,7 +83,7 @@ inline constexpr std::string_view deletedMark = "Deleted";
 struct AirUnitNaming {
   BoundedText<59> unitName;
   BoundedText<19> nationality;
-  BoundedText<299> commandChain;
+  SharedText<299> commandChain;
   BoundedText<19> unitType;
 };
 
@@ -119,7 +120,7 @@ struct AiOrder {
   BoundedText<6> unitId;
   BoundedText<59> unitName;
   BoundedText<19> nationality;
-  BoundedText<300> commandChain;
+  SharedText<300> commandChain;
   std::int32_t row = 0;  // row in the AI orders table, 0 while it has none
   std::int32_t fileLine = 0;
 };
