@@ -6,11 +6,11 @@ namespace {
 
 [[noreturn]] void refuse(std::string why) { throw EditRefused{std::move(why)}; }
 
-void select(Editor& ed, const tables::TableDescription& table, int col, int row) {
+}  // namespace
+
+void selectCellAt(Editor& ed, const tables::TableDescription& table, int col, int row) {
   if (!ed.moveCurrentCell(table.id, col, row)) refuse("the cell cannot be selected");
 }
-
-}  // namespace
 
 void turnTo(Editor& ed, int tab) {
   if (ed.window().activeTab != tab) ed.EditorPagsChange(tab);
@@ -20,7 +20,7 @@ void typeIntoCellAt(Editor& ed, const tables::TableDescription& table, int col, 
   turnTo(ed, table.tab);
   const std::string heading(ed.grid(table.id).cell(col, 0));
   if (!ed.editable(table.id, col, row)) refuse(heading + " takes no typing");
-  select(ed, table, col, row);
+  selectCellAt(ed, table, col, row);
   if (std::string why = ed.cellRefusal(table.id, col, row, text); !why.empty()) refuse(why);
   ed.editCell(table.id, col, row, text);
 }
@@ -30,7 +30,7 @@ void changeUnitEntryAt(Editor& ed, const tables::TableDescription& table, int ro
   if (!table.entryCol || !table.replaceCol)
     refuse("unit names and types are changed on the Unit Editor and Reinforcement Editor tabs");
   turnTo(ed, table.tab);
-  select(ed, table, *table.entryCol, row);
+  selectCellAt(ed, table, *table.entryCol, row);
   if (name) ed.boxTyped(BoxId::UnitNameEdit, *name);
   if (type) ed.boxTyped(BoxId::UnitTypeLookup, *type);
   if (std::string why = ed.SaveUnitClick(); !why.empty()) refuse(why);

@@ -17,6 +17,8 @@ struct EditRefused {
 };
 
 void turnTo(Editor& ed, int tab);
+// Makes (col, row) the current cell as a click would; throws EditRefused.
+void selectCellAt(Editor& ed, const tables::TableDescription& table, int col, int row);
 // Types `text` into (col, row) as the user would; throws EditRefused.
 void typeIntoCellAt(Editor& ed, const tables::TableDescription& table, int col, int row, std::string_view text);
 // Update OOB for the unit of `row` with a new name, type or both (a null

@@ -54,10 +54,6 @@ int positiveNumber(std::string_view text) {
   return value;
 }
 
-void select(Editor& ed, const Table& table, int col, int row) {
-  if (!ed.moveCurrentCell(table.id, col, row)) refuse("the cell cannot be selected");
-}
-
 void typeIntoCell(Editor& ed, const Table& table, std::string_view unitId, std::string_view heading,
                   std::string_view text) {
   turnTo(ed, table.tab);
@@ -77,7 +73,7 @@ void typeIntoGroupBox(Editor& ed, int group, std::string_view field, std::string
   turnTo(ed, table.tab);
   std::optional<int> row = rowHolding(ed, table.id, tables::ReinfGridCol::groupNumber, std::to_string(group));
   if (!row) refuse("reinforcement group " + std::to_string(group) + " has no row to select");
-  select(ed, table, *table.entryCol, *row);
+  selectCellAt(ed, table, *table.entryCol, *row);
   struct Box {
     std::string_view caption;
     BoxId box;

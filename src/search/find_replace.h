@@ -21,8 +21,9 @@ struct SearchState {
 };
 
 // One text looked for in many cells, without regard to the case of ASCII
-// letters: Horspool's search, which moves through a cell by up to the text's
-// length at a time, with its skip table made once for all the cells.
+// letters. A cell of 16 bytes or more is tested 16 starts at a time by the
+// text's first and last letters; a shorter one by Horspool's search, whose
+// skip table is made once for all the cells.
 class FoldedSearch {
 public:
   explicit FoldedSearch(std::string_view needle);
