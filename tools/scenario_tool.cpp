@@ -40,7 +40,7 @@ constexpr const char* usageText =
     "                                   open IN and save it to OUT without an edit; --backup\n"
     "                                   keeps a file OUT replaces as OUT.bak, as the window's\n"
     "                                   backup does. A write-protected OUT, or one that is no\n"
-    "                                   plain file, is refused: exit status 1, nothing written\n"
+    "                                   plain file, is refused: exit status 2, nothing written\n"
     "  tables IN.scn                    the five tables, one line per row, cells separated by TAB\n"
     "  oob IN.scn [--no-detail] [--marks]\n"
     "                                   the printable order of battle; --marks starts each line\n"
@@ -61,8 +61,9 @@ constexpr const char* usageText =
     "                                     air N FIELD VALUE     (Day, Month, Year, Time)\n"
     "                                     air-delete N UNIT_ID\n"
     "                                     replace-all TABLE FIND REPLACE\n"
-    "  check IN.scn...                  one line per finding, file:line: message; exit status 1\n"
-    "                                   when anything was found (reads only)\n"
+    "  check IN.scn...                  one line per finding, file:line: message, a note (what a\n"
+    "                                   save settles by itself) as file:line: note: message;\n"
+    "                                   exit status 1 when a problem was found (reads only)\n"
     "  diff A.scn B.scn [--format text|tsv]\n"
     "                                   what changed from A to B, unit by unit (by unit ID and\n"
     "                                   name), then the header lines and the lines the editor\n"
@@ -93,7 +94,12 @@ constexpr const char* usageText =
     "  --install-dir DIR   the folder holding nations.txt (default: $IRONVALE_GAME_DIR, else\n"
     "                      program files/Quarrystone at the root of the drive holding the scenario)\n"
     "  --sort oob|nation   the row order of the on-map units table (default: oob)\n"
-    "  --help, --version\n";
+    "  --help, --version\n"
+    "  --                  ends the options: what follows is a command or a file\n"
+    "\n"
+    "exit status: 0 fine (check: no problem; diff: equal), 1 problems found, scenarios\n"
+    "differ or an edit refused, 2 trouble (a file that cannot be read or written, a usage\n"
+    "error). As a git diff driver, diff exits 0 unless there was trouble.\n";
 
 // A map picture's side: big enough to see, small enough to allocate.
 constexpr int minMapPixels = 64;
@@ -125,8 +131,13 @@ struct Arguments {
 
 Arguments parse(int argc, char** argv) {
   Arguments args;
+  bool operandsOnly = false;  // after "--" every argument is a command or a file, "-x.scn" too
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
+    if (operandsOnly) {
+      (args.command.empty() ? args.command : args.files.emplace_back()) = arg;
+      continue;
+    }
     auto value = [&]() -> std::string {
       if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value");
       return argv[++i];
@@ -171,6 +182,8 @@ Arguments parse(int argc, char** argv) {
       if (format == "text") args.diffFormat = editor::DiffFormat::Text;
       else if (format == "tsv") args.diffFormat = editor::DiffFormat::Tsv;
       else throw UsageError("--format takes text or tsv");
+    } else if (arg == "--") {
+      operandsOnly = true;
     } else if (arg == "-" && args.command == "edit") {
       args.files.emplace_back(arg);
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -270,21 +283,46 @@ editor::EditorOptions optionsFor(const Arguments& args, const std::filesystem::p
   return options;
 }
 
+// Exit statuses, the same for every command.
+constexpr int exitFine = 0;      // done; for check and diff: nothing found, equal
+constexpr int exitFound = 1;     // problems found, scenarios differ, an edit refused
+constexpr int exitTrouble = 2;   // a file that cannot be read or written, a usage error
+
+void printError(std::string_view message) { std::cerr << "scenario-tool: " << message << "\n"; }
+
+// Every file is checked, one that cannot be read included: its reason goes to
+// standard error and the run ends in trouble, which outranks problems found.
 int check(const Arguments& args) {
-  bool found = false;
-  std::string out;
+  int status = exitFine;
   for (const auto& name : args.files) {
     std::filesystem::path input = std::filesystem::absolute(name);
-    for (const auto& finding : editor::checkScenario(input, optionsFor(args, input))) {
-      found = true;
+    std::vector<editor::Finding> findings;
+    try {
+      findings = editor::checkScenario(input, optionsFor(args, input));
+    } catch (const std::exception& e) {
+      printError(e.what());
+      status = exitTrouble;
+      continue;
+    }
+    std::string out;
+    for (const auto& finding : findings) {
       std::filesystem::path shown = finding.file == input ? std::filesystem::path(name) : finding.file;
       out += escaped(shown.string());
       if (finding.line > 0) out += ":" + std::to_string(finding.line);
-      out += ": " + escaped(finding.message) + "\n";
+      out += finding.note ? ": note: " : ": ";
+      out += escaped(finding.message) + "\n";
     }
+    print(out);
+    if (status == exitFine && editor::anyProblem(findings)) status = exitFound;
   }
-  print(out);
-  return found ? 1 : 0;
+  return std::fflush(stdout) == 0 ? status : exitTrouble;
+}
+
+// Which nation list the commands that show rows looked for and why it could
+// not be read; the rows it would give are missing, and the exit status stays.
+void warnNationList(const editor::Editor& ed) {
+  if (!ed.nationListProblem().empty())
+    printError(ed.nationListProblem() + "; AI orders, releases and air units get no rows");
 }
 
 std::string readAll(std::FILE* stream) {
@@ -304,7 +342,7 @@ int edit(const Arguments& args, editor::Editor& ed) {
   const std::string script = fromInput ? readAll(stdin) : platform::readFileBytes(args.files[2], "edit list");
   if (std::optional<editor::ScriptRefusal> refused = editor::applyEditScript(ed, script)) {
     std::cerr << scriptName << ":" << refused->line << ": refused: " << refused->why << "\n";
-    return 1;
+    return exitFound;
   }
   return saveEdited(args, ed, args.files[1]);
 }
@@ -324,7 +362,7 @@ int saveEdited(const Arguments& args, editor::Editor& ed, const std::string& out
   ed.SaveScenario(out, false);
   if (oobChanged && args.oobOut) ed.saveOobTextAs(*args.oobOut);
   else if (oobChanged) ed.SaveOOBClick();
-  return 0;
+  return exitFine;
 }
 
 // Both scenarios opened as the window opens them; one whose order of battle
@@ -341,14 +379,15 @@ int diff(const Arguments& args) {
     opened.push_back(std::make_unique<editor::Editor>(options));
     if (git && name == "/dev/null") continue;  // git's side of an added or deleted file: nothing
     for (const std::string& problem : opened.back()->OpenScenario(input, args.sort))
-      std::cerr << "scenario-tool: " << name << ": " << problem << "; its units are compared without names\n";
+      printError(name + ": " + problem + "; its units are compared without names");
+    if (opened.size() == 1) warnNationList(*opened.back());
   }
   const std::vector<editor::Difference> differences = editor::diffScenarios(*opened[0], *opened[1]);
   if (git) print("diff " + args.files[0] + "\n");
   print(editor::formatDifferences(differences, args.diffFormat.value_or(editor::DiffFormat::Text)));
-  if (std::fflush(stdout) != 0) return 1;
+  if (std::fflush(stdout) != 0) return exitTrouble;
   // git takes any other status of a diff driver for a failure.
-  return git || differences.empty() ? 0 : 1;
+  return git || differences.empty() ? exitFine : exitFound;
 }
 
 // The tables back from CSV files: each changed cell printed, then applied
@@ -357,15 +396,15 @@ int apply(const Arguments& args, editor::Editor& ed) {
   const editor::ImportPlan plan = editor::planTableImport(ed, editor::readTableCsvFolder(args.files[1]));
   if (plan.problem) {
     std::cerr << editor::describeImportProblem(*plan.problem) << "\n";
-    return 1;
+    return exitFound;
   }
   std::string listed;
   for (const editor::ImportedCell& cell : plan.cells) listed += editor::describeImportedCell(cell) + "\n";
   print(listed);
-  if (args.dryRun) return std::fflush(stdout) == 0 ? 0 : 1;
+  if (args.dryRun) return std::fflush(stdout) == 0 ? exitFine : exitTrouble;
   if (std::optional<editor::ImportProblem> refused = editor::applyTableImport(ed, plan.cells)) {
     std::cerr << editor::describeImportProblem(*refused) << "\n";
-    return 1;
+    return exitFound;
   }
   return saveEdited(args, ed, args.files[2]);
 }
@@ -385,6 +424,7 @@ int run(const Arguments& args) {
 
   std::vector<std::string> problems = ed.OpenScenario(input, args.sort);
   if (!problems.empty()) throw std::runtime_error(problems.front());
+  warnNationList(ed);
   if (!args.detail) ed.DetailClick(false);
 
   // The tool never overrules a refusal: a changed, write-protected or odd
@@ -401,7 +441,7 @@ int run(const Arguments& args) {
   else if (args.command == "oob" && args.pdfFile) writeOobPdfHeadless(ed.printable().lines(), *args.pdfFile);
   else if (args.command == "oob") printOob(ed, args.marks);
   else printLabels(ed);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return std::fflush(stdout) == 0 ? exitFine : exitTrouble;
 }
 
 }  // namespace
@@ -410,6 +450,7 @@ int main(int argc, char** argv) {
   platform::ignoreFileSizeSignal();
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
+    if (arg == "--") break;  // what follows names files, whatever it looks like
     if (arg == "--help" || arg == "-h") {
       std::cout << usageText;
       return 0;
@@ -422,10 +463,11 @@ int main(int argc, char** argv) {
   try {
     return run(parse(argc, argv));
   } catch (const UsageError& e) {
-    std::cerr << "scenario-tool: " << e.what() << "\n" << usageText;
-    return 2;
+    printError(e.what());
+    std::cerr << usageText;
+    return exitTrouble;
   } catch (const std::exception& e) {
-    std::cerr << "scenario-tool: " << e.what() << "\n";
-    return 1;
+    printError(e.what());
+    return exitTrouble;
   }
 }

@@ -9,13 +9,16 @@ namespace app {
 
 namespace {
 
-// "line 18: ..." for the scenario itself, "test.oob:7: ..." for another file.
+// "line 18: ..." for the scenario itself, "test.oob:7: ..." for another file,
+// "line 31: note: ..." for a note.
 QString findingText(const editor::Finding& finding, const std::filesystem::path& scenario) {
   QString where;
   if (finding.file != scenario) where = shownName(finding.file.filename());
   if (finding.line > 0)
     where += where.isEmpty() ? QStringLiteral("line %1").arg(finding.line) : QStringLiteral(":%1").arg(finding.line);
-  return where.isEmpty() ? fromCodePage(finding.message) : where + QStringLiteral(": ") + fromCodePage(finding.message);
+  // A note says what a save settles by itself; it reads as one.
+  const QString message = (finding.note ? QStringLiteral("note: ") : QString()) + fromCodePage(finding.message);
+  return where.isEmpty() ? message : where + QStringLiteral(": ") + message;
 }
 
 // A few lines high at first: the tables above keep the room.

@@ -98,6 +98,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
     window_.Memo1Visible = true;
     window_.nationListTried = nationFile.string();
   }
+  nationListProblem_ = nations.problem;
   nationNames_ = nations.names;
 
   platform::FileRead oob;
@@ -115,7 +116,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
 
   window_.ScenData = scenario_.title;
   window_.Count = std::to_string(scenario_.onMapUnitCount);
-  window_.LastData = scenario_.oobFileName;
+  window_.LastData = oobLabel();
   window_.PDTData = scenario_.pdtFileName;
 
   tables::prepareDataForm(dataForm_);
@@ -147,6 +148,11 @@ void Editor::DetailClick(bool checked) {
   oob::rebuildPrintableOob(printable_, sink, window_.ScenData, openedOobFile(), scenario_, nations);
   sink.updateLabel();
   ++printableGeneration_;
+}
+
+std::string Editor::oobLabel() const {
+  if (!platform::namesAbsolutePath(scenario_.oobFileName)) return scenario_.oobFileName;
+  return platform::resolveInFolder(openFolder_, scenario_.oobFileName).string();
 }
 
 std::filesystem::path Editor::openedOobFile() const {

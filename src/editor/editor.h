@@ -177,6 +177,11 @@ public:
   const std::filesystem::path& installFolder() const { return installFolder_; }
   // The game folder chosen in the preferences: the next open reads its nation list.
   void setInstallFolder(std::filesystem::path folder) { installFolder_ = std::move(folder); }
+  // Why the last open could not read the nation list (naming the file), else empty.
+  const std::string& nationListProblem() const { return nationListProblem_; }
+  // The order of battle as the header names it: line 14 as it stands, or the
+  // full path read when line 14 names an absolute path.
+  std::string oobLabel() const;
 
   const WindowState& window() const { return window_; }
   const scenario::Scenario& scenario() const { return scenario_; }
@@ -276,6 +281,7 @@ private:
   scenario::Scenario scenario_;
   scenario::WorkingLines workingLines_;  // what the editor does not interpret, kept for the save
   std::vector<std::string> nationNames_;  // as read at opening: the order of battle's nation prefixes
+  std::string nationListProblem_;
   std::uint64_t recordsVersion_ = 0;     // raised when a record the save reads changes
   std::size_t savedHash_ = 0;            // of the bytes last opened or saved
   mutable std::uint64_t hashedVersion_ = ~std::uint64_t{0};

@@ -53,6 +53,7 @@ public:
   }
 
   void add(int line, std::string message) { out_.push_back({file_, line, std::move(message)}); }
+  void note(int line, std::string message) { out_.push_back({file_, line, std::move(message), true}); }
 
   std::string_view line(int number) const {
     return number >= 1 && static_cast<std::size_t>(number) <= lines_.size() ? lines_[number - 1] : std::string_view{};
@@ -119,7 +120,7 @@ void checkFormat(Checker& c, const Scenario& s) {
     // The reader takes as many fields as the count says for unit IDs, so the
     // count is written as the number of IDs it read.
     if (static_cast<std::size_t>(change.unitCount) != change.members.size() || change.unitCount < 0)
-      c.add(change.fileLine, "air change count " + std::to_string(change.unitCount) + " disagrees with the " +
+      c.note(change.fileLine, "air change count " + std::to_string(change.unitCount) + " disagrees with the " +
                                  std::to_string(change.members.size()) + " unit IDs read: it is written as " +
                                  std::to_string(change.members.size()) + ", so the line changes at the first save");
     scenario::FieldCursor fields(platform::cutLine(c.line(change.fileLine), scenario::airChangeLineLimit), 3);
@@ -152,17 +153,21 @@ void checkAiOrderOrder(Checker& c, const Editor& ed) {
   std::vector<std::string_view> read;
   for (const auto& order : s.aiOrders) read.push_back(order.unitId.view());
   if (saved != read)
-    c.add(s.aiOrders.front().fileLine, "AI orders are saved in the order of the AI Orders table, nation by nation, "
-                                       "not in the order of the file");
+    c.note(s.aiOrders.front().fileLine, "AI orders are saved in the order of the AI Orders table, nation by nation, "
+                                        "not in the order of the file");
 }
 
-void checkRows(Checker& c, const Scenario& s, const std::vector<std::string>& nations) {
+void checkRows(Checker& c, const Scenario& s, const scenario::NationList& nationList) {
   for (const auto& unit : s.units) {
     if (!unit.commandChain.empty()) continue;  // the order of battle named it
     c.add(unit.fileLine, std::string(unit.isGroupMember() ? "reinforcement unit " : "on-map unit ") +
                              inQuotes(unit.unitId) + ": no order-of-battle line names it, so it gets no row and "
                              "cannot be edited");
   }
+  // Without the nation list no order of battle line names a nation: the one
+  // finding about the list says so instead of one finding per record.
+  if (!nationList.opened) return;
+  const std::vector<std::string>& nations = nationList.names;
   for (const auto& order : s.aiOrders)
     if (order.row == 0)
       c.add(order.fileLine, "AI order for " + inQuotes(order.unitId) + " gets no row: " + whyNoRow(order.nationality, nations));
@@ -200,16 +205,22 @@ std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem
   const Scenario& s = ed.scenario();
   Checker checker(file, platform::readFileBytes(file, "scenario file"), findings);
 
+  std::vector<Finding> first;     // what every other finding depends on
   std::filesystem::path nationFile = scenario::nationListFile(ed.installFolder());
   scenario::NationList nations = scenario::ReadNationList(nationFile);
   if (!nations.opened)
-    others.push_back({nationFile, 0, "the nation list cannot be opened: no AI order, release or air unit gets a row"});
+    first.push_back({nationFile, 0, nations.problem + ": no AI order, release or air unit gets a row, and "
+                                                      "the printable order of battle names no nation"});
   for (const auto& problem : problems) checker.add(s.nameLinesRead >= 1 ? 14 : 0, problem);
+  if (platform::namesAbsolutePath(s.oobFileName))
+    checker.note(14, "line 14 names the order of battle by an absolute path: it is read from " +
+                         platform::quotedPath(platform::resolveInFolder(file.parent_path(), s.oobPath)) +
+                         ", not from the scenario's folder");
 
   checkFormat(checker, s);
   for (const MapFinding& finding : mapFindings(ed, buildScenarioMap(ed))) checker.add(finding.line, finding.message);
   if (problems.empty()) {
-    checkRows(checker, s, nations.names);
+    checkRows(checker, s, nations);
     checkAiOrderOrder(checker, ed);
     // A second pass that changes nothing, to see which lines name a unit again.
     Scenario copy = s;
@@ -222,8 +233,13 @@ std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem
       others.push_back({oobFile, static_cast<int>(line), message});
   }
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
-  findings.insert(findings.end(), others.begin(), others.end());
-  return findings;
+  first.insert(first.end(), findings.begin(), findings.end());
+  first.insert(first.end(), others.begin(), others.end());
+  return first;
+}
+
+bool anyProblem(const std::vector<Finding>& findings) {
+  return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.note; });
 }
 
 }  // namespace editor

@@ -17,10 +17,17 @@ struct Finding {
   std::filesystem::path file;
   int line = 0;  // 0: the file as a whole
   std::string message;
+  // A note tells what a save settles by itself (a count written as read, AI
+  // orders in table order); anything else is a problem the designer must fix.
+  bool note = false;
 };
 
-// Opens `file` with `options` and reports every finding in file order; reads only. Throws when the
-// scenario itself cannot be read.
+// Whether any finding is a problem rather than a note.
+bool anyProblem(const std::vector<Finding>& findings);
+
+// Opens `file` with `options` and reports every finding: the nation list
+// first when it cannot be read, then the scenario's in file order, then the
+// other files'. Reads only; throws when the scenario itself cannot be read.
 std::vector<Finding> checkScenario(const std::filesystem::path& file, const EditorOptions& options);
 
 // The same findings for the scenario `ed` has just opened from `file`, with

@@ -237,7 +237,7 @@ std::string Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
   ++recordsVersion_;  // the scenario names another file
   history_.clear();   // the lines it would put back belong to the text now replaced
   scenario_.oobFileName = bareName(chosen.string());
-  window_.LastData = scenario_.oobFileName;
+  window_.LastData = oobLabel();
   loadOobText(std::move(read.bytes), chosen, read.stamp);
   if (canonicalPath(chosen).parent_path() == canonicalPath(openFolder_)) return {};
   return "The saved scenario names '" + scenario_.oobFileName +

@@ -51,14 +51,21 @@ std::vector<std::string> splitComponents(std::string_view name) {
   return parts;
 }
 
+bool hasDriveLetter(std::string_view name) {
+  return name.size() >= 2 && name[1] == ':' &&
+         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
+
 }  // namespace
+
+bool namesAbsolutePath(std::string_view name) {
+  return hasDriveLetter(name) || (!name.empty() && (name[0] == '\\' || name[0] == '/'));
+}
 
 std::filesystem::path resolveInFolder(const std::filesystem::path& folder, std::string_view name) {
   std::filesystem::path base = folder;
-  bool hasDrive = name.size() >= 2 && name[1] == ':' &&
-                  ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
-  if (hasDrive) name.remove_prefix(2);
-  if (hasDrive || (!name.empty() && (name[0] == '\\' || name[0] == '/'))) base = driveRoot(folder);
+  if (namesAbsolutePath(name)) base = driveRoot(folder);
+  if (hasDriveLetter(name)) name.remove_prefix(2);
 
   std::vector<std::string> parts = splitComponents(name);
   std::filesystem::path exact = base;

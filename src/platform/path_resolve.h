@@ -19,4 +19,8 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 // match is kept as written, so opening the result fails with a clear reason.
 std::filesystem::path resolveInFolder(const std::filesystem::path& folder, std::string_view name);
 
+// Whether `name` starts at a drive root: a leading separator or a drive letter and colon.
+bool namesAbsolutePath(std::string_view name);
+
+
 }  // namespace platform

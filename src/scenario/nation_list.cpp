@@ -30,8 +30,9 @@ NationList ReadNationList(const std::filesystem::path& file) {
   std::string bytes;
   try {
     bytes = platform::readFileBytes(file, "nation list");
-  } catch (const platform::FileError&) {
-    return list;  // the caller tells the user through the notice
+  } catch (const platform::FileError& error) {
+    list.problem = error.what();  // the caller tells the user through the notice
+    return list;
   }
   list.opened = true;
   list.names = sortedNationNames(std::move(bytes));

@@ -14,6 +14,7 @@ inline constexpr std::size_t nationLineLimit = 99;
 struct NationList {
   std::vector<std::string> names;  // sorted without regard to case
   bool opened = false;             // false: the file could not be opened (the caller shows the notice)
+  std::string problem;             // why it could not be, as a message naming the file
 };
 
 // The names of the lines of `bytes`, sorted by their text with ASCII letters

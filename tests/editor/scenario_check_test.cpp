@@ -34,6 +34,10 @@ TEST(ScenarioCheck, ReportsWhatTheFirstSaveChanges) {
   EXPECT_THAT(messagesOn(findings, 29), Contains(HasSubstr("air change count 9 disagrees with the 6 unit IDs read")));
   EXPECT_THAT(messagesOn(findings, 31), Contains(HasSubstr("AI orders are saved in the order of the AI Orders table")));
   EXPECT_THAT(messagesOn(findings, 32), Contains("text after the last field 'hold' is dropped on saving"));
+  // What a save settles by itself is a note; lost text is a problem.
+  for (const editor::Finding& finding : findings)
+    EXPECT_EQ(finding.note, finding.line == 29 || finding.line == 31) << finding.line << ": " << finding.message;
+  EXPECT_TRUE(editor::anyProblem(findings));
   // The open editor and a fresh one find the same.
   const std::vector<editor::Finding> fresh = editor::checkScenario(basic.scenarioFile, OpenedBasic::options(basic.dir.path()));
   ASSERT_EQ(fresh.size(), findings.size());

@@ -89,7 +89,7 @@ void UnitEntrySearchTest::findingsAreListedAfterAnOpenAndShownAgainFromTheMenu()
   QStringList lines;
   auto* list = w.find<QListWidget>("FindingsList");
   for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  QVERIFY2(lines.contains(QStringLiteral("line 31: AI orders are saved in the order of the AI Orders table, nation by "
+  QVERIFY2(lines.contains(QStringLiteral("line 31: note: AI orders are saved in the order of the AI Orders table, nation by "
                                          "nation, not in the order of the file")),
            qPrintable(lines.join('\n')));
   dock->close();

@@ -80,11 +80,11 @@ TEST(ScenarioTool, FailuresAndUsage) {
   TempDir dir;
   std::filesystem::copy_file(basic / "basic.scn", dir / "basic.scn");  // without its order of battle
   Result missingOob = runTool(installDir() + "roundtrip " + (dir / "basic.scn").string() + " " + (dir / "out.scn").string());
-  EXPECT_EQ(missingOob.status, 1);
+  EXPECT_EQ(missingOob.status, 2);
   EXPECT_THAT(missingOob.output, HasSubstr("cannot open order-of-battle file"));
   EXPECT_FALSE(std::filesystem::exists(dir / "out.scn"));
 
-  EXPECT_EQ(runTool(installDir() + "labels " + (dir / "none.scn").string()).status, 1);
+  EXPECT_EQ(runTool(installDir() + "labels " + (dir / "none.scn").string()).status, 2);
   EXPECT_EQ(runTool("frobnicate x.scn").status, 2);
   EXPECT_EQ(runTool("roundtrip only-one.scn").status, 2);
   EXPECT_EQ(runTool("--sort sideways labels x.scn").status, 2);
@@ -110,7 +110,7 @@ TEST(ScenarioTool, RoundtripBackupKeepsTheReplacedFileAndNeverWritesThroughALink
   EXPECT_FALSE(std::filesystem::is_symlink(dir / "out.scn.bak"));
 }
 
-// Each refusal: exit status 1, one line naming the file, nothing written.
+// Each refusal is trouble: exit status 2, one line naming the file, nothing written.
 TEST(ScenarioTool, RefusesWhatItMustNotReadOrReplace) {
   TempDir dir;
   std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
@@ -135,7 +135,7 @@ TEST(ScenarioTool, RefusesWhatItMustNotReadOrReplace) {
   };
   for (const auto& c : cases) {
     Result r = runTool(installDir() + c.arguments);
-    EXPECT_EQ(r.status, 1) << c.arguments;
+    EXPECT_EQ(r.status, 2) << c.arguments;
     EXPECT_THAT(r.output, HasSubstr(c.named.string())) << c.arguments;
     EXPECT_THAT(r.output, HasSubstr(c.why)) << c.arguments;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
@@ -197,7 +197,7 @@ TEST(ScenarioToolCheck, ReportsEachProblemWithItsLine) {
                 ":22: release of 'IT1' gets no row: its nation 'ITALY' is spelled 'Italy' in the nation list\n" + scn +
                 ":24: air change with a count of 0: the stepper stops before it, so it and the 1 changes after it "
                 "cannot be shown\n" +
-                scn + ":25: air change count 9 disagrees with the 6 unit IDs read: it is written as 6, so the line "
+                scn + ":25: note: air change count 9 disagrees with the 6 unit IDs read: it is written as 6, so the line "
                 "changes at the first save\n" +
                 scn + ":26: AI order for 'IT1' gets no row: its nation 'ITALY' is spelled 'Italy' in the nation list\n" +
                 (checkData / "problems.oob").string() +
@@ -215,7 +215,75 @@ TEST(ScenarioToolCheck, IsQuietOnACleanScenarioAndNamesMissingFiles) {
   Result missing = runTool("--install-dir " + dir.path().string() + " check " + (dir / "clean.scn").string());
   EXPECT_EQ(missing.status, 1);
   EXPECT_THAT(missing.output, HasSubstr(":14: cannot open order-of-battle file"));
-  EXPECT_THAT(missing.output, HasSubstr("nations.txt: the nation list cannot be opened"));
+  // The nation list comes first, with the reason, and stands for every row it would give.
+  EXPECT_THAT(missing.output, StartsWith((dir / "nations.txt").string() + ": cannot open nation list '" +
+                                         (dir / "nations.txt").string() + "': No such file or directory: "));
+  EXPECT_THAT(missing.output, testing::Not(HasSubstr("gives it no nation")));
+}
+
+// Notes say what a save settles by itself and leave the exit status 0; a
+// problem makes it 1; a scenario that cannot be read makes it 2, and the
+// files after it are still checked.
+TEST(ScenarioToolCheck, NotesProblemsAndTroubleHaveTheirOwnStatus) {
+  const std::filesystem::path examples = std::filesystem::path(IRONVALE_TEST_DATA) / ".." / ".." / "examples";
+  Result sample = runTool("--install-dir " + examples.string() + " check " + (examples / "ironvale-pass.scn").string());
+  EXPECT_EQ(sample.status, 0) << sample.output;
+  EXPECT_THAT(sample.output, HasSubstr(": note: AI orders are saved in the order of the AI Orders table"));
+
+  TempDir dir;
+  const std::string clean = (checkData / "clean.scn").string();
+  const std::string problems = (checkData / "problems.scn").string();
+  const std::string missing = (dir / "none.scn").string();
+  Result both = runTool("--install-dir " + checkData.string() + " check " + missing + " " + problems);
+  EXPECT_EQ(both.status, 2);
+  EXPECT_THAT(both.output, HasSubstr("cannot open scenario file '" + missing + "'"));
+  EXPECT_THAT(both.output, HasSubstr(problems + ":17: on-map unit 'ZZ9'"));
+  EXPECT_EQ(runTool("--install-dir " + checkData.string() + " check " + clean + " " + problems).status, 1);
+}
+
+// A line 14 naming an absolute path is read from there; the header shows the
+// full path and check notes it.
+TEST(ScenarioToolCheck, AnAbsoluteOrderOfBattlePathIsANote) {
+  TempDir dir;
+  std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
+  std::string text = readBytes(dir / "in" / "basic.scn");
+  const std::string oob = (dir / "in" / "test.oob").string();
+  text.replace(text.find("test.oob"), 8, oob);
+  testing_support::writeBytes(dir / "in" / "abs.scn", text);
+  const std::string in = (dir / "in" / "abs.scn").string();
+
+  EXPECT_THAT(runTool(installDir() + "labels " + in).output, HasSubstr("\nLastData=" + oob + "\n"));
+  Result checked = runTool(installDir() + "check " + in);
+  EXPECT_THAT(checked.output, HasSubstr(in + ":14: note: line 14 names the order of battle by an absolute path: it is "
+                                              "read from '" + oob + "'"));
+}
+
+// Without the nation list the commands still run and say which file they
+// looked for and why; the exit status does not change.
+TEST(ScenarioTool, AMissingNationListIsNamedOnStandardError) {
+  TempDir empty;
+  const std::string in = (basic / "basic.scn").string();
+  const std::string nations = (empty / "nations.txt").string();
+  for (const std::string command : {"tables ", "labels ", "oob "}) {
+    Result r = runTool("--install-dir " + empty.path().string() + " " + command + in);
+    EXPECT_EQ(r.status, 0) << command;
+    EXPECT_THAT(r.output, HasSubstr("scenario-tool: cannot open nation list '" + nations +
+                                    "': No such file or directory; AI orders, releases and air units get no rows\n"))
+        << command;
+  }
+}
+
+// "--" ends the options: a file whose name starts with '-' can be checked.
+TEST(ScenarioTool, DoubleDashEndsTheOptions) {
+  TempDir dir;
+  std::filesystem::copy_file(checkData / "clean.scn", dir / "-x.scn");
+  std::filesystem::copy_file(checkData / "clean.oob", dir / "clean.oob");
+  const std::string inDir = "cd " + dir.path().string() + " && ";
+  EXPECT_EQ(runTool("--install-dir " + checkData.string() + " check -x.scn", inDir).status, 2);  // an unknown option
+  Result checked = runTool("--install-dir " + checkData.string() + " check -- -x.scn", inDir);
+  EXPECT_EQ(checked.status, 0) << checked.output;
+  EXPECT_EQ(checked.output, "");
+  EXPECT_EQ(runTool("-- --help", inDir).status, 2);  // a command named --help, not the option
 }
 
 TEST(ScenarioToolExports, CsvPerTableAndHtmlOfTheOrderOfBattle) {
@@ -289,7 +357,13 @@ TEST(ScenarioToolDiff, ExitStatusAndTheGitDriverForm) {
               HasSubstr("section\tkey\tname\tfield\tbefore\tafter\nAI order\tGE1\t"));
   EXPECT_EQ(runTool(installDir() + "diff --format html " + a + " " + old).status, 2);
   EXPECT_EQ(runTool(installDir() + "diff " + a).status, 2);
-  EXPECT_EQ(runTool(installDir() + "diff " + a + " " + (dir / "none.scn").string()).status, 1);
+  EXPECT_EQ(runTool(installDir() + "diff " + a + " " + (dir / "none.scn").string()).status, 2);
+  EXPECT_EQ(runTool(installDir() + "diff " + a + " /dev/zero").status, 2);
+  // As git's driver too: trouble is not "different".
+  EXPECT_EQ(runTool(installDir() + "diff " + a + " " + (dir / "none.scn").string() + " 1111 100644 " + a +
+                    " 2222 100644")
+                .status,
+            2);
 }
 
 }  // namespace
@@ -332,7 +406,8 @@ TEST(ScenarioToolApply, AppliesEditedTablesOrWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir / "bad.scn"));
 
   EXPECT_EQ(runTool(apply).status, 2);
-  EXPECT_EQ(runTool(installDir() + "apply " + in + " " + (dir / "empty").string() + " " + (dir / "x.scn").string()).status, 1);
+  // A folder without the tables cannot be read: trouble, not a refusal.
+  EXPECT_EQ(runTool(installDir() + "apply " + in + " " + (dir / "empty").string() + " " + (dir / "x.scn").string()).status, 2);
 }
 
 }  // namespace
@@ -354,7 +429,7 @@ TEST(ScenarioToolMap, DrawsPngAndSvgAndCheckReportsTheMapsFindings) {
 
   EXPECT_EQ(runTool(installDir() + "map " + in).status, 2);  // no picture asked for
   EXPECT_EQ(runTool(installDir() + "map " + in + " --png x.png --size 10").status, 2);
-  EXPECT_EQ(runTool(installDir() + "map " + in + " --png " + (dir / "none" / "map.png").string()).status, 1);
+  EXPECT_EQ(runTool(installDir() + "map " + in + " --png " + (dir / "none" / "map.png").string()).status, 2);
 
   std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
   std::string text = readBytes(dir / "in" / "basic.scn");
