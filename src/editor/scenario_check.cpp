@@ -213,7 +213,7 @@ std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem
                                                       "the printable order of battle names no nation"});
   for (const auto& problem : problems) checker.add(s.nameLinesRead >= 1 ? 14 : 0, problem);
   if (platform::namesAbsolutePath(s.oobFileName))
-    checker.note(14, "line 14 names the order of battle by an absolute path: it is read from " +
+    checker.note(14, "the order of battle is named by an absolute path: it is read from " +
                          platform::quotedPath(platform::resolveInFolder(file.parent_path(), s.oobPath)) +
                          ", not from the scenario's folder");
 

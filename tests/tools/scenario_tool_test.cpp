@@ -254,7 +254,7 @@ TEST(ScenarioToolCheck, AnAbsoluteOrderOfBattlePathIsANote) {
 
   EXPECT_THAT(runTool(installDir() + "labels " + in).output, HasSubstr("\nLastData=" + oob + "\n"));
   Result checked = runTool(installDir() + "check " + in);
-  EXPECT_THAT(checked.output, HasSubstr(in + ":14: note: line 14 names the order of battle by an absolute path: it is "
+  EXPECT_THAT(checked.output, HasSubstr(in + ":14: note: the order of battle is named by an absolute path: it is "
                                               "read from '" + oob + "'"));
 }
 
