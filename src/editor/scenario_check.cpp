@@ -121,8 +121,8 @@ void checkFormat(Checker& c, const Scenario& s) {
     // count is written as the number of IDs it read.
     if (static_cast<std::size_t>(change.unitCount) != change.members.size() || change.unitCount < 0)
       c.note(change.fileLine, "air change count " + std::to_string(change.unitCount) + " disagrees with the " +
-                                 std::to_string(change.members.size()) + " unit IDs read: it is written as " +
-                                 std::to_string(change.members.size()) + ", so the line changes at the first save");
+                                  std::to_string(change.members.size()) + " unit IDs read: it is written as " +
+                                  std::to_string(change.members.size()) + ", so the line changes at the first save");
     scenario::FieldCursor fields(platform::cutLine(c.line(change.fileLine), scenario::airChangeLineLimit), 3);
     fields.nextField();
     for (std::size_t i = 0; i < change.members.size(); ++i) c.field(change.fileLine, "unit ID", fields.nextField(), 6);

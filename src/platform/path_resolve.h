@@ -22,5 +22,4 @@ std::filesystem::path resolveInFolder(const std::filesystem::path& folder, std::
 // Whether `name` starts at a drive root: a leading separator or a drive letter and colon.
 bool namesAbsolutePath(std::string_view name);
 
-
 }  // namespace platform
