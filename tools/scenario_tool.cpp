@@ -15,6 +15,8 @@
 #include "platform/file_error.h"
 #include "platform/line_reader.h"
 #include "platform/process_signals.h"
+#include "platform/shown_text.h"
+#include "platform/text_encoding.h"
 #include "tables/table_list.h"
 
 #include <charconv>
@@ -208,6 +210,9 @@ Arguments parse(int argc, char** argv) {
 
 std::string escaped(std::string_view value) { return editor::escapedForLine(value); }
 
+// Messages name files and quote their text: neither may drive the terminal.
+std::string shown(std::string_view message) { return platform::shownMessage(message); }
+
 void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 void printTables(const editor::Editor& ed) {
@@ -277,10 +282,10 @@ int check(const Arguments& args) {
     std::filesystem::path input = std::filesystem::absolute(name);
     for (const auto& finding : editor::checkScenario(input, optionsFor(args, input))) {
       found = true;
-      std::filesystem::path shown = finding.file == input ? std::filesystem::path(name) : finding.file;
-      out += escaped(shown.string());
+      std::filesystem::path file = finding.file == input ? std::filesystem::path(name) : finding.file;
+      out += shown(file.string());
       if (finding.line > 0) out += ":" + std::to_string(finding.line);
-      out += ": " + escaped(finding.message) + "\n";
+      out += ": " + shown(finding.message) + "\n";
     }
   }
   print(out);
@@ -302,8 +307,9 @@ int edit(const Arguments& args, editor::Editor& ed) {
   const bool fromInput = args.files.size() == 2 || args.files[2] == "-";
   const std::string scriptName = fromInput ? "-" : args.files[2];
   const std::string script = fromInput ? readAll(stdin) : platform::readFileBytes(args.files[2], "edit list");
+  if (platform::isUtf16(script)) throw std::runtime_error(platform::utf16Message(scriptName));
   if (std::optional<editor::ScriptRefusal> refused = editor::applyEditScript(ed, script)) {
-    std::cerr << scriptName << ":" << refused->line << ": refused: " << refused->why << "\n";
+    std::cerr << shown(scriptName) << ":" << refused->line << ": refused: " << shown(refused->why) << "\n";
     return 1;
   }
   return saveEdited(args, ed, args.files[1]);
@@ -341,10 +347,10 @@ int diff(const Arguments& args) {
     opened.push_back(std::make_unique<editor::Editor>(options));
     if (git && name == "/dev/null") continue;  // git's side of an added or deleted file: nothing
     for (const std::string& problem : opened.back()->OpenScenario(input, args.sort))
-      std::cerr << "scenario-tool: " << name << ": " << problem << "; its units are compared without names\n";
+      std::cerr << "scenario-tool: " << shown(name) << ": " << shown(problem) << "; its units are compared without names\n";
   }
   const std::vector<editor::Difference> differences = editor::diffScenarios(*opened[0], *opened[1]);
-  if (git) print("diff " + args.files[0] + "\n");
+  if (git) print("diff " + shown(args.files[0]) + "\n");
   print(editor::formatDifferences(differences, args.diffFormat.value_or(editor::DiffFormat::Text)));
   if (std::fflush(stdout) != 0) return 1;
   // git takes any other status of a diff driver for a failure.
@@ -356,15 +362,15 @@ int diff(const Arguments& args) {
 int apply(const Arguments& args, editor::Editor& ed) {
   const editor::ImportPlan plan = editor::planTableImport(ed, editor::readTableCsvFolder(args.files[1]));
   if (plan.problem) {
-    std::cerr << editor::describeImportProblem(*plan.problem) << "\n";
+    std::cerr << shown(editor::describeImportProblem(*plan.problem)) << "\n";
     return 1;
   }
   std::string listed;
-  for (const editor::ImportedCell& cell : plan.cells) listed += editor::describeImportedCell(cell) + "\n";
+  for (const editor::ImportedCell& cell : plan.cells) listed += shown(editor::describeImportedCell(cell)) + "\n";
   print(listed);
   if (args.dryRun) return std::fflush(stdout) == 0 ? 0 : 1;
   if (std::optional<editor::ImportProblem> refused = editor::applyTableImport(ed, plan.cells)) {
-    std::cerr << editor::describeImportProblem(*refused) << "\n";
+    std::cerr << shown(editor::describeImportProblem(*refused)) << "\n";
     return 1;
   }
   return saveEdited(args, ed, args.files[2]);
@@ -422,10 +428,10 @@ int main(int argc, char** argv) {
   try {
     return run(parse(argc, argv));
   } catch (const UsageError& e) {
-    std::cerr << "scenario-tool: " << e.what() << "\n" << usageText;
+    std::cerr << "scenario-tool: " << shown(e.what()) << "\n" << usageText;
     return 2;
   } catch (const std::exception& e) {
-    std::cerr << "scenario-tool: " << e.what() << "\n";
+    std::cerr << "scenario-tool: " << shown(e.what()) << "\n";
     return 1;
   }
 }
