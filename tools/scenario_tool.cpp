@@ -347,7 +347,8 @@ int diff(const Arguments& args) {
     opened.push_back(std::make_unique<editor::Editor>(options));
     if (git && name == "/dev/null") continue;  // git's side of an added or deleted file: nothing
     for (const std::string& problem : opened.back()->OpenScenario(input, args.sort))
-      std::cerr << "scenario-tool: " << shown(name) << ": " << shown(problem) << "; its units are compared without names\n";
+      std::cerr << "scenario-tool: " << shown(name) << ": " << shown(problem)
+                << "; its units are compared without names\n";
   }
   const std::vector<editor::Difference> differences = editor::diffScenarios(*opened[0], *opened[1]);
   if (git) print("diff " + shown(args.files[0]) + "\n");

@@ -71,8 +71,10 @@ std::string escapedForLine(std::string_view value) {
       case '\n': out += "\\n"; break;
       case '\\': out += "\\\\"; break;
       default:
-        if (platform::isShownAsEscape(static_cast<unsigned char>(c))) platform::appendByteEscape(out, static_cast<unsigned char>(c));
-        else out += c;
+        if (platform::isShownAsEscape(static_cast<unsigned char>(c)))
+          platform::appendByteEscape(out, static_cast<unsigned char>(c));
+        else
+          out += c;
     }
   }
   return out;

@@ -22,7 +22,9 @@ bool isUtf16(std::string_view bytes) {
     nulFirst += bytes[2 * i] == '\0';
     nulSecond += bytes[2 * i + 1] == '\0';
   }
-  const auto pattern = [pairs](std::size_t nuls, std::size_t other) { return nuls > 0 && nuls * 2 >= pairs && other * 4 <= nuls; };
+  const auto pattern = [pairs](std::size_t nuls, std::size_t other) {
+    return nuls > 0 && nuls * 2 >= pairs && other * 4 <= nuls;
+  };
   return pairs > 0 && (pattern(nulFirst, nulSecond) || pattern(nulSecond, nulFirst));
 }
 

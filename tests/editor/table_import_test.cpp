@@ -137,7 +137,8 @@ TEST(TableImport, PlansTheChangedCellsOrSaysWhyNot) {
 TEST(TableImport, AnUneditedExportChangesNothing) {
   OpenedBasic basic(editor::SortMethod::SortOOB, false);
   std::string oob = testing_support::readBytes(basic.dir / "test.oob");
-  oob = replaced(replaced(oob, "1st Panzer Rgt", "1st\x1b]0;x\x07 Rgt"), "HQ GEC XII Corps", "HQ GEC =HYPERLINK(\"x\")");
+  oob = replaced(oob, "1st Panzer Rgt", "1st\x1b]0;x\x07 Rgt");
+  oob = replaced(oob, "HQ GEC XII Corps", "HQ GEC =HYPERLINK(\"x\")");
   testing_support::writeBytes(basic.dir / "test.oob", oob);
   ASSERT_TRUE(basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB).empty());
   std::vector<editor::TableCsv> files;

@@ -30,11 +30,13 @@ struct Result {
 };
 
 Result runTool(const std::string& arguments) {
-  const std::string command = std::string(SCENARIO_TOOL) + " --install-dir '" + basic.string() + "' " + arguments + " 2>&1";
+  const std::string command =
+      std::string(SCENARIO_TOOL) + " --install-dir '" + basic.string() + "' " + arguments + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   Result result{-1, {}};
   std::array<char, 4096> buffer{};
-  for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) result.output.append(buffer.data(), got);
+  for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+    result.output.append(buffer.data(), got);
   const int status = ::pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
@@ -68,7 +70,8 @@ struct NastyScenario {
     std::filesystem::remove(dir / "in" / "basic.scn");
     writeBytes(scenario, text);
     writeBytes(other, replaced(text, "1 10 20 GE1 5 6 90 0", "1 10 20 GE1 5 6 80 0"));
-    writeBytes(dir / "in" / "test.oob", replaced(readBytes(dir / "in" / "test.oob"), "1st Panzer Rgt", "Panzer" + nasty + " Rgt"));
+    const std::string oob = readBytes(dir / "in" / "test.oob");
+    writeBytes(dir / "in" / "test.oob", replaced(oob, "1st Panzer Rgt", "Panzer" + nasty + " Rgt"));
     writeBytes(dir / ("edits" + nasty + ".tsv"), "cell\tUnit Editor\tX" + nasty + "\tX Coord\t1\n");
     writeBytes(dir / "rename.tsv", "rename\tGE1\tNew\x1bName\n");
     writeBytes(dir / "utf16.tsv", utf16("cell\tUnit Editor\tGE1\tX Coord\t1\n"));
@@ -111,7 +114,8 @@ TEST(ScenarioToolEscapes, NoOutputOrMessageCarriesAControlByte) {
   for (const Case& c : cases) {
     const Result r = runTool(c.arguments);
     EXPECT_THAT(r.output, HasSubstr(c.expected)) << c.what;
-    EXPECT_EQ(r.output.find_first_of(std::string("\x1b\x07\b\x7f\x81\0", 6)), std::string::npos) << c.what << ": " << r.output;
+    EXPECT_EQ(r.output.find_first_of(std::string("\x1b\x07\b\x7f\x81\0", 6)), std::string::npos)
+        << c.what << ": " << r.output;
   }
   EXPECT_FALSE(std::filesystem::exists(s.dir / "out.scn"));  // every edit and import above was refused
 }
