@@ -15,6 +15,8 @@
 #include "platform/file_error.h"
 #include "platform/line_reader.h"
 #include "platform/process_signals.h"
+#include "platform/shown_text.h"
+#include "platform/text_encoding.h"
 #include "tables/table_list.h"
 
 #include <charconv>
@@ -221,6 +223,9 @@ Arguments parse(int argc, char** argv) {
 
 std::string escaped(std::string_view value) { return editor::escapedForLine(value); }
 
+// Messages name files and quote their text: neither may drive the terminal.
+std::string shown(std::string_view message) { return platform::shownMessage(message); }
+
 void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 void printTables(const editor::Editor& ed) {
@@ -288,7 +293,8 @@ constexpr int exitFine = 0;      // done; for check and diff: nothing found, equ
 constexpr int exitFound = 1;     // problems found, scenarios differ, an edit refused
 constexpr int exitTrouble = 2;   // a file that cannot be read or written, a usage error
 
-void printError(std::string_view message) { std::cerr << "scenario-tool: " << message << "\n"; }
+// A message on standard error, its control bytes escaped.
+void printError(std::string_view message) { std::cerr << "scenario-tool: " << shown(message) << "\n"; }
 
 // Every file is checked, one that cannot be read included: its reason goes to
 // standard error and the run ends in trouble, which outranks problems found.
@@ -306,11 +312,11 @@ int check(const Arguments& args) {
     }
     std::string out;
     for (const auto& finding : findings) {
-      std::filesystem::path shown = finding.file == input ? std::filesystem::path(name) : finding.file;
-      out += escaped(shown.string());
+      std::filesystem::path file = finding.file == input ? std::filesystem::path(name) : finding.file;
+      out += shown(file.string());
       if (finding.line > 0) out += ":" + std::to_string(finding.line);
       out += finding.note ? ": note: " : ": ";
-      out += escaped(finding.message) + "\n";
+      out += shown(finding.message) + "\n";
     }
     print(out);
     if (status == exitFine && editor::anyProblem(findings)) status = exitFound;
@@ -340,8 +346,9 @@ int edit(const Arguments& args, editor::Editor& ed) {
   const bool fromInput = args.files.size() == 2 || args.files[2] == "-";
   const std::string scriptName = fromInput ? "-" : args.files[2];
   const std::string script = fromInput ? readAll(stdin) : platform::readFileBytes(args.files[2], "edit list");
+  if (platform::isUtf16(script)) throw std::runtime_error(platform::utf16Message(scriptName));
   if (std::optional<editor::ScriptRefusal> refused = editor::applyEditScript(ed, script)) {
-    std::cerr << scriptName << ":" << refused->line << ": refused: " << refused->why << "\n";
+    std::cerr << shown(scriptName) << ":" << refused->line << ": refused: " << shown(refused->why) << "\n";
     return exitFound;
   }
   return saveEdited(args, ed, args.files[1]);
@@ -383,7 +390,7 @@ int diff(const Arguments& args) {
     if (opened.size() == 1) warnNationList(*opened.back());
   }
   const std::vector<editor::Difference> differences = editor::diffScenarios(*opened[0], *opened[1]);
-  if (git) print("diff " + args.files[0] + "\n");
+  if (git) print("diff " + shown(args.files[0]) + "\n");
   print(editor::formatDifferences(differences, args.diffFormat.value_or(editor::DiffFormat::Text)));
   if (std::fflush(stdout) != 0) return exitTrouble;
   // git takes any other status of a diff driver for a failure.
@@ -395,15 +402,15 @@ int diff(const Arguments& args) {
 int apply(const Arguments& args, editor::Editor& ed) {
   const editor::ImportPlan plan = editor::planTableImport(ed, editor::readTableCsvFolder(args.files[1]));
   if (plan.problem) {
-    std::cerr << editor::describeImportProblem(*plan.problem) << "\n";
+    std::cerr << shown(editor::describeImportProblem(*plan.problem)) << "\n";
     return exitFound;
   }
   std::string listed;
-  for (const editor::ImportedCell& cell : plan.cells) listed += editor::describeImportedCell(cell) + "\n";
+  for (const editor::ImportedCell& cell : plan.cells) listed += shown(editor::describeImportedCell(cell)) + "\n";
   print(listed);
   if (args.dryRun) return std::fflush(stdout) == 0 ? exitFine : exitTrouble;
   if (std::optional<editor::ImportProblem> refused = editor::applyTableImport(ed, plan.cells)) {
-    std::cerr << editor::describeImportProblem(*refused) << "\n";
+    std::cerr << shown(editor::describeImportProblem(*refused)) << "\n";
     return exitFound;
   }
   return saveEdited(args, ed, args.files[2]);

@@ -1,20 +1,11 @@
 #include "editor/csv_reader.h"
 
+#include "platform/text_encoding.h"
+
 namespace editor {
 
-namespace {
-
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view withoutMark(std::string_view bytes) {
-  if (bytes.substr(0, byteOrderMark.size()) == byteOrderMark) bytes.remove_prefix(byteOrderMark.size());
-  return bytes;
-}
-
-}  // namespace
-
 CsvRead readCsv(std::string_view bytes, char separator) {
-  bytes = withoutMark(bytes);
+  bytes = platform::withoutByteOrderMark(bytes);
   CsvRead read;
   int line = 1;
   std::size_t at = 0;
@@ -70,7 +61,7 @@ CsvRead readCsv(std::string_view bytes, char separator) {
 }
 
 char guessCsvSeparator(std::string_view bytes) {
-  bytes = withoutMark(bytes);
+  bytes = platform::withoutByteOrderMark(bytes);
   const auto fieldsOfFirst = [&](char separator) {
     const CsvRead read = readCsv(bytes.substr(0, bytes.find_first_of("\r\n")), separator);
     return read.records.empty() ? std::size_t{0} : read.records.front().fields.size();

@@ -3,6 +3,8 @@
 #include "editor/edit_operations.h"
 
 #include "platform/code_page.h"
+#include "platform/shown_text.h"
+#include "platform/text_encoding.h"
 #include "tables/air_avail_grid.h"
 #include "tables/reinf_grid.h"
 #include "tables/table_list.h"
@@ -15,6 +17,12 @@ namespace editor {
 namespace {
 
 [[noreturn]] void refuse(std::string why) { throw EditRefused{std::move(why)}; }
+
+// A box takes whatever text a script gives it, where the window's masked
+// boxes let no control character through.
+void refuseControlInBox(std::string_view value) {
+  if (platform::holdsControlCharacter(value)) refuse("A box cannot hold a control character");
+}
 
 std::string inQuotes(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -85,6 +93,7 @@ void typeIntoGroupBox(Editor& ed, int group, std::string_view field, std::string
                      {"Y Coord", BoxId::YEdit, tables::coordDigits}};
   for (const Box& box : all) {
     if (box.caption != field) continue;
+    refuseControlInBox(value);
     if (!tables::fitsMask(value, box.digits))
       refuse(std::string(field) + " takes 1 to " + std::to_string(box.digits) + " digits");
     ed.boxTyped(box.box, std::string(value));
@@ -113,6 +122,7 @@ void typeIntoAirBox(Editor& ed, int change, std::string_view field, std::string_
       {"Day", BoxId::AirDayEdit}, {"Month", BoxId::AirMonthEdit}, {"Year", BoxId::AirYearEdit}, {"Time", BoxId::AirTimeEdit}};
   for (const auto& [caption, box] : all) {
     if (caption != field) continue;
+    refuseControlInBox(value);
     ed.boxTyped(box, std::string(value));
     return;
   }
@@ -182,6 +192,7 @@ void applyEdit(Editor& ed, const std::vector<std::string>& f) {
 }  // namespace
 
 std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script) {
+  script = platform::withoutByteOrderMark(script);
   int number = 0;
   while (!script.empty()) {
     ++number;

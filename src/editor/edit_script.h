@@ -14,7 +14,8 @@
 // TABLE is a tab caption, COLUMN a column heading, FIELD the caption of the
 // box. Empty lines and lines starting with '#' are passed over. A line of
 // UTF-8 is converted to the scenario files' Windows-1252; other bytes are
-// taken as they stand.
+// taken as they stand. A UTF-8 byte order mark before the first line is
+// passed over. A value a line changes may hold no control character.
 
 #include "editor/editor.h"
 

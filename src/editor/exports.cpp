@@ -1,8 +1,10 @@
 #include "editor/exports.h"
 
+#include "editor/spreadsheet_formulas.h"
 #include "platform/atomic_file.h"
 #include "platform/code_page.h"
 #include "platform/file_error.h"
+#include "platform/shown_text.h"
 #include "tables/table_list.h"
 
 #include <system_error>
@@ -12,7 +14,7 @@ namespace editor {
 namespace {
 
 void appendCsvField(std::string& out, std::string_view bytes) {
-  std::string text = platform::windows1252ToUtf8(bytes);
+  std::string text = platform::windows1252ToUtf8(guardedFromFormula(bytes));
   bool quote = text.find_first_of(",\"\r\n") != std::string::npos ||
                (!text.empty() && (text.front() == ' ' || text.back() == ' '));
   if (!quote) {
@@ -68,7 +70,11 @@ std::string escapedForLine(std::string_view value) {
       case '\r': out += "\\r"; break;
       case '\n': out += "\\n"; break;
       case '\\': out += "\\\\"; break;
-      default: out += c;
+      default:
+        if (platform::isShownAsEscape(static_cast<unsigned char>(c)))
+          platform::appendByteEscape(out, static_cast<unsigned char>(c));
+        else
+          out += c;
     }
   }
   return out;

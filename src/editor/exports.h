@@ -15,6 +15,7 @@ namespace editor {
 // The columns the window shows (hidden ones left out), header row first,
 // RFC 4180: CR LF line ends, fields quoted when they hold a comma, a quote,
 // a line break or blanks at either end. The blank row of an empty table is left out.
+// A text a spreadsheet would take for a formula gets an apostrophe before it.
 std::string tableCsv(const tables::StringGrid& grid);
 
 // Each table of `ed` as FOLDER/<table>.csv, the folder made where it is
@@ -22,7 +23,9 @@ std::string tableCsv(const tables::StringGrid& grid);
 void writeTableCsvFolder(const Editor& ed, const std::filesystem::path& folder);
 
 // `value` with TAB, CR, LF and backslash written as \t, \r, \n and \\, so
-// that it fits one field of a TAB-separated line.
+// that it fits one field of a TAB-separated line, and the other bytes that
+// show nothing (platform::isShownAsEscape) as \xHH, so that a file cannot
+// drive the terminal it is printed on. The bytes stay Windows-1252.
 std::string escapedForLine(std::string_view value);
 
 // A page with the printable order of battle, its headers red and bold, its

@@ -240,8 +240,9 @@ void compareStretches(Collector& out, const Editor& a, const Editor& b) {
   for (std::size_t s = 1; s < 4; ++s) compareStretch(out, names[s], a.workingLines()[s], b.workingLines()[s]);
 }
 
-// In UTF-8, fit for one field of a line.
-std::string escaped(std::string_view value) { return escapedForLine(platform::windows1252ToUtf8(value)); }
+// In UTF-8, fit for one field of a line. The file's bytes are escaped before
+// they are converted, so that an undefined byte is written as it is in the file.
+std::string escaped(std::string_view value) { return platform::windows1252ToUtf8(escapedForLine(value)); }
 
 // Quoted only where the bare value would not show where it starts and ends.
 std::string shown(std::string_view value) {

@@ -2,9 +2,12 @@
 
 #include "editor/csv_reader.h"
 #include "editor/edit_operations.h"
+#include "editor/spreadsheet_formulas.h"
 #include "platform/code_page.h"
 #include "platform/file_error.h"
 #include "platform/line_reader.h"
+#include "platform/shown_text.h"
+#include "platform/text_encoding.h"
 #include "tables/cell_text.h"
 #include "tables/reinf_grid.h"
 #include "tables/table_list.h"
@@ -74,6 +77,7 @@ Columns columnsOf(const TableCsv& csv, const TableDescription& table, const tabl
 void planTable(const Editor& ed, const TableCsv& csv, std::vector<ImportedCell>& cells) {
   const TableDescription& table = tables::describe(csv.grid);
   const tables::StringGrid& grid = ed.grid(table.id);
+  if (platform::isUtf16(csv.bytes)) fail(csv.file, 0, platform::utf16Message(csv.file));
   const CsvRead read = readCsv(csv.bytes, guessCsvSeparator(csv.bytes));
   if (read.error) fail(csv.file, read.error->line, read.error->why);
   if (read.records.empty()) return;
@@ -95,7 +99,7 @@ void planTable(const Editor& ed, const TableCsv& csv, std::vector<ImportedCell>&
     std::vector<std::string> fields;
     bool blank = true;
     for (const std::string& field : record.fields) {
-      std::optional<std::string> bytes = platform::typedTextToWindows1252(field);
+      std::optional<std::string> bytes = platform::typedTextToWindows1252(unguardedFromFormula(field));
       if (!bytes) fail(csv.file, record.line, "the row holds a character the scenario files cannot store (they are Windows-1252 text)");
       blank = blank && bytes->empty();
       fields.push_back(std::move(*bytes));
@@ -127,6 +131,11 @@ void planTable(const Editor& ed, const TableCsv& csv, std::vector<ImportedCell>&
       // A name as the entry panel's box shows it, without the order of battle's blank.
       const std::string_view before = name ? tables::nameForBox(now) : now;
       const std::string_view after = name ? tables::nameForBox(fields[f]) : std::string_view(fields[f]);
+      // Checked only where the cell changes: an export of the file's own bytes imports cleanly.
+      if (platform::holdsControlCharacter(after))
+        fail(csv.file, record.line,
+             platform::windows1252ToUtf8(unitId) + " " + platform::windows1252ToUtf8(grid.cell(col, 0)) + ": " +
+                 (name ? "A unit name" : "A cell") + " cannot hold a control character");
       cells.push_back({csv.file, record.line, table.id, row, col, unitId, std::string(grid.cell(col, 0)),
                        std::string(before), std::string(after)});
     }
@@ -209,7 +218,8 @@ std::string describeImportedCell(const ImportedCell& cell) {
 }
 
 std::string describeImportProblem(const ImportProblem& problem) {
-  return problem.file + (problem.line > 0 ? ":" + std::to_string(problem.line) : std::string()) + ": " + problem.why;
+  if (problem.line == 0) return problem.why;
+  return problem.file + ":" + std::to_string(problem.line) + ": " + problem.why;
 }
 
 }  // namespace editor

@@ -39,7 +39,7 @@ struct ImportedCell {
 
 struct ImportProblem {
   std::string file;
-  int line = 0;  // 0: the file as a whole
+  int line = 0;  // 0: the file as a whole, which `why` names
   std::string why;
 };
 
@@ -50,7 +50,9 @@ struct ImportPlan {
 
 // Rows are matched by unit ID, on the Reinforcement Editor by group number
 // and unit ID; the second row with one key matches the second. A row that
-// matches none, a column no table has, and text the files cannot hold are problems.
+// matches none, a column no table has, a file in UTF-16, text the files
+// cannot hold and a changed cell holding a control character are problems.
+// A cell a spreadsheet was kept from taking for a formula loses its apostrophe.
 ImportPlan planTableImport(const Editor& ed, const std::vector<TableCsv>& files);
 
 // Makes every change as one undo step; at the first refusal everything is

@@ -5,6 +5,7 @@
 #include "oob/oob_pass.h"
 #include "platform/line_reader.h"
 #include "platform/path_resolve.h"
+#include "platform/shown_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -81,10 +82,9 @@ Plan plan(std::string_view text, std::string_view unitId, std::string_view newNa
   const std::string_view name = typeAsRead(nameForBox(newName));
   newType = typeAsRead(newType);
   if (name.empty()) return {"A unit name cannot be empty", {}, {}};
-  if (name.find_first_of(",\r\n") != std::string_view::npos) return {"A unit name cannot hold a comma", {}, {}};
+  if (name.find(',') != std::string_view::npos) return {"A unit name cannot hold a comma", {}, {}};
   if (name.size() > unitNameBoxLength)
     return {"A unit name holds at most " + std::to_string(unitNameBoxLength) + " characters", {}, {}};
-  if (newType.find_first_of("\r\n") != std::string_view::npos) return {"A unit type cannot hold a line break", {}, {}};
   if (newType.size() > unitTypeLength)
     return {"A unit type holds at most " + std::to_string(unitTypeLength) + " characters", {}, {}};
 
@@ -99,6 +99,14 @@ Plan plan(std::string_view text, std::string_view unitId, std::string_view newNa
   const std::string_view oldName = OobLine(piece).nameAfterToken(OobLayout::nameAfter + entry->shift);
   if (oldName.empty())
     return {"The order-of-battle line of " + quoted(unitId) + " has no name field: nothing changed", {}, {}};
+  // A name or type the file already holds is written back as it stands; only
+  // a new one may not bring a control character in.
+  const std::string_view oldType =
+      typeAsRead(OobLine(piece).typeAfterToken(OobLayout::nameAfter + entry->shift).substr(0, unitTypeLength));
+  if (name != typeAsRead(nameForBox(oldName)) && platform::holdsControlCharacter(name))
+    return {"A unit name cannot hold a control character", {}, {}};
+  if (newType != oldType && platform::holdsControlCharacter(newType))
+    return {"A unit type cannot hold a control character", {}, {}};
 
   // Offsets within the line: the name from its blank, the comma after it.
   const std::size_t nameStart = static_cast<std::size_t>(oldName.data() - line.data());

@@ -4,6 +4,7 @@
 // every byte survives: the five bytes the code page leaves undefined map to
 // the control characters of the same number.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ char32_t windows1252ToUnicode(unsigned char byte);
 std::optional<unsigned char> unicodeToWindows1252(char32_t ch);
 
 std::string windows1252ToUtf8(std::string_view bytes);
+
+// The well-formed UTF-8 character that starts `text`: its length in bytes,
+// with its code point in `code`; 0 when the bytes there are no UTF-8.
+std::size_t utf8CharacterAt(std::string_view text, char32_t& code);
 
 // Text typed elsewhere (a script) as the game's bytes: UTF-8 is converted,
 // anything that is no UTF-8 is taken as bytes already. Nothing when a

@@ -1,5 +1,6 @@
 #include "tables/cell_rules.h"
 
+#include "platform/shown_text.h"
 #include "tables/cell_text.h"
 
 #include <cstdint>
@@ -56,10 +57,12 @@ std::string cellRefusal(const CellRule& rule, std::string_view heading, std::str
   const std::string name(heading);
   switch (rule.kind) {
     case CellKind::field:
+      // A line break would end the record, and other control characters reach
+      // every terminal and spreadsheet the scenario is shown in.
+      if (platform::holdsControlCharacter(text)) return "A cell cannot hold a control character";
       // A blank would split the field in two, and a longer text would be cut on reading.
       if (text.size() > rule.width || text.find(' ') != std::string_view::npos)
         return name + " takes at most " + std::to_string(rule.width) + " characters and no blank";
-      if (text.find_first_of("\r\n") != std::string_view::npos) return name + " takes no line break";
       return {};
     case CellKind::number: return numberRefusal(rule.width, name, text);
     case CellKind::count:

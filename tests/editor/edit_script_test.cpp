@@ -41,7 +41,7 @@ TEST(EditScript, AppliesEveryKindOfEditAsTheWindowDoes) {
 
 TEST(EditScript, RefusesWhatTheWindowRefusesWithItsLine) {
   struct Case {
-    const char* line;
+    std::string line;
     const char* why;
   } cases[] = {
       {"cell\tUnit Editor\tGE1\tY Coord\t1 2", ""},  // the cell's own reason, whatever its words
@@ -59,16 +59,43 @@ TEST(EditScript, RefusesWhatTheWindowRefusesWithItsLine) {
       {"frobnicate\tx", "no edit 'frobnicate'"},
       {"rename\tGE1", "rename takes 2 fields after it"},
       {"cell\tUnit Editor\tGE1\tFatigue\t\xe2\x82\xac\xe2\x98\x83", "the line holds a character the scenario files cannot store (they are Windows-1252 text)"},
+      {"rename\tGE1\tPanzer\x1b]0;x\x07 Lehr", "A unit name cannot hold a control character"},
+      {"rename\tGE1\tPanzer\rLehr", "A unit name cannot hold a control character"},
+      {std::string("rename\tGE1\tPanzer\0Lehr", 20), "A unit name cannot hold a control character"},
+      {"retype\tGE1\tAr\bmor", "A unit type cannot hold a control character"},
+      {"cell\tUnit Editor\tGE1\tX Coord\t1\x1b", "A cell cannot hold a control character"},
+      {"group\t1\tProtection\t1\x07", "A box cannot hold a control character"},
+      {"air\t1\tDay\t1\x7f", "A box cannot hold a control character"},
+      {"replace-all\tUnit Editor\tPanzer\tPan\x1bzer",
+       "Replaced in 0 units; 1 not changed: A unit name cannot hold a control character"},
   };
+  const std::string firstLine = "cell\tUnit Editor\tIT1\tFatigue\t5\n";
+  OpenedBasic firstLineOnly;
+  ASSERT_EQ(editor::applyEditScript(firstLineOnly.ed, firstLine), std::nullopt);
   for (const auto& c : cases) {
     OpenedBasic basic;
-    std::optional<editor::ScriptRefusal> refused =
-        editor::applyEditScript(basic.ed, std::string("cell\tUnit Editor\tIT1\tFatigue\t5\n") + c.line + "\n");
+    std::optional<editor::ScriptRefusal> refused = editor::applyEditScript(basic.ed, firstLine + c.line + "\n");
     ASSERT_TRUE(refused.has_value()) << c.line;
     EXPECT_EQ(refused->line, 2) << c.line;
     if (*c.why != '\0') EXPECT_EQ(refused->why, c.why) << c.line;
     else EXPECT_FALSE(refused->why.empty());
+    // The refused line changed nothing: the scenario and order of battle are as the first line left them.
+    EXPECT_EQ(basic.saved(), firstLineOnly.saved()) << c.line;
+    EXPECT_EQ(basic.ed.oobText(), firstLineOnly.ed.oobText()) << c.line;
   }
+}
+
+// A spreadsheet or editor that saves UTF-8 with a byte order mark puts it
+// before the first line; it is no part of the edit.
+TEST(EditScript, PassesOverAByteOrderMark) {
+  OpenedBasic basic;
+  EXPECT_EQ(editor::applyEditScript(basic.ed, "\xef\xbb\xbf" "cell\tUnit Editor\tGE1\tCurrent Strength\t77\n"),
+            std::nullopt);
+  EXPECT_EQ(basic.saved(), expectedWith("1 10 20 GE1 5 6 90 0", "1 10 20 GE1 5 6 77 0"));
+  const std::optional<editor::ScriptRefusal> second =
+      editor::applyEditScript(basic.ed, "# a comment\n\xef\xbb\xbf" "cell\tUnit Editor\tGE1\tCurrent Strength\t7\n");
+  ASSERT_TRUE(second);  // only the file's start holds a mark
+  EXPECT_EQ(second->line, 2);
 }
 
 }  // namespace

@@ -34,6 +34,19 @@ TEST(Clipboard, PastesIntoEditableCellsOnlyAndUndoesAsOneStep) {
   EXPECT_FALSE(ed.canRedo());
 }
 
+// A pasted cell may not bring a control character into the file; one the
+// cell holds already goes back unchanged. TAB and the line ends only separate cells.
+TEST(Clipboard, RefusesAPasteWithAControlCharacterInAChangedCell) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  const std::string before = ed.copyCells(GridId::DataForm, 8, 1, 9, 1);
+  EXPECT_EQ(ed.pasteRefusal(GridId::DataForm, 8, 1, "1\x1b\t2\r\n"), "A cell cannot hold a control character");
+  EXPECT_EQ(ed.pasteCells(GridId::DataForm, 8, 1, "1\x1b\t2\r\n"), 0);
+  EXPECT_EQ(ed.pasteCells(GridId::DataForm, 8, 1, "\x7f" "2\t"), 0);
+  EXPECT_EQ(ed.copyCells(GridId::DataForm, 8, 1, 9, 1), before);
+  EXPECT_EQ(ed.pasteCells(GridId::DataForm, 8, 1, "3\t4\r\n"), 2);
+}
+
 TEST(Clipboard, TypingIntoOneCellUndoesAsOneStep) {
   OpenedBasic basic;
   auto& ed = basic.ed;

@@ -107,6 +107,9 @@ TEST(ReplaceDialog1ReplaceAll, ReplacesInEveryRowAndUndoesInOneStep) {
 
   EXPECT_EQ(ed.ReplaceDialog1ReplaceAll("Regiment", std::string(60, 'x')),
             "Replaced in 0 units; 3 not changed: A unit name holds at most 57 characters");
+  EXPECT_EQ(ed.ReplaceDialog1ReplaceAll("Regiment", "Rgt\x1b]0;x\x07"),
+            "Replaced in 0 units; 3 not changed: A unit name cannot hold a control character");
+  EXPECT_EQ(ed.oobText(), textAfter);
   EXPECT_EQ(ed.ReplaceDialog1ReplaceAll("nobody", "x"), "Nothing to replace: no unit name holds 'nobody'");
   EXPECT_EQ(ed.ReplaceDialog1ReplaceAll("", "x"), "Nothing to replace: the text to find is empty");
 }

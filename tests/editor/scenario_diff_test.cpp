@@ -97,4 +97,16 @@ TEST(ScenarioDiff, TsvHasAHeaderAndSixFields) {
             "AI order\tGE1\t1st Panzer Rgt\ttarget\t-1,-1\t3,4\n");
 }
 
+// The files' bytes are escaped before they become UTF-8: a control byte is
+// written \xHH, an undefined byte as the file holds it, a letter as UTF-8.
+TEST(ScenarioDiff, ControlBytesAreEscapedInBothFormats) {
+  const std::vector<Change> title{{"Operation Test", "Op\x1b]0;x\x07\b\x7f\x81\xe9 \\x"}};
+  const std::string shown = "Op\\x1B]0;x\\x07\\x08\\x7F\\x81\xc3\xa9 \\\\x";
+  for (const editor::DiffFormat format : {editor::DiffFormat::Text, editor::DiffFormat::Tsv}) {
+    const std::string out = differencesAfter(title, format);
+    EXPECT_NE(out.find(shown), std::string::npos) << out;
+    EXPECT_EQ(out.find_first_of(std::string("\x1b\x07\b\x7f\x81", 5)), std::string::npos) << out;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "editor/exports.h"
 #include "editor/table_import.h"
 #include "editor_fixture.h"
+#include "tables/table_list.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,13 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text.replace(at, from.size(), to);
 }
 
+// Latin text as UTF-16, little end first.
+std::string utf16(std::string text) {
+  std::string out;
+  for (char c : text) out += std::string{c, '\0'};
+  return out;
+}
+
 std::string planned(const editor::ImportPlan& plan) {
   if (plan.problem) return "problem: " + editor::describeImportProblem(*plan.problem);
   std::string out;
@@ -105,9 +113,39 @@ TEST(TableImport, PlansTheChangedCellsOrSaysWhyNot) {
        "problem: DataForm.csv:2: the row holds a character the scenario files cannot store (they are Windows-1252 text)"},
       {"a quote never closed", GridId::DataForm, [](std::string text) { return text + "\"GE1,\r\n"; },
        "problem: DataForm.csv:4: a quoted field is not closed"},
+      {"a name changed to hold a control character", GridId::DataForm,
+       [](std::string text) { return replaced(text, "\" 1st Panzer Rgt\"", "\" 1st\x1b]0;x\x07 Rgt\""); },
+       "problem: DataForm.csv:2: GE1 Unit Name: A unit name cannot hold a control character"},
+      {"a cell changed to hold a control character", GridId::DataForm,
+       [](std::string text) { return replaced(text, "Armor,100,90,0,10,20", "Armor,100,90,0,1\x7f,20"); },
+       "problem: DataForm.csv:2: GE1 X Coord: A cell cannot hold a control character"},
+      {"a formula kept from running", GridId::DataForm,
+       [](std::string text) { return replaced(text, "\" 1st Panzer Rgt\"", "'=1+1"); },
+       "DataForm.csv:2: GE1 Unit Name: 1st Panzer Rgt -> =1+1\n"},
+      {"UTF-16 with its mark", GridId::DataForm, [](std::string text) { return "\xff\xfe" + utf16(text); },
+       "problem: DataForm.csv is UTF-16; save it as UTF-8 or Windows-1252"},
+      {"UTF-16 without a mark", GridId::DataForm, utf16,
+       "problem: DataForm.csv is UTF-16; save it as UTF-8 or Windows-1252"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(planned(editor::planTableImport(basic.ed, exported(basic.ed, c.grid, c.edit))), c.expected) << c.what;
+}
+
+// What the files hold goes out and comes back unchanged, even where a new
+// value could not hold it: control characters, and text a spreadsheet would
+// take for a formula.
+TEST(TableImport, AnUneditedExportChangesNothing) {
+  OpenedBasic basic(editor::SortMethod::SortOOB, false);
+  std::string oob = testing_support::readBytes(basic.dir / "test.oob");
+  oob = replaced(oob, "1st Panzer Rgt", "1st\x1b]0;x\x07 Rgt");
+  oob = replaced(oob, "HQ GEC XII Corps", "HQ GEC =HYPERLINK(\"x\")");
+  testing_support::writeBytes(basic.dir / "test.oob", oob);
+  ASSERT_TRUE(basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB).empty());
+  std::vector<editor::TableCsv> files;
+  for (const tables::TableDescription& table : tables::tableList())
+    files.push_back({std::string(table.name) + ".csv", table.id, editor::tableCsv(basic.ed.grid(table.id))});
+  EXPECT_NE(files.front().bytes.find(",\"'=HYPERLINK(\"\"x\"\")\","), std::string::npos) << files.front().bytes;
+  EXPECT_EQ(planned(editor::planTableImport(basic.ed, files)), "");
 }
 
 // Applied as one undo step; a refusal takes back what went before it.

@@ -75,6 +75,12 @@ TEST(UnitEntry, RefusesWhatWouldNotReadBackAndLeavesTheTextAsItWas) {
       {"LONG", "New", "Type",
        "The order-of-battle line of 'LONG' is longer than 144 characters, so it is read in pieces: nothing changed"},
       {"SHORT", "New", "Type", "The order-of-battle line of 'SHORT' has no name field: nothing changed"},
+      {"A1", "New\x1b]0;x\x07", "Type", "A unit name cannot hold a control character"},
+      {"A1", "Ne\rw", "Type", "A unit name cannot hold a control character"},
+      {"A1", std::string("N\0ew", 4), "Type", "A unit name cannot hold a control character"},
+      {"A1", "N\tew", "Type", "A unit name cannot hold a control character"},
+      {"A1", "New", "Ty\x7fpe", "A unit type cannot hold a control character"},
+      {"A1", "New", "Ty\bpe", "A unit type cannot hold a control character"},
   };
   for (const auto& c : cases) {
     std::string edited = text;
@@ -93,6 +99,30 @@ TEST(UnitEntry, UnchangedTextsAreAcceptedWithoutChangingTheText) {
   EXPECT_TRUE(change.changed);
   EXPECT_FALSE(change.textChanged);
   EXPECT_EQ(text, before);
+}
+
+// A control character the file already holds is no new one: the name or type
+// left as it was goes back as it stands, and the text changes only where typed.
+TEST(UnitEntry, ControlCharactersTheLineHoldsAreWrittenBackUnchanged) {
+  const std::string text = head + unitLine("A1", " Bad\x1bName, Ty\x07pe") + "\n";
+  struct Case {
+    const char* why;
+    std::string name, type, expected;
+  } cases[] = {
+      {"a new type beside the old name", "Bad\x1bName", "Armor", head + unitLine("A1", " Bad\x1bName, Armor") + "\n"},
+      {"a new name beside the old type", "Good Name", "Ty\x07pe", head + unitLine("A1", " Good Name, Ty\x07pe") + "\n"},
+      {"both as they were", "Bad\x1bName", "Ty\x07pe", text},
+  };
+  for (const auto& c : cases) {
+    std::string edited = text;
+    oob::UnitEntryChange change = updateOobText(edited, "A1", c.name, c.type, nations);
+    EXPECT_TRUE(change.changed) << c.why << ": " << change.refusal;
+    EXPECT_EQ(edited, c.expected) << c.why;
+  }
+  std::string edited = text;
+  EXPECT_EQ(updateOobText(edited, "A1", "Bad\x1bName Rgt", "Ty\x07pe", nations).refusal,
+            "A unit name cannot hold a control character");
+  EXPECT_EQ(edited, text);
 }
 
 TEST(UnitEntry, SavedBytesEndEveryLineWithCrLfAndKeepOtherCarriageReturns) {
