@@ -199,8 +199,11 @@ TEST(SaveTargets, RefusedOrWrittenSafely) {
     EXPECT_EQ(readBytes(basic.dir / "campaign.scn"), expectedWith());
   }
   {  // a scenario with a second name: both names see the saved file
-    OpenedBasic basic;
+    OpenedBasic basic(SortMethod::SortOOB, false);
+    // Linked before the open: a new link sets the change time, which a save
+    // takes for a change made on disk.
     std::filesystem::create_hard_link(basic.scenarioFile, basic.dir / "second-name.scn");
+    ASSERT_TRUE(basic.ed.OpenScenario(basic.scenarioFile, SortMethod::SortOOB).empty());
     const std::string original = readBytes(basic.scenarioFile);
     basic.ed.SaveScenario(basic.scenarioFile, true);
     EXPECT_EQ(readBytes(basic.scenarioFile), expectedWith());
