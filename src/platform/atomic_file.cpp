@@ -30,17 +30,16 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
   struct stat from {};
   const bool copying = !attributesOf.empty();
   if (copying && ::stat(attributesOf.c_str(), &from) != 0) throwFileError("read", attributesOf, errno);
-  const bool replacing =
-      !copying && ::lstat(finalPath_.c_str(), &from) == 0 && S_ISREG(from.st_mode);
+  const bool replacing = !copying && ::lstat(finalPath_.c_str(), &from) == 0 && S_ISREG(from.st_mode);
 
   TempFile temp = makeTempFileBeside(finalPath_, target_);
   fd_ = temp.fd.release();
   tempPath_ = std::move(temp.path);
   way_ = Way::Rename;
   // Owner first: a chown clears the set-user-ID and set-group-ID bits.
-  if (copying) mode_ = takeOwner(fd_, from, LostOwner::ClearBits);
-  else if (replacing) mode_ = takeOwner(fd_, from, LostOwner::KeepBits);
-  else mode_ = permissionsForNewFile();
+  mode_ = copying     ? takeOwner(fd_, from, LostOwner::ClearBits)
+          : replacing ? takeOwner(fd_, from, LostOwner::KeepBits)
+                      : permissionsForNewFile();
   if (::fchmod(fd_, mode_) != 0) fail(errno);
 }
 

@@ -34,14 +34,20 @@ void checkWritable(const std::filesystem::path& file, const struct stat& info, c
 }
 
 // The kept copy of an in-place save replaces whatever file or link has its
-// name, whatever its mode: that name is the program's own.
-void checkCopyName(const std::filesystem::path& copy) {
+// name, whatever its mode: that name is the program's own. Without a folder
+// to make it in, the file is not written at all.
+void checkCopyName(const std::filesystem::path& copy, const std::filesystem::path& target) {
   struct stat info {};
-  if (::lstat(copy.c_str(), &info) != 0) {
-    if (errno == ENOENT) return;
+  if (::lstat(copy.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) throwNotRegularFile("write", copy, info.st_mode);
+  } else if (errno != ENOENT) {
     throwFileError("write", copy, errno);
   }
-  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) throwNotRegularFile("write", copy, info.st_mode);
+  const std::filesystem::path folder = copy.parent_path().empty() ? "." : copy.parent_path();
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+    throwWriteProtected(target,
+                        "its folder is write-protected, and a file with several hard links is saved only "
+                        "with a copy of it kept beside it");
 }
 
 }  // namespace
@@ -76,7 +82,7 @@ ReplaceTarget inspectReplaceTarget(const std::filesystem::path& target, StagedFi
   // A second name the user made on purpose must see the save. With
   // Links::Replace the name alone is ours, so it gets a file of its own.
   result.writeInPlace = links == StagedFile::Links::Follow && info.st_nlink > 1;
-  if (result.writeInPlace) checkCopyName(inPlaceCopyOf(result.finalPath));
+  if (result.writeInPlace) checkCopyName(inPlaceCopyOf(result.finalPath), target);
   return result;
 }
 

@@ -25,8 +25,7 @@ constexpr std::size_t pidDigitsMax = 10;  // a pid_t of 32 bits
 constexpr std::string_view randomPart = "XXXXXX";
 
 bool tagByte(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-         c == '-';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
 }
 
 bool alphanumeric(char c) { return tagByte(c) && c != '.' && c != '_' && c != '-'; }

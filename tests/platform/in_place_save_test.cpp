@@ -6,6 +6,7 @@
 #include "platform/file_error.h"
 #include "platform/in_place_copy.h"
 #include "platform/save_steps.h"
+#include "support/child_process.h"
 #include "support/non_regular_files.h"
 #include "support/scratch_mount.h"
 #include "support/temp_dir.h"
@@ -142,6 +143,29 @@ TEST(InPlaceSave, TheCopysNameIsReplacedOrTheSaveRefused) {
     EXPECT_EQ(readBytes(dir / "victim"), "precious");
     EXPECT_EQ(namesIn(dir.path()), names);
   }
+}
+
+// A user who may write the file but not its folder cannot have the copy
+// kept: the save is refused as for a write-protected file, with nothing written.
+TEST(InPlaceSave, AFolderTheSaverMayNotWriteRefusesTheSave) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  TempDir dir;
+  const std::filesystem::path file = hardLinked(dir, "old");
+  ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  const testing_support::ChildEnd end = testing_support::runInChild([&] {
+    if (!testing_support::becomeUser(12345, 12345, {})) return false;
+    try {
+      save(file, "new");
+    } catch (const platform::WriteProtectedError& e) {
+      return std::string(e.what()).find("its folder is write-protected") != std::string::npos;
+    }
+    return false;
+  });
+  EXPECT_FALSE(end.killed);
+  EXPECT_EQ(end.code, 0);
+  EXPECT_EQ(readBytes(dir / "b.scn"), "old");
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.scn", "b.scn"}));
 }
 
 // A copy that does not fit refuses the save before an old byte is touched.
