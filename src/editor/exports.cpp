@@ -84,8 +84,10 @@ void writeTableCsvFolder(const Editor& ed, const std::filesystem::path& folder) 
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) throw platform::FileError("cannot make the folder " + platform::quotedPath(folder) + ": " + ec.message());
+  // Names the program makes up: a link planted at one is replaced, never written through.
   for (const tables::TableDescription& table : tables::tableList())
-    platform::replaceFileAtomically(folder / (std::string(table.name) + ".csv"), tableCsv(ed.grid(table.id)));
+    platform::replaceFileAtomically(folder / (std::string(table.name) + ".csv"), tableCsv(ed.grid(table.id)),
+                                    platform::StagedFile::Links::Replace);
 }
 
 std::string printableHtml(const oob::PrintableOob& text, std::string_view title) {

@@ -158,8 +158,8 @@ void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool o
   if (backup && std::filesystem::exists(file, ec)) {
     // A byte-for-byte copy: the user's safety copy keeps every line whole. A
     // backup name that is a link is replaced by the copy; what it pointed to
-    // is never written.
-    platform::StagedFile copy(backupFileOf(file), platform::StagedFile::Links::Replace);
+    // is never written. It is no more open than the file it keeps.
+    platform::StagedFile copy(backupFileOf(file), platform::StagedFile::Links::Replace, file);
     copy.write(platform::readFileBytes(file, "scenario file"));
     copy.commit();
   }

@@ -3,6 +3,7 @@
 #include "editor/scenario_map.h"
 #include "oob/oob_pass.h"
 #include "platform/file_error.h"
+#include "platform/in_place_copy.h"
 #include "platform/line_reader.h"
 #include "platform/path_resolve.h"
 #include "scenario/field_reader.h"
@@ -235,6 +236,10 @@ std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
   first.insert(first.end(), findings.begin(), findings.end());
   first.insert(first.end(), others.begin(), others.end());
+  if (auto copy = platform::leftoverInPlaceCopy(file))
+    first.insert(first.begin(), {*copy, 0, "a copy kept by a save that was cut off: it holds the file as it "
+                                           "was before that save; compare it with this file, keep the one "
+                                           "you want and remove the copy"});
   return first;
 }
 

@@ -8,10 +8,12 @@
 // Only a regular file is replaced: a write-protected target is refused with
 // WriteProtectedError, a FIFO, device, socket or folder with FileError. A
 // target with more than one hard link is rewritten in place (see commit()).
+// The temporary file is ".NAME.tmp-HOST-PID-XXXXXX" (platform/temp_file.h).
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace platform {
 
@@ -23,7 +25,14 @@ public:
   // With Links::Replace a symbolic link at the target is itself replaced by
   // the new file, and what it pointed to is never opened (the backup copy).
   // Checks the target as checkReplaceable() does before making anything.
-  explicit StagedFile(const std::filesystem::path& target, Links links = Links::Follow);
+  //
+  // A file made anew takes the owner, group and permission bits of the file
+  // it replaces, or else of `attributesOf` when that names a file (the file
+  // a backup keeps). Those of `attributesOf` are given before the first byte
+  // is written, less the bits of an owner or a group this process could not
+  // give, so that the copy is never open to more people than the original.
+  explicit StagedFile(const std::filesystem::path& target, Links links = Links::Follow,
+                      const std::filesystem::path& attributesOf = {});
   ~StagedFile();
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;
@@ -31,9 +40,10 @@ public:
   StagedFile& operator=(StagedFile&&) = delete;
 
   void write(std::string_view bytes);
-  // Flushes, gives the temporary file the target's owner and permission bits
-  // and renames it over the target. A hard-linked target (Links::Follow) is
-  // instead rewritten in place, so that every name sees the saved bytes.
+  // Flushes the temporary file and renames it over the target. A hard-linked
+  // target (Links::Follow) is instead rewritten in place, so that every name
+  // sees the saved bytes; its old bytes are kept, synced, beside it as
+  // "NAME.saving" until the new ones are on disk (platform/in_place_copy.h).
   void commit();
 
 private:
@@ -50,6 +60,7 @@ private:
   int fd_ = -1;
   Way way_ = Way::Closed;
   std::string pending_;  // the bytes to write in place, held until commit()
+  mode_t mode_ = 0;      // the permission bits the temporary file is given
 };
 
 // Throws WriteProtectedError or FileError "cannot write '<target>': ..." when
@@ -57,8 +68,9 @@ private:
 // file of a save before writing any of them.
 void checkReplaceable(const std::filesystem::path& target, StagedFile::Links links);
 
-// Writes `bytes` as the new contents of `target` atomically; throws FileError
-// naming `target` on any failure, leaving the old file as it was.
-void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// Writes `bytes` as the new contents of `target` through a StagedFile; throws
+// FileError naming `target` on any failure, leaving the old file as it was.
+void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                           StagedFile::Links links = StagedFile::Links::Follow);
 
 }  // namespace platform

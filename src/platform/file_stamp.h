@@ -18,6 +18,11 @@ struct FileStamp {
   off_t size = 0;
   std::int64_t modifiedSeconds = 0;
   std::int64_t modifiedNanoseconds = 0;
+  // The change time, which a write, chmod or chown sets and which no
+  // ordinary program can set back: a file rewritten with the same size and
+  // its modification time restored still differs here.
+  std::int64_t changedSeconds = 0;
+  std::int64_t changedNanoseconds = 0;
 
   bool operator==(const FileStamp&) const = default;
 };

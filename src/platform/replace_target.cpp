@@ -1,6 +1,7 @@
 #include "platform/replace_target.h"
 
 #include "platform/file_error.h"
+#include "platform/in_place_copy.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +12,45 @@
 namespace platform {
 
 namespace {
+
+[[noreturn]] void throwWriteProtected(const std::filesystem::path& target, std::string_view reason) {
+  throw WriteProtectedError(fileErrorMessage("write", target, reason));
+}
+
+void checkWritable(const std::filesystem::path& file, const struct stat& info, const std::filesystem::path& target,
+                   StagedFile::Links links) {
+  // Root may write any file, so for root only the mode bits tell that the
+  // user protected it; a file nobody may write is left alone.
+  if ((info.st_mode & 0222) == 0) throwWriteProtected(target, "the file is write-protected");
+  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) return;
+  int err = errno;
+  if (err == EROFS) throwWriteProtected(target, std::strerror(err));
+  // A name that is itself replaced is never opened: the folder decides. A
+  // backup whose user bits were cleared, because its owner could not be
+  // kept, must not stop the next backup of the same file.
+  if (links == StagedFile::Links::Replace) return;
+  if (err == EACCES || err == EPERM) throwWriteProtected(target, "the file is write-protected");
+  throwFileError("write", target, err);
+}
+
+// The kept copy of an in-place save replaces whatever file or link has its
+// name, whatever its mode: that name is the program's own. Without a folder
+// to make it in, the file is not written at all.
+void checkCopyName(const std::filesystem::path& copy, const std::filesystem::path& target) {
+  struct stat info {};
+  if (::lstat(copy.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) throwNotRegularFile("write", copy, info.st_mode);
+  } else if (errno != ENOENT) {
+    throwFileError("write", copy, errno);
+  }
+  const std::filesystem::path folder = copy.parent_path().empty() ? "." : copy.parent_path();
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+    throwWriteProtected(target,
+                        "its folder is write-protected, and a file with several hard links is saved only "
+                        "with a copy of it kept beside it");
+}
+
+}  // namespace
 
 // Follows symbolic links to the file they finally name, so that replacing the
 // target keeps the link itself in place.
@@ -26,23 +66,6 @@ std::filesystem::path followLinks(const std::filesystem::path& target) {
   throwFileError("write", target, ELOOP);
 }
 
-[[noreturn]] void throwWriteProtected(const std::filesystem::path& target, std::string_view reason) {
-  throw WriteProtectedError(fileErrorMessage("write", target, reason));
-}
-
-void checkWritable(const std::filesystem::path& file, const struct stat& info, const std::filesystem::path& target) {
-  // Root may write any file, so for root only the mode bits tell that the
-  // user protected it; a file nobody may write is left alone.
-  if ((info.st_mode & 0222) == 0) throwWriteProtected(target, "the file is write-protected");
-  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) return;
-  int err = errno;
-  if (err == EACCES || err == EPERM) throwWriteProtected(target, "the file is write-protected");
-  if (err == EROFS) throwWriteProtected(target, std::strerror(err));
-  throwFileError("write", target, err);
-}
-
-}  // namespace
-
 ReplaceTarget inspectReplaceTarget(const std::filesystem::path& target, StagedFile::Links links) {
   ReplaceTarget result{links == StagedFile::Links::Follow ? followLinks(target) : target, false};
   struct stat info {};
@@ -55,10 +78,11 @@ ReplaceTarget inspectReplaceTarget(const std::filesystem::path& target, StagedFi
   // neither looked at nor written.
   if (S_ISLNK(info.st_mode)) return result;
   if (!S_ISREG(info.st_mode)) throwNotRegularFile("write", target, info.st_mode);
-  checkWritable(result.finalPath, info, target);
+  checkWritable(result.finalPath, info, target, links);
   // A second name the user made on purpose must see the save. With
   // Links::Replace the name alone is ours, so it gets a file of its own.
   result.writeInPlace = links == StagedFile::Links::Follow && info.st_nlink > 1;
+  if (result.writeInPlace) checkCopyName(inPlaceCopyOf(result.finalPath), target);
   return result;
 }
 

@@ -13,7 +13,13 @@ struct ReplaceTarget {
   bool writeInPlace = false;        // it has other hard links, which must see the saved bytes too
 };
 
-// Throws WriteProtectedError or FileError "cannot write '<target>': ...".
+// Throws WriteProtectedError or FileError "cannot write '<target>': ...". A
+// file to be written in place is refused too when the name of its kept copy
+// holds something a rename cannot replace (a folder, say).
 ReplaceTarget inspectReplaceTarget(const std::filesystem::path& target, StagedFile::Links links);
+
+// The file that `target` finally names, symbolic links followed; throws
+// FileError on a loop of links.
+std::filesystem::path followLinks(const std::filesystem::path& target);
 
 }  // namespace platform

@@ -6,10 +6,12 @@
 #include "editor/changed_on_disk.h"
 #include "editor_fixture.h"
 #include "platform/file_error.h"
+#include "support/change_time.h"
 #include "support/file_size_limit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,6 +156,56 @@ TEST(ChangedOnDisk, ASaveOverAFileChangedElsewhereIsRefusedUntilConfirmed) {
   ed.SaveScenario(basic.scenarioFile, false);
 }
 
+// Another program rewrote the file in place with the same size and set its
+// modification time back: the change time, which it cannot set, still tells.
+TEST(ChangedOnDisk, ASameSizeRewriteWithItsTimeSetBackIsSeen) {
+  OpenedBasic basic;
+  basic.ed.editCell(GridId::DataForm, 6, 1, "55");
+  const std::filesystem::path& file = basic.scenarioFile;
+  const struct stat before = testing_support::statOf(file);
+  testing_support::waitPastChangeTime(file);
+  std::string text = readBytes(file);
+  text.replace(text.find("Operation Test"), 14, "Operation Tess");
+  int fd = ::open(file.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+  ::close(fd);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  const struct stat now = testing_support::statOf(file);
+  ASSERT_TRUE(now.st_size == before.st_size && now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+              now.st_mtim.tv_nsec == before.st_mtim.tv_nsec && now.st_ino == before.st_ino);
+
+  EXPECT_TRUE(basic.ed.changedOnDisk(file));
+  EXPECT_THROW(basic.ed.SaveScenario(file, true), editor::ChangedOnDiskError);
+  EXPECT_EQ(readBytes(file), text);
+  EXPECT_FALSE(std::filesystem::exists(basic.dir / "basic.scn.bak"));
+}
+
+// The editor's own saves, by rename or in place (the files have second
+// names), with a backup, and Save OOB, take the stamp after everything that
+// sets the change time: the next save goes ahead unasked.
+TEST(ChangedOnDisk, TheEditorsOwnSavesAreNoChangeOnDisk) {
+  for (bool secondNames : {false, true}) {
+    SCOPED_TRACE(secondNames ? "written in place" : "renamed");
+    OpenedBasic basic(SortMethod::SortOOB, false);
+    if (secondNames) {
+      std::filesystem::create_hard_link(basic.scenarioFile, basic.dir / "second-name.scn");
+      std::filesystem::create_hard_link(basic.dir / "test.oob", basic.dir / "second-name.oob");
+    }
+    ASSERT_TRUE(basic.ed.OpenScenario(basic.scenarioFile, SortMethod::SortOOB).empty());
+    for (const char* strength : {"55", "56"}) {
+      testing_support::waitPastChangeTime(basic.scenarioFile);
+      ASSERT_TRUE(basic.ed.editCell(GridId::DataForm, 6, 1, strength));
+      EXPECT_NO_THROW(basic.ed.SaveScenario(basic.scenarioFile, true));
+      EXPECT_NO_THROW(basic.ed.SaveOOBClick());
+      EXPECT_FALSE(basic.ed.changedOnDisk(basic.scenarioFile));
+      EXPECT_FALSE(basic.ed.oobChangedOnDisk());
+    }
+    EXPECT_EQ(readBytes(basic.scenarioFile), expectedWith("1 10 20 GE1 5 6 90", "1 10 20 GE1 5 6 56"));
+  }
+}
+
 TEST(ChangedOnDisk, SaveOobKeepsARenameMadeByAnotherEditor) {
   OpenedBasic first;
   editor::Editor second(OpenedBasic::options(first.dir.path()));
@@ -199,8 +251,11 @@ TEST(SaveTargets, RefusedOrWrittenSafely) {
     EXPECT_EQ(readBytes(basic.dir / "campaign.scn"), expectedWith());
   }
   {  // a scenario with a second name: both names see the saved file
-    OpenedBasic basic;
+    OpenedBasic basic(SortMethod::SortOOB, false);
+    // Linked before the open: a new link sets the change time, which a save
+    // takes for a change made on disk.
     std::filesystem::create_hard_link(basic.scenarioFile, basic.dir / "second-name.scn");
+    ASSERT_TRUE(basic.ed.OpenScenario(basic.scenarioFile, SortMethod::SortOOB).empty());
     const std::string original = readBytes(basic.scenarioFile);
     basic.ed.SaveScenario(basic.scenarioFile, true);
     EXPECT_EQ(readBytes(basic.scenarioFile), expectedWith());
@@ -225,6 +280,23 @@ TEST(SaveTargets, RefusedOrWrittenSafely) {
     EXPECT_EQ(readBytes(basic.scenarioFile), original);
     EXPECT_EQ(folderEntries(basic.dir.path()), entries);
   }
+}
+
+// Root saving another user's private scenario with a backup: the backup is
+// that user's and as private.
+TEST(SaveTargets, ABackupIsNoMoreOpenThanTheFileItKeeps) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the scenario another owner";
+  OpenedBasic basic(SortMethod::SortOOB, false);
+  ASSERT_EQ(::chown(basic.scenarioFile.c_str(), 1234, 1234), 0);
+  ASSERT_EQ(::chmod(basic.scenarioFile.c_str(), 0600), 0);
+  const std::string original = readBytes(basic.scenarioFile);
+  ASSERT_TRUE(basic.ed.OpenScenario(basic.scenarioFile, SortMethod::SortOOB).empty());
+  basic.ed.SaveScenario(basic.scenarioFile, true);
+  const struct stat backup = testing_support::statOf(basic.dir / "basic.scn.bak");
+  EXPECT_EQ(backup.st_uid, 1234u);
+  EXPECT_EQ(backup.st_gid, 1234u);
+  EXPECT_EQ(backup.st_mode & 07777, 0600u);
+  EXPECT_EQ(readBytes(basic.dir / "basic.scn.bak"), original);
 }
 
 TEST(HostileNames, AnOrderOfBattleThatIsNoPlainFileIsAProblemNotAHang) {

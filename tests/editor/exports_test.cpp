@@ -1,4 +1,5 @@
 #include "editor/exports.h"
+#include "editor_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,20 @@ TEST(PrintableHtml, EscapesTextAndStylesHeadersAndMembers) {
   std::string page = editor::printableHtml(text, "A & B <c>");
   EXPECT_NE(page.find("<title>A &amp; B &lt;c&gt;</title>"), std::string::npos);
   EXPECT_NE(page.find("<pre>\nA &amp; B &lt;c&gt;\nOOB File: x.oob\nPDT File: y.pdt\n</pre>"), std::string::npos);
+}
+
+// The table files' names are the program's own: a link planted at one is
+// replaced by the file, and what it pointed to is never written.
+TEST(TableCsvFolder, ReplacesALinkPlantedAtATableName) {
+  editor_fixture::OpenedBasic basic;
+  const std::filesystem::path folder = basic.dir / "tables", victim = basic.dir / "victim";
+  testing_support::writeBytes(victim, "precious\n");
+  std::filesystem::create_directory(folder);
+  std::filesystem::create_symlink(victim, folder / "DataForm.csv");
+  editor::writeTableCsvFolder(basic.ed, folder);
+  EXPECT_EQ(testing_support::readBytes(victim), "precious\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder / "DataForm.csv"));
+  EXPECT_EQ(testing_support::readBytes(folder / "DataForm.csv"), editor::tableCsv(basic.ed.grid(editor::GridId::DataForm)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 #include "platform/file_stamp.h"
+#include "support/change_time.h"
 #include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
@@ -37,7 +38,8 @@ TEST_F(Stamps, AreTakenFromTheFileReadAndEqualWhileItIsUntouched) {
   platform::FileRead read = platform::readFileWithStamp(file, "scenario file");
   struct stat info = testing_support::statOf(file);
   EXPECT_EQ(read.bytes, "old contents");
-  EXPECT_EQ(read.stamp, (FileStamp{info.st_dev, info.st_ino, 12, 1000000000, 500}));
+  EXPECT_EQ(read.stamp, (FileStamp{info.st_dev, info.st_ino, 12, 1000000000, 500, info.st_ctim.tv_sec,
+                                   info.st_ctim.tv_nsec}));
   EXPECT_EQ(currentStamp(file), read.stamp);
   std::filesystem::create_symlink("a.scn", dir / "link.scn");
   EXPECT_EQ(currentStamp(dir / "link.scn"), read.stamp);  // links followed
@@ -61,6 +63,16 @@ TEST_F(Stamps, DifferOnceAnotherProgramChangedTheFile) {
       {"replacedBySameBytes",
        [](const auto& p) {
          platform::replaceFileAtomically(p, "old contents");
+         setModified(p, 1000000000, 500);
+       }},
+      // Same inode, size and modification time: only the change time tells.
+      {"rewrittenInPlaceWithItsTimeRestored",
+       [](const auto& p) {
+         testing_support::waitPastChangeTime(p);
+         int fd = ::open(p.c_str(), O_WRONLY);
+         ASSERT_GE(fd, 0);
+         ASSERT_EQ(::pwrite(fd, "OLD", 3, 0), 3);
+         ::close(fd);
          setModified(p, 1000000000, 500);
        }},
   };

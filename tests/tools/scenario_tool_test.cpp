@@ -286,6 +286,18 @@ TEST(ScenarioTool, DoubleDashEndsTheOptions) {
   EXPECT_EQ(runTool("-- --help", inDir).status, 2);  // a command named --help, not the option
 }
 
+// A copy left by a save cut off while writing in place is named, with what to do.
+TEST(ScenarioToolCheck, NamesACopyLeftByACutOffSave) {
+  TempDir dir;
+  std::filesystem::copy(checkData, dir / "in", std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(dir / "in" / "clean.scn", dir / "in" / "clean.scn.saving");
+  Result r = runTool("--install-dir " + (dir / "in").string() + " check " + (dir / "in" / "clean.scn").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output, (dir / "in" / "clean.scn.saving").string() +
+                          ": a copy kept by a save that was cut off: it holds the file as it was before that save; "
+                          "compare it with this file, keep the one you want and remove the copy\n");
+}
+
 TEST(ScenarioToolExports, CsvPerTableAndHtmlOfTheOrderOfBattle) {
   TempDir dir;
   Result csv = runTool(installDir() + "tables " + (basic / "basic.scn").string() + " --csv " + (dir / "csv").string());

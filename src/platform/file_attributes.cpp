@@ -1,0 +1,29 @@
+#include "platform/file_attributes.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace platform {
+
+mode_t takeOwner(int fd, const struct stat& from, LostOwner lost) {
+  if (::fchown(fd, from.st_uid, from.st_gid) != 0 && errno == EPERM &&
+      ::fchown(fd, static_cast<uid_t>(-1), from.st_gid) != 0) {
+    // the saver's group stays
+  }
+  mode_t mode = from.st_mode & 07777;
+  if (lost == LostOwner::KeepBits) return mode;
+  // Told by what the file has now, not by which call failed.
+  struct stat now {};
+  const bool known = ::fstat(fd, &now) == 0;
+  if (!known || now.st_uid != from.st_uid) mode &= static_cast<mode_t>(~(S_ISUID | S_IRWXU));
+  if (!known || now.st_gid != from.st_gid) mode &= static_cast<mode_t>(~(S_ISGID | S_IRWXG));
+  return mode;
+}
+
+mode_t permissionsForNewFile() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// A file with several hard links is rewritten in place, which no rename can
+// make atomic. Its old bytes are first kept beside it as "NAME.saving", on
+// disk; the copy is removed once the new bytes are on disk too. A save cut
+// off on the way leaves the old bytes whole in the file or in the copy, or
+// the new bytes whole in the file.
+
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+
+namespace platform {
+
+// "NAME.saving" beside `file`; a NAME too long for the whole to fit in 255
+// bytes is cut at a UTF-8 character boundary.
+std::filesystem::path inPlaceCopyOf(const std::filesystem::path& file);
+
+// The copy a cut-off save of `file` left, when there is one: a regular file
+// at the copy's name beside the file that `file` names, links followed as a
+// save follows them.
+std::optional<std::filesystem::path> leftoverInPlaceCopy(const std::filesystem::path& file);
+
+// The steps of StagedFile's in-place save.
+
+// Copies every byte of the open file `fd`, described by `info`, to `copy`
+// through a temporary file renamed over whatever is at that name (a link is
+// replaced, never followed), with the owner and permission bits of `info`
+// given before the first byte (LostOwner::ClearBits); syncs the copy and its
+// folder. Throws FileError "cannot write '<target>': ..." and leaves no copy.
+void keepInPlaceCopy(int fd, const struct stat& info, const std::filesystem::path& copy,
+                     const std::filesystem::path& target);
+
+// Writes the kept bytes back over `fd`, cuts it to their size and syncs it;
+// false when that failed too.
+bool restoreFromCopy(int fd, const std::filesystem::path& copy);
+
+// Removes the copy, once the file holds whole bytes again.
+void removeInPlaceCopy(const std::filesystem::path& copy);
+
+}  // namespace platform
