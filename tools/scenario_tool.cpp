@@ -246,7 +246,7 @@ void printTables(const editor::Editor& ed) {
   print(out);
 }
 
-void printOob(const editor::Editor& ed, bool marks) {
+void printOob(editor::Editor& ed, bool marks) {
   std::string out;
   for (const auto& line : ed.printable().lines()) {
     if (marks) {

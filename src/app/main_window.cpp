@@ -287,7 +287,10 @@ void TForm1::refresh() {
   if (changes.reinfBoxes) reinfTab_.showState(ed_);
   if (changes.airBoxes) airTab_.showState(ed_);
   for (GridView* view : gridViews()) view->refresh();
-  if (printableStale()) showPrintable();
+  // After a rename the text is built anew only once it is in sight.
+  if (printableStale() &&
+      (!ed_.printableRebuildPending() || EditorPages->currentIndex() == editor::PrintableOobTab))
+    showPrintable();
   if (EditorPages->currentIndex() == editor::MapTab) showMap();
   if (changes.title) showTitle();
 }

@@ -26,15 +26,25 @@ struct TextChange {
   std::string after;
 };
 
+// A unit's name and type as its order-of-battle line gives them, before
+// and after an Update OOB, a Replace or an import: every table that lists
+// the unit shows them.
+struct NameChange {
+  std::string unitId;
+  std::string nameBefore, nameAfter;
+  std::string typeBefore, typeAfter;
+};
+
 struct HistoryStep {
   std::vector<CellChange> cells;
   std::vector<TextChange> text;  // in the order they were made
-  bool empty() const { return cells.empty() && text.empty(); }
+  std::vector<NameChange> names;
+  bool empty() const { return cells.empty() && text.empty() && names.empty(); }
 };
 
 class CellHistory {
 public:
-  void record(std::vector<CellChange> cells) { record(HistoryStep{std::move(cells), {}}); }
+  void record(std::vector<CellChange> cells) { record(HistoryStep{std::move(cells), {}, {}}); }
   void record(HistoryStep step) {
     typing_ = false;
     if (step.empty()) return;
@@ -44,7 +54,8 @@ public:
   // Typing into one cell, keystroke by keystroke: the changes of one cell
   // while typing stays open make one step, so Ctrl+Z restores the whole cell.
   void recordTyping(CellChange change) {
-    if (typing_ && !undo_.empty() && undo_.back().cells.size() == 1 && undo_.back().text.empty()) {
+    if (typing_ && !undo_.empty() && undo_.back().cells.size() == 1 && undo_.back().text.empty() &&
+        undo_.back().names.empty()) {
       CellChange& last = undo_.back().cells.front();
       if (last.grid == change.grid && last.col == change.col && last.row == change.row) {
         last.after = std::move(change.after);
@@ -84,6 +95,7 @@ public:
     for (std::size_t i = mark + 1; i < undo_.size(); ++i) {
       for (CellChange& cell : undo_[i].cells) joined.cells.push_back(std::move(cell));
       for (TextChange& text : undo_[i].text) joined.text.push_back(std::move(text));
+      for (NameChange& name : undo_[i].names) joined.names.push_back(std::move(name));
     }
     undo_.resize(mark);
     undo_.push_back(std::move(joined));

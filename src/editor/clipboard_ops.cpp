@@ -79,6 +79,7 @@ bool Editor::undo() {
   for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it)
     table(it->grid).setCell(it->col, it->row, it->before);
   changeOobLines(step.text, true);
+  showUnitNames(step.names, true);
   if (!step.text.empty()) showPanelUnit();
   return !step.empty();
 }
@@ -88,6 +89,7 @@ bool Editor::redo() {
   noteUndoneCell(step);
   for (const auto& change : step.cells) table(change.grid).setCell(change.col, change.row, change.after);
   changeOobLines(step.text, false);
+  showUnitNames(step.names, false);
   if (!step.text.empty()) showPanelUnit();
   return !step.empty();
 }

@@ -128,6 +128,8 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
     oob::ReadOrderOfBattle(std::string_view(oobBytes), scenario_, nations.names, options, sink);
     sink.updateLabel();
   }
+  printableFromText_ = problems.empty();
+  printableStale_ = false;
   std::optional<platform::FileStamp> oobStamp = oobTextFile ? std::optional(oob.stamp) : std::nullopt;
   loadOobText(std::move(oobBytes), std::move(oobTextFile), oobStamp);  // the pass is done with the bytes
   if (sort == SortMethod::SortNation) tables::fillDataFormByNation(dataForm_, scenario_, nations.names, nextRow);
@@ -145,9 +147,23 @@ void Editor::DetailClick(bool checked) {
   printable_.setDetail(checked);
   std::vector<std::string> nations = scenario::ReadNationList(scenario::nationListFile(installFolder_)).names;
   RebuildSink sink(printable_, window_);
-  oob::rebuildPrintableOob(printable_, sink, window_.ScenData, openedOobFile(), scenario_, nations);
+  // The text in memory holds the renames not yet saved with Save OOB.
+  if (printableFromText_)
+    oob::rebuildPrintableOobFromText(printable_, sink, window_.ScenData, oobText(), scenario_, nations);
+  else
+    oob::rebuildPrintableOob(printable_, sink, window_.ScenData, openedOobFile(), scenario_, nations);
   sink.updateLabel();
+  printableStale_ = false;
   ++printableGeneration_;
+}
+
+const oob::PrintableOob& Editor::printable() {
+  if (printableStale_) {
+    // Only the names changed: the chain-of-command label stays with the row selected.
+    oob::rebuildPrintableOobFromText(printable_, printable_, window_.ScenData, oobText(), scenario_, nationNames_);
+    printableStale_ = false;
+  }
+  return printable_;
 }
 
 std::string Editor::oobLabel() const {

@@ -194,7 +194,11 @@ public:
   const tables::StringGrid& grid(GridId id) const;
   // What changed in a table since the last call, for the one view of it.
   tables::StringGrid::Changes takeGridChanges(GridId id) { return table(id).takeChanges(); }
-  const oob::PrintableOob& printable() const { return printable_; }
+  // Built anew from the current order-of-battle text when a rename made it stale.
+  const oob::PrintableOob& printable();
+  // Whether the next printable() builds the text anew (a pass over the order
+  // of battle): a view not in sight waits for it.
+  bool printableRebuildPending() const { return printableStale_; }
   // Changes whenever the printable text is built anew, so a view knows when to redraw it.
   std::uint64_t printableGeneration() const { return printableGeneration_; }
   // The order-of-battle text the unit entry change edits: the file's lines,
@@ -263,6 +267,10 @@ private:
   std::vector<std::string> changeUnitEntries(const std::vector<UnitEntryEdit>& edits, HistoryStep& step);
   // The panel shows the name and type its row now holds.
   void showPanelUnit();
+  // Every table row and record of each unit named gets its name and type
+  // after the change (before it, when undoing), and the printable text is
+  // built anew from the current order of battle when it is next shown.
+  void showUnitNames(const std::vector<NameChange>& names, bool undoing);
   void noteUndoneCell(const HistoryStep& step);
   tables::SelectContext selectContext();
   tables::EditBox& editBox(BoxId box);
@@ -289,6 +297,8 @@ private:
   WindowState window_;
   oob::PrintableOob printable_;
   std::uint64_t printableGeneration_ = 0;
+  bool printableFromText_ = false;  // the printable text comes from the order of battle read at opening
+  bool printableStale_ = false;     // a rename changed that text since it was built
   // The file's bytes as read until the text is first asked for: most opens
   // never change the order of battle, so its lines are joined only then.
   mutable std::string oobText_;

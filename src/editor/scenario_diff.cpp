@@ -133,12 +133,39 @@ void compareGroups(Collector& out, const Scenario& a, const Scenario& b) {
     out.add("reinforcement group", number(static_cast<std::int64_t>(g + 1)), "", "added", "", "");
 }
 
+// How many of the orders both files hold stand at another place among them:
+// the n-th order of an ID in one file is the n-th of it in the other. A save
+// writes the orders in the order of their table, so this shows what it moved.
+std::pair<std::size_t, std::size_t> aiOrdersMoved(const Scenario& a, const Scenario& b) {
+  std::unordered_map<std::string_view, std::vector<std::size_t>> inB;
+  for (std::size_t i = 0; i < b.aiOrders.size(); ++i) inB[b.aiOrders[i].unitId.view()].push_back(i);
+  std::unordered_map<std::string_view, std::size_t> taken;
+  std::vector<std::size_t> places;  // for each order of a found in b, its index in b, in a's order
+  for (const scenario::AiOrder& order : a.aiOrders) {
+    const std::size_t nth = taken[order.unitId.view()]++;
+    auto found = inB.find(order.unitId.view());
+    if (found != inB.end() && nth < found->second.size()) places.push_back(found->second[nth]);
+  }
+  // Ranks among the shared orders: in a, the position in `places`; in b, the rank of its index.
+  std::vector<std::size_t> sorted = places;
+  std::sort(sorted.begin(), sorted.end());
+  std::size_t moved = 0;
+  for (std::size_t rank = 0; rank < places.size(); ++rank)
+    if (sorted[rank] != places[rank]) ++moved;
+  return {moved, places.size()};
+}
+
 void compareAiOrders(Collector& out, const Scenario& a, const Scenario& b) {
   compareByKey(
       out, "AI order", pointers(a.aiOrders, 0, a.aiOrders.size()), pointers(b.aiOrders, 0, b.aiOrders.size()),
       [](const scenario::AiOrder& order) { return std::string_view(order.unitId); },
       [](const scenario::AiOrder& order) { return std::string_view(order.unitName); },
       [](const scenario::AiOrder& order) { return Fields{{"target", position(order.xCoord, order.yCoord)}}; });
+  const auto [moved, shared] = aiOrdersMoved(a, b);
+  if (moved > 0)
+    out.add("AI order", "", "", "order", "",
+            number(static_cast<std::int64_t>(moved)) + " of " + number(static_cast<std::int64_t>(shared)) +
+                " lines written in another order");
 }
 
 void compareReleases(Collector& out, const Scenario& a, const Scenario& b) {
@@ -275,6 +302,10 @@ std::string formatDifferences(const std::vector<Difference>& differences, DiffFo
     return out;
   }
   for (const Difference& d : differences) {
+    if (d.field == "order") {  // the one difference that belongs to a whole section
+      out += "AI orders: " + escaped(d.after) + '\n';
+      continue;
+    }
     out += escaped(d.section) + ' ' + escaped(d.key);
     if (!d.name.empty()) out += ' ' + escaped(d.name);
     out += ": " + escaped(d.field);

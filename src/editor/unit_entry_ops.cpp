@@ -183,12 +183,16 @@ std::vector<std::string> Editor::changeUnitEntries(const std::vector<UnitEntryEd
                         dataForm ? tables::DataFormCol::unitType : tables::ReinfGridCol::unitType};
     const std::string texts[] = {oob::nameAsRead(edit.name), std::string(oob::typeAsRead(edit.type))};
     tables::StringGrid& g = table(edit.grid);
+    const int idCol = dataForm ? tables::DataFormCol::unitId : tables::ReinfGridCol::unitId;
+    step.names.push_back({std::string(g.cell(idCol, edit.row)), std::string(g.cell(cols[0], edit.row)), texts[0],
+                          std::string(g.cell(cols[1], edit.row)), texts[1]});
     for (int k = 0; k < 2; ++k) {
       if (g.cell(cols[k], edit.row) == texts[k]) continue;
       step.cells.push_back({edit.grid, cols[k], edit.row, std::string(g.cell(cols[k], edit.row)), texts[k]});
       g.setCell(cols[k], edit.row, texts[k]);
     }
   }
+  showUnitNames(step.names, false);
   // The text's lines were changed from the last to the first.
   std::vector<oob::UnitEntryChange*> made;
   for (auto& change : changes)
@@ -239,6 +243,7 @@ std::string Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
   scenario_.oobFileName = bareName(chosen.string());
   window_.LastData = oobLabel();
   loadOobText(std::move(read.bytes), chosen, read.stamp);
+  printableFromText_ = false;  // nothing is read anew at this moment: the printable text stays as it was
   if (canonicalPath(chosen).parent_path() == canonicalPath(openFolder_)) return {};
   return "The saved scenario names '" + scenario_.oobFileName +
          "' without its folder: the game looks for it beside the scenario, so copy it there";

@@ -41,7 +41,7 @@ TEST(OpenScenario, FillsLabelsAndTables) {
   EXPECT_THAT(column(ed, GridId::ReinfGrid, 2), ElementsAre("GE2", "IT2", "GE3"));
   EXPECT_THAT(column(ed, GridId::AIOrderGrid, 0), ElementsAre("GE1", "IT1"));
   EXPECT_THAT(column(ed, GridId::ReleaseGrid, 0), ElementsAre("GE1", "IT1"));
-  EXPECT_EQ(ed.printable().lines().front().text, "Operation Test");
+  EXPECT_EQ(basic.ed.printable().lines().front().text, "Operation Test");
   EXPECT_EQ(ed.oobText().substr(0, 21), "Test order of battle\n");
 }
 

@@ -1,4 +1,6 @@
+#include "editor/exports.h"
 #include "editor/oob_text.h"
+#include "editor/table_import.h"
 #include "editor_fixture.h"
 #include "platform/file_error.h"
 
@@ -25,7 +27,7 @@ TEST(OobText, EveryLineEndsInOneLineFeedAndLoneCarriageReturnsStay) {
   for (const auto& [bytes, text] : cases) EXPECT_EQ(editor::joinedLines(bytes), text) << testing::PrintToString(bytes);
 }
 
-TEST(SaveUnitClick, RenamesInTheTextAndTheCellsButNotTheRecords) {
+TEST(SaveUnitClick, RenamesInTheTextTheCellsAndTheRecords) {
   OpenedBasic basic;
   auto& ed = basic.ed;
   ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 2));  // IT1
@@ -38,7 +40,8 @@ TEST(SaveUnitClick, RenamesInTheTextAndTheCellsButNotTheRecords) {
   EXPECT_EQ(ed.grid(GridId::DataForm).cell(2, 2), " 9th Bersaglieri Rgt");  // as the order of battle reads it
   EXPECT_EQ(ed.grid(GridId::DataForm).cell(4, 2), "Motorized");
   EXPECT_NE(ed.oobText().find("19 9th Bersaglieri Rgt, Motorized\n"), std::string::npos);
-  EXPECT_EQ(ed.scenario().units[1].unitName, " Bersaglieri Rgt");
+  // The records follow the line, so that every reader of them sees the new name.
+  EXPECT_EQ(ed.scenario().units[1].unitName, " 9th Bersaglieri Rgt");
 
   ed.SaveOOBClick();
   std::string saved = readBytes(basic.dir / "test.oob");
@@ -48,6 +51,53 @@ TEST(SaveUnitClick, RenamesInTheTextAndTheCellsButNotTheRecords) {
   basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
   EXPECT_EQ(ed.scenario().units[1].unitName, " 9th Bersaglieri Rgt");
   EXPECT_EQ(ed.scenario().units[1].unitType, "Motorized");
+}
+
+// A rename shows on every tab that lists the unit, in the printable text and
+// in the exports; an export imported unedited proposes nothing; undo and redo
+// take every one of them back and forth.
+TEST(SaveUnitClick, ARenameShowsEverywhereTheUnitIsListed) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  const auto shown = [&ed](std::string_view name) {
+    const std::string cell = " " + std::string(name);
+    std::vector<std::string> where;
+    if (ed.grid(GridId::DataForm).cell(2, 2) == cell) where.emplace_back("units");
+    if (ed.grid(GridId::AIOrderGrid).cell(2, 2) == cell) where.emplace_back("AI orders");
+    if (ed.grid(GridId::ReleaseGrid).cell(2, 2) == cell) where.emplace_back("releases");
+    bool records = true;
+    for (const auto& order : ed.scenario().aiOrders)
+      if (order.unitId == "IT1") records = records && order.unitName == cell;
+    for (const auto& release : ed.scenario().releases)
+      if (release.unitId == "IT1") records = records && release.unitName == cell;
+    if (records) where.emplace_back("records");
+    for (const auto& line : ed.printable().lines())
+      if (line.text.find(std::string(name) + ",") != std::string::npos) where.emplace_back("printable");
+    if (editor::tableCsv(ed.grid(GridId::ReleaseGrid)).find(std::string(name)) != std::string::npos)
+      where.emplace_back("export");
+    return where;
+  };
+  const std::vector<std::string> everywhere = {"units", "AI orders", "releases", "records", "printable", "export"};
+  ASSERT_EQ(ed.grid(GridId::AIOrderGrid).cell(0, 2), "IT1");
+  ASSERT_EQ(ed.grid(GridId::ReleaseGrid).cell(0, 2), "IT1");
+  ASSERT_EQ(shown("Bersaglieri Rgt"), everywhere);
+
+  ASSERT_TRUE(ed.moveCurrentCell(GridId::DataForm, 6, 2));  // IT1
+  ed.boxTyped(editor::BoxId::UnitNameEdit, "Arditi Rgt");
+  ASSERT_EQ(ed.SaveUnitClick(), "");
+  EXPECT_EQ(shown("Arditi Rgt"), everywhere);
+
+  // Exported now and imported unedited, nothing would be renamed back.
+  const testing_support::TempDir csv;
+  editor::writeTableCsvFolder(ed, csv.path());
+  const editor::ImportPlan plan = editor::planTableImport(ed, editor::readTableCsvFolder(csv.path()));
+  EXPECT_FALSE(plan.problem);
+  EXPECT_TRUE(plan.cells.empty());
+
+  ASSERT_TRUE(ed.undo());
+  EXPECT_EQ(shown("Bersaglieri Rgt"), everywhere);
+  ASSERT_TRUE(ed.redo());
+  EXPECT_EQ(shown("Arditi Rgt"), everywhere);
 }
 
 TEST(SaveUnitClick, OnTheReinforcementTabWorksOnTheCurrentRow) {

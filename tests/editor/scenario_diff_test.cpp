@@ -77,6 +77,14 @@ TEST(ScenarioDiff, EachChangeGivesItsLines) {
        "line after the releases 2: added \" new  \"\n"
        "line after the AI orders 1: removed \"pass four line\"\n"
        "line after the AI orders 1: added \"pass 4 line\"\n"},
+      // A save writes AI orders in the order of their table: lines moved are a difference too.
+      {"two AI order lines swapped",
+       {{"18 IT1 5 5\r\n18 GE1 -1 -1", "18 GE1 -1 -1\r\n18 IT1 5 5"}},
+       "AI orders: 2 of 3 lines written in another order\n"},
+      {"an AI order moved and its target changed",
+       {{"18 IT1 5 5\r\n18 GE1 -1 -1\r\n18 NOONE 1 1", "18 GE1 -1 -1\r\n18 NOONE 1 1\r\n18 IT1 6 5"}},
+       "AI order IT1 Bersaglieri Rgt: target 5,5 -> 6,5\n"
+       "AI orders: 3 of 3 lines written in another order\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(differencesAfter(c.changes), c.expected) << c.what;
 }
@@ -95,6 +103,9 @@ TEST(ScenarioDiff, TsvHasAHeaderAndSixFields) {
   EXPECT_EQ(differencesAfter({{"18 GE1 -1 -1", "18 GE1 3 4"}}, editor::DiffFormat::Tsv),
             "section\tkey\tname\tfield\tbefore\tafter\n"
             "AI order\tGE1\t1st Panzer Rgt\ttarget\t-1,-1\t3,4\n");
+  EXPECT_EQ(differencesAfter({{"18 IT1 5 5\r\n18 GE1 -1 -1", "18 GE1 -1 -1\r\n18 IT1 5 5"}}, editor::DiffFormat::Tsv),
+            "section\tkey\tname\tfield\tbefore\tafter\n"
+            "AI order\t\t\torder\t\t2 of 3 lines written in another order\n");
 }
 
 // The files' bytes are escaped before they become UTF-8: a control byte is

@@ -367,6 +367,16 @@ TEST(ScenarioToolDiff, ExitStatusAndTheGitDriverForm) {
 
   EXPECT_THAT(runTool(installDir() + "diff --format tsv " + a + " " + old).output,
               HasSubstr("section\tkey\tname\tfield\tbefore\tafter\nAI order\tGE1\t"));
+  // A save without edits writes the AI orders in table order: diff says so, and counts it as a difference.
+  const std::filesystem::path examples = std::filesystem::path(IRONVALE_TEST_DATA) / ".." / ".." / "examples";
+  const std::string sample = (examples / "ironvale-pass.scn").string();
+  const std::string saved = (dir / "saved.scn").string();
+  std::filesystem::copy_file(examples / "ironvale-pass.oob", dir / "ironvale-pass.oob");
+  ASSERT_EQ(runTool("--install-dir " + examples.string() + " roundtrip " + sample + " " + saved).status, 0);
+  Result moved = runTool("--install-dir " + examples.string() + " diff " + sample + " " + saved);
+  EXPECT_EQ(moved.status, 1);
+  EXPECT_THAT(moved.output, testing::MatchesRegex("AI orders: [0-9]+ of [0-9]+ lines written in another order\n"));
+
   EXPECT_EQ(runTool(installDir() + "diff --format html " + a + " " + old).status, 2);
   EXPECT_EQ(runTool(installDir() + "diff " + a).status, 2);
   EXPECT_EQ(runTool(installDir() + "diff " + a + " " + (dir / "none.scn").string()).status, 2);

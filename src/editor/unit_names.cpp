@@ -1,0 +1,95 @@
+#include "editor/editor.h"
+
+#include "tables/ai_order_grid.h"
+#include "tables/air_avail_grid.h"
+#include "tables/data_form.h"
+#include "tables/reinf_grid.h"
+#include "tables/release_grid.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace editor {
+
+namespace {
+
+struct ShownName {
+  std::string_view name;
+  std::string_view type;
+};
+
+// Where a table keeps a unit's ID, name and type; no type column: -1.
+struct NameColumns {
+  GridId grid;
+  int id, name, type;
+};
+
+constexpr NameColumns nameColumns[] = {
+    {GridId::DataForm, tables::DataFormCol::unitId, tables::DataFormCol::unitName, tables::DataFormCol::unitType},
+    {GridId::ReinfGrid, tables::ReinfGridCol::unitId, tables::ReinfGridCol::unitName, tables::ReinfGridCol::unitType},
+    {GridId::AIOrderGrid, tables::AIOrderGridCol::unitId, tables::AIOrderGridCol::unitName, -1},
+    {GridId::ReleaseGrid, tables::ReleaseGridCol::unitId, tables::ReleaseGridCol::unitName, -1},
+    {GridId::AirAvailGrid, tables::AirAvailGridCol::unitId, tables::AirAvailGridCol::unitName,
+     tables::AirAvailGridCol::unitType},
+};
+
+void setIfChanged(tables::StringGrid& grid, int col, int row, std::string_view text) {
+  if (grid.cell(col, row) != text) grid.setCell(col, row, text);
+}
+
+}  // namespace
+
+// A unit's name and type come from its order-of-battle line, so every row
+// and record of the unit shows the line as it now stands: a rename on one tab
+// shows on the others, in the map and in the exports, and an export imported
+// unedited later finds nothing to rename back.
+void Editor::showUnitNames(const std::vector<NameChange>& names, bool undoing) {
+  if (names.empty()) return;
+  // Undone, the first change's "before" is what stands at the end.
+  std::unordered_map<std::string_view, ShownName> shown;
+  const auto note = [&](const NameChange& change) {
+    shown[change.unitId] = undoing ? ShownName{change.nameBefore, change.typeBefore}
+                                   : ShownName{change.nameAfter, change.typeAfter};
+  };
+  if (undoing)
+    for (auto it = names.rbegin(); it != names.rend(); ++it) note(*it);
+  else
+    for (const NameChange& change : names) note(change);
+
+  for (const NameColumns& columns : nameColumns) {
+    tables::StringGrid& g = table(columns.grid);
+    for (int row = tables::StringGrid::fixedRows; row < g.rowCount(); ++row) {
+      auto found = shown.find(g.cell(columns.id, row));
+      if (found == shown.end()) continue;
+      setIfChanged(g, columns.name, row, found->second.name);
+      if (columns.type >= 0) setIfChanged(g, columns.type, row, found->second.type);
+    }
+  }
+  scenario::Scenario& s = scenario_;
+  for (scenario::UnitRecord& unit : s.units) {
+    auto found = shown.find(unit.unitId.view());
+    if (found == shown.end()) continue;
+    unit.unitName = found->second.name;
+    unit.unitType = found->second.type;
+  }
+  for (scenario::AiOrder& order : s.aiOrders)
+    if (auto found = shown.find(order.unitId.view()); found != shown.end()) order.unitName = found->second.name;
+  for (scenario::ReleaseRecord& release : s.releases)
+    if (auto found = shown.find(release.unitId.view()); found != shown.end()) release.unitName = found->second.name;
+  for (const scenario::AirChange& change : s.airChanges)
+    for (const scenario::AirChangeUnit& member : change.members) {
+      if (member.naming == scenario::unnamedAirUnit) continue;
+      auto found = shown.find(member.unitId.view());
+      if (found == shown.end()) continue;
+      scenario::AirUnitNaming& naming = s.airNamings[member.naming];
+      naming.unitName = found->second.name;
+      naming.unitType = found->second.type;
+    }
+  ++recordsVersion_;
+  if (printableFromText_) {
+    printableStale_ = true;
+    ++printableGeneration_;
+  }
+}
+
+}  // namespace editor
