@@ -48,7 +48,7 @@ constexpr const char* usageText =
     "                                   the printable order of battle; --marks starts each line\n"
     "                                   with H| (formation header), R| (reinforcement) or N|\n"
     "  labels IN.scn                    the main window's labels after opening\n"
-    "  edit IN.scn OUT.scn [--oob-out FILE] [EDITS.tsv | -]\n"
+    "  edit IN.scn OUT.scn [--oob-out FILE] [--csv DIR] [EDITS.tsv | -]\n"
     "                                   apply the edits (one per line, fields separated by TAB;\n"
     "                                   standard input without a file or with -) as the window\n"
     "                                   makes them, and save to OUT; a changed order of battle\n"
@@ -63,6 +63,9 @@ constexpr const char* usageText =
     "                                     air N FIELD VALUE     (Day, Month, Year, Time)\n"
     "                                     air-delete N UNIT_ID\n"
     "                                     replace-all TABLE FIND REPLACE\n"
+    "                                     undo   redo   import DIR   scen-oob FILE   scen-pdt FILE\n"
+    "                                   --csv DIR writes the tables as CSV after the edits, once\n"
+    "                                   the run succeeded\n"
     "  check IN.scn...                  one line per finding, file:line: message, a note (what a\n"
     "                                   save settles by itself) as file:line: note: message;\n"
     "                                   exit status 1 when a problem was found (reads only)\n"
@@ -215,7 +218,7 @@ Arguments parse(int argc, char** argv) {
   if (c == "map" && !args.pngFile && !args.svgFile) throw UsageError("map takes --png FILE, --svg FILE or both");
   if ((!args.detail || args.marks || args.htmlFile || args.pdfFile) && c != "oob")
     throw UsageError("--no-detail, --marks, --html and --pdf go with oob");
-  if (args.csvDir && c != "tables") throw UsageError("--csv goes with tables");
+  if (args.csvDir && c != "tables" && c != "edit") throw UsageError("--csv goes with tables and edit");
   if (args.backup && c != "roundtrip") throw UsageError("--backup goes with roundtrip");
   if (args.diffFormat && c != "diff") throw UsageError("--format goes with diff");
   return args;
@@ -347,11 +350,15 @@ int edit(const Arguments& args, editor::Editor& ed) {
   const std::string scriptName = fromInput ? "-" : args.files[2];
   const std::string script = fromInput ? readAll(stdin) : platform::readFileBytes(args.files[2], "edit list");
   if (platform::isUtf16(script)) throw std::runtime_error(platform::utf16Message(scriptName));
-  if (std::optional<editor::ScriptRefusal> refused = editor::applyEditScript(ed, script)) {
+  if (std::optional<editor::ScriptRefusal> refused =
+          editor::applyEditScript(ed, script, std::filesystem::current_path())) {
     std::cerr << shown(scriptName) << ":" << refused->line << ": refused: " << shown(refused->why) << "\n";
     return exitFound;
   }
-  return saveEdited(args, ed, args.files[1]);
+  const int saved = saveEdited(args, ed, args.files[1]);
+  // The tables as Export Tables as CSV would write them after these edits.
+  if (saved == exitFine && args.csvDir) editor::writeTableCsvFolder(ed, *args.csvDir);
+  return saved;
 }
 
 // The scenario to OUT and a changed order of battle to --oob-out, else over

@@ -1,6 +1,7 @@
 #include "editor/edit_script.h"
 
 #include "editor/edit_operations.h"
+#include "editor/table_import.h"
 
 #include "platform/code_page.h"
 #include "platform/shown_text.h"
@@ -148,6 +149,15 @@ void replaceAll(Editor& ed, const Table& table, std::string_view find, std::stri
   if (note.find("not changed") != std::string::npos || note.rfind("Nothing", 0) == 0) refuse(note);
 }
 
+// The tables back from a folder of CSV files, as the window's import makes
+// them: every change or none.
+void importTables(Editor& ed, const std::filesystem::path& folder) {
+  const ImportPlan plan = planTableImport(ed, readTableCsvFolder(folder));
+  if (plan.problem) refuse(describeImportProblem(*plan.problem));
+  if (plan.cells.empty()) refuse("the tables of " + inQuotes(folder.string()) + " change nothing");
+  if (std::optional<ImportProblem> refused = applyTableImport(ed, plan.cells)) refuse(describeImportProblem(*refused));
+}
+
 std::vector<std::string> fieldsOf(std::string_view line) {
   std::vector<std::string> fields;
   for (;;) {
@@ -158,8 +168,12 @@ std::vector<std::string> fieldsOf(std::string_view line) {
   }
 }
 
-void applyEdit(Editor& ed, const std::vector<std::string>& f) {
+// `raw` holds the fields as the script spelled them: a file's name stays in
+// the system's encoding.
+void applyEdit(Editor& ed, const std::vector<std::string>& f, const std::vector<std::string>& raw,
+               const std::filesystem::path& folder) {
   const std::string& what = f[0];
+  const auto file = [&](std::size_t field) { return folder / std::filesystem::path(raw.at(field)); };
   auto expect = [&](std::size_t count) {
     if (f.size() != count + 1) refuse(what + " takes " + std::to_string(count) + " fields after it");
   };
@@ -184,6 +198,23 @@ void applyEdit(Editor& ed, const std::vector<std::string>& f) {
   } else if (what == "replace-all") {
     expect(3);
     replaceAll(ed, tableNamed(f[1]), f[2], f[3]);
+  } else if (what == "undo") {
+    expect(0);
+    if (!ed.canUndo()) refuse("there is nothing to undo");
+    ed.undo();
+  } else if (what == "redo") {
+    expect(0);
+    if (!ed.canRedo()) refuse("there is nothing to redo");
+    ed.redo();
+  } else if (what == "import") {
+    expect(1);
+    importTables(ed, file(1));
+  } else if (what == "scen-oob") {
+    expect(1);
+    ed.OOBSelectExecute(file(1));
+  } else if (what == "scen-pdt") {
+    expect(1);
+    ed.PDTSelectExecute(file(1));
   } else {
     refuse("no edit " + inQuotes(what));
   }
@@ -191,7 +222,7 @@ void applyEdit(Editor& ed, const std::vector<std::string>& f) {
 
 }  // namespace
 
-std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script) {
+std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script, const std::filesystem::path& folder) {
   script = platform::withoutByteOrderMark(script);
   int number = 0;
   while (!script.empty()) {
@@ -204,7 +235,7 @@ std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script
     try {
       std::optional<std::string> bytes = platform::typedTextToWindows1252(line);
       if (!bytes) refuse("the line holds a character the scenario files cannot store (they are Windows-1252 text)");
-      applyEdit(ed, fieldsOf(*bytes));
+      applyEdit(ed, fieldsOf(*bytes), fieldsOf(line), folder);
     } catch (const EditRefused& refused) {
       return ScriptRefusal{number, refused.why};
     }

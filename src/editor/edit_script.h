@@ -10,7 +10,13 @@
 //   air        N  FIELD  VALUE                a box of the N-th air availability change
 //   air-delete N  UNIT_ID                     Delete Air Unit on that unit of the N-th change
 //   replace-all TABLE  FIND  REPLACE          as the Replace dialog's Replace All
+//   undo                                      Ctrl+Z: the last step taken back
+//   redo                                      Ctrl+Y: the last step taken back made again
+//   import     DIR                            File, Import Tables from CSV of DIR/<table>.csv
+//   scen-oob   FILE                           File, Scen OOB: the scenario names FILE's order of battle
+//   scen-pdt   FILE                           File, Scen PDT: the scenario names FILE as its unit data
 //
+// DIR and FILE are found in `folder` unless they are absolute.
 // TABLE is a tab caption, COLUMN a column heading, FIELD the caption of the
 // box. Empty lines and lines starting with '#' are passed over. A line of
 // UTF-8 is converted to the scenario files' Windows-1252; other bytes are
@@ -19,6 +25,7 @@
 
 #include "editor/editor.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +39,7 @@ struct ScriptRefusal {
 
 // Applies every line of `script`; stops at the first edit the window would
 // refuse and says why.
-std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script);
+std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script,
+                                             const std::filesystem::path& folder = {});
 
 }  // namespace editor

@@ -2,7 +2,9 @@
 // edit the window would refuse refused with its line.
 
 #include "editor/edit_script.h"
+#include "editor/exports.h"
 #include "editor_fixture.h"
+#include "platform/file_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -83,6 +85,65 @@ TEST(EditScript, RefusesWhatTheWindowRefusesWithItsLine) {
     EXPECT_EQ(basic.saved(), firstLineOnly.saved()) << c.line;
     EXPECT_EQ(basic.ed.oobText(), firstLineOnly.ed.oobText()) << c.line;
   }
+}
+
+// Each kind of edit, then undo: the bytes a save without edits writes, for
+// the scenario and the order of battle; then redo: the edited bytes again.
+TEST(EditScript, UndoAndRedoLinesTakeEachKindOfEditBackAndForth) {
+  OpenedBasic unedited;
+  const std::string uneditedScenario = unedited.saved();
+  const std::string uneditedOob = unedited.ed.oobText();
+
+  const testing_support::TempDir csv;
+  editor::writeTableCsvFolder(unedited.ed, csv.path());
+  std::string units = testing_support::readBytes(csv / "DataForm.csv");
+  units.replace(units.find(",90,"), 4, ",66,");
+  units.replace(units.find("Bersaglieri Rgt"), 15, "Arditi Rgt");
+  testing_support::writeBytes(csv / "DataForm.csv", units);
+
+  const std::string edits[] = {
+      "cell	Unit Editor	GE1	Current Strength	77",
+      "rename	IT1	Bersaglieri Regiment",
+      "retype	GE3	Guards",
+      "replace-all	Reinforcement Editor	Alpini	Alpine",
+      "import	" + csv.path().string(),
+  };
+  for (const std::string& edit : edits) {
+    OpenedBasic edited;
+    ASSERT_EQ(editor::applyEditScript(edited.ed, edit + "\n"), std::nullopt) << edit;
+    const std::string editedScenario = edited.saved();
+    const std::string editedOob = edited.ed.oobText();
+    ASSERT_TRUE(editedScenario != uneditedScenario || editedOob != uneditedOob) << edit;
+
+    OpenedBasic undone;
+    ASSERT_EQ(editor::applyEditScript(undone.ed, edit + "\nundo\n"), std::nullopt) << edit;
+    EXPECT_EQ(undone.saved(), uneditedScenario) << edit;
+    EXPECT_EQ(undone.ed.oobText(), uneditedOob) << edit;
+
+    OpenedBasic redone;
+    ASSERT_EQ(editor::applyEditScript(redone.ed, edit + "\nundo\nredo\n"), std::nullopt) << edit;
+    EXPECT_EQ(redone.saved(), editedScenario) << edit;
+    EXPECT_EQ(redone.ed.oobText(), editedOob) << edit;
+  }
+
+  OpenedBasic nothing;
+  for (const char* line : {"undo", "redo"}) {
+    const std::optional<editor::ScriptRefusal> refused = editor::applyEditScript(nothing.ed, std::string(line) + "\n");
+    ASSERT_TRUE(refused) << line;
+    EXPECT_EQ(refused->why, std::string("there is nothing to ") + line);
+  }
+}
+
+// Scen OOB and Scen PDT from a script name files found in the script's folder.
+TEST(EditScript, ScenOobAndScenPdtNameOtherFiles) {
+  OpenedBasic basic;
+  std::filesystem::copy_file(basic.dir / "test.oob", basic.dir / "other.oob");
+  testing_support::writeBytes(basic.dir / "other.pdt", "pdt\r\n");
+  ASSERT_EQ(editor::applyEditScript(basic.ed, "scen-oob\tother.oob\nscen-pdt\tother.pdt\n", basic.dir.path()),
+            std::nullopt);
+  const std::string saved = basic.saved();
+  EXPECT_THAT(saved, HasSubstr("\r\nother.oob\r\nother.pdt\r\n"));
+  EXPECT_THROW(editor::applyEditScript(basic.ed, "scen-oob\tnone.oob\n", basic.dir.path()), platform::FileError);
 }
 
 // A spreadsheet or editor that saves UTF-8 with a byte order mark puts it

@@ -168,6 +168,18 @@ TEST(ScenarioTool, EditAppliesTheScriptOrWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir / "bad.scn"));
   EXPECT_EQ(readBytes(dir / "in" / "test.oob"), readBytes(basic / "test.oob"));
 
+  // --csv: the tables after the edits, a rename shown in every table that lists the unit; nothing when refused.
+  Result exported = runTool(installDir() + "edit " + in + " " + (dir / "csv.scn").string() + " --oob-out " +
+                            (dir / "csv.oob").string() + " --csv " + (dir / "csv").string() + " " +
+                            (dir / "edits.tsv").string());
+  EXPECT_EQ(exported.status, 0) << exported.output;
+  for (const char* table : {"DataForm.csv", "AIOrderGrid.csv", "ReleaseGrid.csv"})
+    EXPECT_THAT(readBytes(dir / "csv" / table), HasSubstr(",\" Bersaglieri Regiment\",")) << table;
+  Result refusedCsv = runTool(installDir() + "edit " + in + " " + (dir / "bad.scn").string() + " --csv " +
+                              (dir / "badcsv").string() + " " + (dir / "bad.tsv").string());
+  EXPECT_EQ(refusedCsv.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "badcsv"));
+
   Result fromInput = runTool(installDir() + "edit " + in + " " + (dir / "piped.scn").string() + " - < " +
                              (dir / "edits.tsv").string());
   EXPECT_EQ(fromInput.status, 0) << fromInput.output;
