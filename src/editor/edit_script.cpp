@@ -76,6 +76,12 @@ void changeUnitEntry(Editor& ed, std::string_view unitId, const std::string* nam
   changeUnitEntryAt(ed, *table, rowOfUnit(ed, *table, unitId), name, type);
 }
 
+// A box takes only what its field can hold, as the window's boxes do when left.
+void typeIntoBox(Editor& ed, BoxId box, std::string_view value) {
+  if (std::string why = ed.boxRefusal(box, value); !why.empty()) refuse(why);
+  ed.boxTyped(box, std::string(value));
+}
+
 void typeIntoGroupBox(Editor& ed, int group, std::string_view field, std::string_view value) {
   const Table& table = tables::describe(GridId::ReinfGrid);
   turnTo(ed, table.tab);
@@ -96,7 +102,7 @@ void typeIntoGroupBox(Editor& ed, int group, std::string_view field, std::string
     refuseControlInBox(value);
     if (!tables::fitsMask(value, box.digits))
       refuse(std::string(field) + " takes 1 to " + std::to_string(box.digits) + " digits");
-    ed.boxTyped(box.box, std::string(value));
+    typeIntoBox(ed, box.box, value);
     return;
   }
   refuse("a reinforcement group has no box " + inQuotes(field));
@@ -123,7 +129,7 @@ void typeIntoAirBox(Editor& ed, int change, std::string_view field, std::string_
   for (const auto& [caption, box] : all) {
     if (caption != field) continue;
     refuseControlInBox(value);
-    ed.boxTyped(box, std::string(value));
+    typeIntoBox(ed, box, value);
     return;
   }
   refuse("an air availability change has no box " + inQuotes(field));
