@@ -100,7 +100,8 @@ void Editor::recordBoxStep(std::vector<BoxChange> values) {
     value.after = *boxField(value.box, value.record);
     if (value.after != value.before) step.boxes.push_back(value);
   }
-  history_.record(std::move(step));
+  // Nothing stored leaves the typing of a cell open.
+  if (!step.empty()) history_.record(std::move(step));
 }
 
 void Editor::changeBoxValues(const std::vector<BoxChange>& changes, bool undoing) {
