@@ -75,6 +75,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   if (!ed_.editCell(id_, index.column(), row, *bytes)) return false;
   // The row's red frames read other cells of the row.
   emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+  emit cellEdited();
   return true;
 }
 

@@ -36,6 +36,10 @@ public:
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+signals:
+  // The core kept a text typed into a cell.
+  void cellEdited();
+
 private:
   editor::Editor& ed_;
   editor::GridId id_;

@@ -67,6 +67,7 @@ GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, Q
   connect(keys_, &GridKeys::note, this, &GridView::note);
 
   connect(&current_, &CurrentCellModel::cellSelected, this, &GridView::coreEvent);
+  connect(&model_, &GridModel::cellEdited, this, &GridView::cellTyped);
   connect(qApp, &QApplication::focusChanged, this, &GridView::focusChanged);
   current_.showCoreCurrentCell();
 }

@@ -30,6 +30,8 @@ public:
 signals:
   // A grid event ran in the core (select-cell, enter, paste, undo): the window shows its state again.
   void coreEvent();
+  // A typed text was kept in a cell (no other event need follow, as at the last row).
+  void cellTyped();
   // An undo or redo ran: the window turns to the cell it changed.
   void historyStepped();
   // A short note for the user: why a key or typed text did nothing. An empty

@@ -229,13 +229,17 @@ void TForm1::connectEvents() {
 
   for (GridView* view : gridViews()) {
     connect(view, &GridView::coreEvent, this, [this] { refresh(); });
+    connect(view, &GridView::cellTyped, this, [this] { markTitleAfterTyping(); });
     connect(view, &GridView::historyStepped, this, [this] { run([this] { showUndoneCell(); }); });
     connect(view, &GridView::note, this, [this](const QString& text) { statusBar()->showMessage(text, noteTime); });
   }
-  // Typing in a box is a change before any event stores it.
+  // Typing in a box is a change before any event stores it; a box left with
+  // a text it does not take shows its last one again, and the note says why.
   for (QWidget* tab : {reinfTab_.TabSheet2, airTab_.TabSheet5})
-    for (MaskedBox* box : tab->findChildren<MaskedBox*>())
+    for (MaskedBox* box : tab->findChildren<MaskedBox*>()) {
       connect(box, &MaskedBox::typed, this, [this] { showTitle(); });
+      connect(box, &MaskedBox::left, this, [this] { refresh(); });
+    }
   connectUnitEntryEvents();
   connectSearchEvents();
 }
@@ -284,8 +288,10 @@ void TForm1::refresh() {
     commands_.SearchReplace->setEnabled(window.ReplaceEnabled);
   }
   if (changes.window || changes.unitPanel) Panel1->showState(ed_);
-  if (changes.reinfBoxes) reinfTab_.showState(ed_);
-  if (changes.airBoxes) airTab_.showState(ed_);
+  // A refused box went back to a text the core may have shown before: the box still shows what was typed.
+  const std::string boxNote = ed_.takeBoxNote();
+  if (changes.reinfBoxes || !boxNote.empty()) reinfTab_.showState(ed_);
+  if (changes.airBoxes || !boxNote.empty()) airTab_.showState(ed_);
   for (GridView* view : gridViews()) view->refresh();
   // After a rename the text is built anew only once it is in sight.
   if (printableStale() &&
@@ -293,6 +299,7 @@ void TForm1::refresh() {
     showPrintable();
   if (EditorPages->currentIndex() == editor::MapTab) showMap();
   if (changes.title) showTitle();
+  showNote(boxNote);
 }
 
 // The view reads the editor's lines itself and lays out only those in sight.

@@ -127,6 +127,9 @@ private:
   void chosenIn(const std::filesystem::path& file);
   // The file's name in the title, marked while anything is unsaved.
   void showTitle();
+  // A cell typed into: the mark appears at once. Once shown it stays until
+  // the next event, so typing on costs no look at the whole file per key.
+  void markTitleAfterTyping();
   // A note of the core (why an edit was refused) in the status bar; nothing for an empty one.
   void showNote(const std::string& note);
   // Shows the editor's state in every control.
@@ -160,6 +163,7 @@ private:
   std::unique_ptr<RecentFiles> recent_;
   QSettings* settings_ = nullptr;
   std::uint64_t shownPrintable_ = 0;  // the editor's printable generation on show
+  bool titleMarked_ = false;          // the title shows the unsaved mark
   bool printableStale() const { return shownPrintable_ != ed_.printableGeneration(); }
 };
 

@@ -3,6 +3,8 @@
 #include "app/code_page.h"
 #include "tables/reinf_grid.h"
 
+#include <QFocusEvent>
+
 #include <algorithm>
 
 namespace app {
@@ -32,6 +34,12 @@ MaskedBox::MaskedBox(const QString& name, std::size_t digits, QWidget* parent) :
   });
 }
 
+void MaskedBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // A menu opened from the box (Edit, Undo) or a switch to another window leaves the typing open.
+  if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) emit left();
+}
+
 void MaskedBox::showBox(const tables::EditBox& box) {
   if (everShown_ && box.text == shown_) return;
   everShown_ = true;
@@ -51,6 +59,7 @@ MaskedBox* editorBox(editor::Editor& ed, editor::BoxId box, const QString& name,
   auto* edit = new MaskedBox(name, digits, parent);
   edit->setGeometry(place);
   QObject::connect(edit, &MaskedBox::typed, edit, [&ed, box](const std::string& text) { ed.boxTyped(box, text); });
+  QObject::connect(edit, &MaskedBox::left, edit, [&ed, box] { ed.leaveBox(box); });
   return edit;
 }
 

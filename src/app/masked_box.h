@@ -26,6 +26,11 @@ public:
 signals:
   // The user typed: the text as the box now holds it, in file bytes.
   void typed(const std::string& text);
+  // The focus moved to another control of the window (not to a menu or another window).
+  void left();
+
+protected:
+  void focusOutEvent(QFocusEvent* event) override;
 
 private:
   void applyMask(const std::string& text);

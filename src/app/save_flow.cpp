@@ -26,11 +26,17 @@ QString fileName(const std::filesystem::path& file) { return shownName(file.file
 void TForm1::showTitle() {
   const std::filesystem::path& file = ed_.documentFile();
   if (file.empty()) {
+    titleMarked_ = false;
     setWindowTitle(applicationTitle);
     return;
   }
-  const QString mark = ed_.modified() ? QStringLiteral("*") : QString();
+  titleMarked_ = ed_.modified();
+  const QString mark = titleMarked_ ? QStringLiteral("*") : QString();
   setWindowTitle(fileName(file) + mark + QStringLiteral(" - ") + applicationTitle);
+}
+
+void TForm1::markTitleAfterTyping() {
+  if (!titleMarked_) showTitle();
 }
 
 bool TForm1::saveScenarioAs() {

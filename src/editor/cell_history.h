@@ -1,10 +1,12 @@
 #pragma once
 // Undo and redo of what the user typed or pasted into the tables and of the
 // unit entry changes: each step is a group of cell changes (one for a typed
-// cell, many for a paste) and the order-of-battle lines it changed.
+// cell, many for a paste), the order-of-battle lines and the box values it changed.
 
 #include "editor/editor_state.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,16 +37,26 @@ struct NameChange {
   std::string typeBefore, typeAfter;
 };
 
+// A value typed into a box and stored in its record: `record` is the
+// reinforcement group or the air availability change the box showed.
+struct BoxChange {
+  BoxId box;
+  std::size_t record = 0;
+  std::int32_t before = 0;
+  std::int32_t after = 0;
+};
+
 struct HistoryStep {
   std::vector<CellChange> cells;
   std::vector<TextChange> text;  // in the order they were made
   std::vector<NameChange> names;
-  bool empty() const { return cells.empty() && text.empty() && names.empty(); }
+  std::vector<BoxChange> boxes;
+  bool empty() const { return cells.empty() && text.empty() && names.empty() && boxes.empty(); }
 };
 
 class CellHistory {
 public:
-  void record(std::vector<CellChange> cells) { record(HistoryStep{std::move(cells), {}, {}}); }
+  void record(std::vector<CellChange> cells) { record(HistoryStep{std::move(cells), {}, {}, {}}); }
   void record(HistoryStep step) {
     typing_ = false;
     if (step.empty()) return;
@@ -55,7 +67,7 @@ public:
   // while typing stays open make one step, so Ctrl+Z restores the whole cell.
   void recordTyping(CellChange change) {
     if (typing_ && !undo_.empty() && undo_.back().cells.size() == 1 && undo_.back().text.empty() &&
-        undo_.back().names.empty()) {
+        undo_.back().names.empty() && undo_.back().boxes.empty()) {
       CellChange& last = undo_.back().cells.front();
       if (last.grid == change.grid && last.col == change.col && last.row == change.row) {
         last.after = std::move(change.after);
@@ -96,6 +108,7 @@ public:
       for (CellChange& cell : undo_[i].cells) joined.cells.push_back(std::move(cell));
       for (TextChange& text : undo_[i].text) joined.text.push_back(std::move(text));
       for (NameChange& name : undo_[i].names) joined.names.push_back(std::move(name));
+      for (BoxChange& box : undo_[i].boxes) joined.boxes.push_back(box);
     }
     undo_.resize(mark);
     undo_.push_back(std::move(joined));

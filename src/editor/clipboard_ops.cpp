@@ -71,26 +71,33 @@ int Editor::pasteCells(GridId id, int col, int row, std::string_view text) {
 void Editor::noteUndoneCell(const HistoryStep& step) {
   lastUndoneCell_.reset();
   if (!step.cells.empty()) lastUndoneCell_ = CellPlace{step.cells.front().grid, step.cells.front().col, step.cells.front().row};
+  else if (!step.boxes.empty()) lastUndoneCell_ = boxPlace(step.boxes.front());
 }
 
+// Typed boxes are stored first, as a step of their own: Ctrl+Z takes back
+// what was typed last, and a redo never skips what the boxes show.
 bool Editor::undo() {
+  storeBoxes();
   HistoryStep step = history_.takeUndo();
-  noteUndoneCell(step);
   for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it)
     table(it->grid).setCell(it->col, it->row, it->before);
   changeOobLines(step.text, true);
   showUnitNames(step.names, true);
   if (!step.text.empty()) showPanelUnit();
+  changeBoxValues(step.boxes, true);
+  noteUndoneCell(step);
   return !step.empty();
 }
 
 bool Editor::redo() {
+  storeBoxes();
   HistoryStep step = history_.takeRedo();
-  noteUndoneCell(step);
   for (const auto& change : step.cells) table(change.grid).setCell(change.col, change.row, change.after);
   changeOobLines(step.text, false);
   showUnitNames(step.names, false);
   if (!step.text.empty()) showPanelUnit();
+  changeBoxValues(step.boxes, false);
+  noteUndoneCell(step);
   return !step.empty();
 }
 

@@ -77,6 +77,12 @@ void changeUnitEntry(Editor& ed, std::string_view unitId, const std::string* nam
   changeUnitEntryAt(ed, *table, rowOfUnit(ed, *table, unitId), name, type);
 }
 
+// A box takes only what its field can hold, as the window's boxes do when left.
+void typeIntoBox(Editor& ed, BoxId box, std::string_view value) {
+  if (std::string why = ed.boxRefusal(box, value); !why.empty()) refuse(why);
+  ed.boxTyped(box, std::string(value));
+}
+
 void typeIntoGroupBox(Editor& ed, int group, std::string_view field, std::string_view value) {
   const Table& table = tables::describe(GridId::ReinfGrid);
   turnTo(ed, table.tab);
@@ -97,7 +103,7 @@ void typeIntoGroupBox(Editor& ed, int group, std::string_view field, std::string
     refuseControlInBox(value);
     if (!tables::fitsMask(value, box.digits))
       refuse(std::string(field) + " takes 1 to " + std::to_string(box.digits) + " digits");
-    ed.boxTyped(box.box, std::string(value));
+    typeIntoBox(ed, box.box, value);
     return;
   }
   refuse("a reinforcement group has no box " + inQuotes(field));
@@ -124,7 +130,7 @@ void typeIntoAirBox(Editor& ed, int change, std::string_view field, std::string_
   for (const auto& [caption, box] : all) {
     if (caption != field) continue;
     refuseControlInBox(value);
-    ed.boxTyped(box, std::string(value));
+    typeIntoBox(ed, box, value);
     return;
   }
   refuse("an air availability change has no box " + inQuotes(field));
@@ -200,12 +206,11 @@ void applyEdit(Editor& ed, const std::vector<std::string>& f, const std::vector<
     replaceAll(ed, tableNamed(f[1]), f[2], f[3]);
   } else if (what == "undo") {
     expect(0);
-    if (!ed.canUndo()) refuse("there is nothing to undo");
-    ed.undo();
+    // Boxes typed by the lines before are stored first, as a step of their own.
+    if (!ed.undo()) refuse("there is nothing to undo");
   } else if (what == "redo") {
     expect(0);
-    if (!ed.canRedo()) refuse("there is nothing to redo");
-    ed.redo();
+    if (!ed.redo()) refuse("there is nothing to redo");
   } else if (what == "import") {
     expect(1);
     importTables(ed, file(1));

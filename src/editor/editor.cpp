@@ -178,9 +178,12 @@ std::filesystem::path Editor::openedOobFile() const {
 }
 
 void Editor::storeBoxes() {
+  checkBoxes();
+  std::vector<BoxChange> values = boxValues();
   const bool reinf = tables::storeReinfBoxes(scenario_, reinfBoxes_);
   const bool air = tables::storeAirBoxes(scenario_, airBoxes_);
   if (reinf || air) ++recordsVersion_;
+  recordBoxStep(std::move(values));
 }
 
 void Editor::EditorPagsChange(int tab) {

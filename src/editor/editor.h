@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace editor {
@@ -206,8 +208,17 @@ public:
   const std::string& oobText() const;
 
   // The user typed `text` into a box: it is stored in its record when the
-  // row, the tab or the change shown moves on, or at a save.
+  // row, the tab or the change shown moves on, at a save and before an undo
+  // or redo, as one step of the history.
   void boxTyped(BoxId box, std::string text);
+  // Why a reinforcement or air box may not hold `text` (the number its field
+  // can hold, never nothing); empty when it may, and for the panel's boxes.
+  std::string boxRefusal(BoxId box, std::string_view text) const;
+  // The focus left `box`: a text it may not hold goes back to the last text it
+  // took. Returns why (also kept for takeBoxNote), empty when it was taken.
+  std::string leaveBox(BoxId box);
+  // Why a typed box went back since the last call (for the status bar), else empty.
+  std::string takeBoxNote() { return std::exchange(boxNote_, {}); }
   const tables::UnitPanelState& unitPanel() const { return unitPanel_; }
   const tables::ReinfBoxes& reinfBoxes() const { return reinfBoxes_; }
   const tables::AirBoxes& airBoxes() const { return airBoxes_; }
@@ -240,6 +251,17 @@ private:
   // What the boxes show is what is saved: typed reinforcement and air boxes
   // go into their records before a save, a change of tab or row and a step.
   void storeBoxes();
+  // Every typed box holding a text its field refuses goes back (storeBoxes does this first).
+  void checkBoxes();
+  // The values the reinforcement and air boxes show, read from their records
+  // (before == after); a step records those a store changed.
+  std::vector<BoxChange> boxValues();
+  void recordBoxStep(std::vector<BoxChange> values);
+  std::int32_t* boxField(BoxId box, std::size_t record);
+  // A step's box values put back (`undoing`) or made again, and shown.
+  void changeBoxValues(const std::vector<BoxChange>& changes, bool undoing);
+  // Where the window shows a box step: the group's first member row, or the air change's table.
+  std::optional<CellPlace> boxPlace(const BoxChange& change) const;
   // The order-of-battle file named when the scenario was opened, in its folder.
   std::filesystem::path openedOobFile() const;
   void loadOobText(std::string bytes, std::optional<std::filesystem::path> file,
@@ -327,6 +349,7 @@ private:
   search::SearchState search_;
   CellHistory history_;
   std::optional<CellPlace> lastUndoneCell_;
+  std::string boxNote_;  // why a typed box went back, until the window shows it
   // What takeShownChanges last reported as shown.
   struct Shown {
     WindowState window;

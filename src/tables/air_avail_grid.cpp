@@ -98,8 +98,10 @@ bool stepChangeStepper(AirBoxes& boxes, UpDownButton button) {
 }
 
 void showSteppedChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button) {
-  resetRows(grid, boxes);
-  if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return;
+  if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) {
+    resetRows(grid, boxes);
+    return;
+  }
   std::size_t current = *boxes.currentAirChange;
   storeBoxes(boxes, scenario.airChanges[current]);
   // A change that lists no unit stops the way up: neither it nor any change after it can be reached.
@@ -108,6 +110,12 @@ void showSteppedChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes&
   } else if (current > 0) {
     --current;
   }
+  showAirChange(grid, scenario, boxes, current);
+}
+
+void showAirChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t current) {
+  if (current >= scenario.airChanges.size()) return;
+  resetRows(grid, boxes);
   boxes.currentAirChange = current;
   showPosition(current, scenario.airChanges.size(), boxes);
   const scenario::AirChange& change = scenario.airChanges[current];

@@ -41,6 +41,10 @@ bool stepChangeStepper(AirBoxes& boxes, UpDownButton button);
 // members in file order.
 void showSteppedChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button);
 
+// Shows change `index` as the stepper would on reaching it (an undo or redo
+// of its boxes turns there); nothing when there is no such change.
+void showAirChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t index);
+
 // Marks the current row's member "Deleted" (never the last unit left) or
 // unmarks it, keeping unitCount equal to the members not marked.
 void toggleDeletedMember(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes);

@@ -18,14 +18,27 @@ namespace tables {
 struct EditBox {
   std::string text;
   bool edited = false;
+  // What the box held when it was last filled or left with a text it takes:
+  // a refused text goes back to it.
+  std::string accepted = text;
+  bool acceptedEdited = false;
 
   void show(std::string value) {
     text = std::move(value);
     edited = false;
+    accept();
   }
   void userEdit(std::string value) {
     text = std::move(value);
     edited = true;
+  }
+  void accept() {
+    accepted = text;
+    acceptedEdited = edited;
+  }
+  void revert() {
+    text = accepted;
+    edited = acceptedEdited;
   }
   bool operator==(const EditBox&) const = default;
 };

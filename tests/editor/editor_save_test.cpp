@@ -83,7 +83,7 @@ TEST(SaveScenario, TypedBoxesAreStoredBeforeEverySaveRowTabOrStep) {
 TEST(SaveScenario, TheStepperStoresTheAirBoxesAndStopsAtTheEnds) {
   OpenedBasic basic;
   auto& ed = basic.ed;
-  ed.boxTyped(editor::BoxId::AirTimeEdit, "1530");
+  ed.boxTyped(editor::BoxId::AirTimeEdit, "1500");
   ed.UpDown1Click(tables::UpDownButton::next);
   EXPECT_EQ(ed.airBoxes().currentAirChange, 1u);
   EXPECT_FALSE(ed.airBoxes().deleteAirEnabled);  // a change of one unit

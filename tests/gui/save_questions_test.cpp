@@ -55,6 +55,8 @@ class SaveQuestionsTest : public QObject {
 
 private slots:
   void titleNamesTheFileAndMarksChanges();
+  void aKeptCellEditMarksTheTitleAtOnce_data();
+  void aKeptCellEditMarksTheTitleAtOnce();
   void everyWayOutAsksAboutUnsavedChanges_data();
   void everyWayOutAsksAboutUnsavedChanges();
   void anUnsavedOrderOfBattleIsAskedAboutToo();
@@ -96,6 +98,41 @@ void SaveQuestionsTest::openRecentListsTheLastScenariosAndDropsGoneOnes() {
   recent->actions().constFirst()->trigger();
   QCOMPARE(w.form.windowTitle(), QStringLiteral("basic.scn - ") + appTitle);
   QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
+}
+
+void SaveQuestionsTest::aKeptCellEditMarksTheTitleAtOnce_data() {
+  QTest::addColumn<int>("tab");
+  QTest::addColumn<QString>("table");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<int>("row");  // -1: the table's last
+  QTest::addColumn<int>("key");  // pressed after the text; 0: none
+  QTest::newRow("last row, Enter") << int(editor::UnitEditorTab) << "DataForm" << 6 << -1 << int(Qt::Key_Return);
+  QTest::newRow("last row, no key") << int(editor::UnitEditorTab) << "DataForm" << 6 << -1 << 0;
+  QTest::newRow("first row, Enter") << int(editor::UnitEditorTab) << "DataForm" << 6 << 1 << int(Qt::Key_Return);
+  QTest::newRow("reinforcements, last row, Enter")
+      << int(editor::ReinforcementTab) << "ReinfGrid" << 8 << -1 << int(Qt::Key_Return);
+  QTest::newRow("reinforcements, last cell, Tab")
+      << int(editor::ReinforcementTab) << "ReinfGrid" << 8 << -1 << int(Qt::Key_Tab);
+}
+
+// Every text a cell keeps marks the title, also where no move follows.
+void SaveQuestionsTest::aKeptCellEditMarksTheTitleAtOnce() {
+  QFETCH(int, tab);
+  QFETCH(QString, table);
+  QFETCH(int, col);
+  QFETCH(int, row);
+  QFETCH(int, key);
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  clickTab(w, tab);
+  auto* view = w.find<app::GridView>(table.toLatin1().constData());
+  if (row < 0) row = app::GridModel::gridRow(view->model()->rowCount() - 1);
+  clickCell(view, col, row);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+  if (key != 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+  QCOMPARE(view->model()->index(app::GridModel::modelRow(row), col).data().toString(), QStringLiteral("7"));
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("basic.scn* - ") + appTitle);
 }
 
 void SaveQuestionsTest::titleNamesTheFileAndMarksChanges() {
