@@ -107,12 +107,15 @@ TEST(EditScript, UndoAndRedoLinesTakeEachKindOfEditBackAndForth) {
   testing_support::writeBytes(csv / "DataForm.csv", units);
 
   const std::string edits[] = {
-      "cell	Unit Editor	GE1	Current Strength	77",
-      "rename	IT1	Bersaglieri Regiment",
-      "retype	GE3	Guards",
-      "replace-all	Reinforcement Editor	Alpini	Alpine",
-      "import	" + csv.path().string(),
+      "cell\tUnit Editor\tGE1\tCurrent Strength\t77",
+      "rename\tIT1\tBersaglieri Regiment",
+      "retype\tGE3\tGuards",
+      "replace-all\tReinforcement Editor\tAlpini\tAlpine",
+      "import\t" + csv.path().string(),
+      "group\t1\tProtection\t5",
+      "air\t1\tDay\t9",
   };
+
   for (const std::string& edit : edits) {
     OpenedBasic edited;
     ASSERT_EQ(editor::applyEditScript(edited.ed, edit + "\n"), std::nullopt) << edit;
