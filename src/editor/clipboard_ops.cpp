@@ -73,13 +73,31 @@ void Editor::noteUndoneCell(const HistoryStep& step) {
   if (!step.cells.empty()) lastUndoneCell_ = CellPlace{step.cells.front().grid, step.cells.front().col, step.cells.front().row};
 }
 
+void Editor::changeAirMarks(const std::vector<AirMarkChange>& marks, bool undoing) {
+  if (marks.empty()) return;
+  ++recordsVersion_;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const AirMarkChange& mark = undoing ? marks[marks.size() - 1 - i] : marks[i];
+    // A mark is taken back where it can be seen: its change is stepped to.
+    if (airBoxes_.currentAirChange != mark.change) {
+      storeBoxes();
+      tables::showAirChange(airAvailGrid_, scenario_, airBoxes_, mark.change);
+    }
+    const int row = tables::setMemberMark(airAvailGrid_, scenario_, airBoxes_, mark.change, mark.member,
+                                          undoing ? !mark.deleted : mark.deleted);
+    if (!lastUndoneCell_ && row > 0) lastUndoneCell_ = CellPlace{GridId::AirAvailGrid, tables::AirAvailGridCol::status, row};
+  }
+}
+
 bool Editor::undo() {
   HistoryStep step = history_.takeUndo();
   noteUndoneCell(step);
   for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it)
     table(it->grid).setCell(it->col, it->row, it->before);
   changeOobLines(step.text, true);
+  changeAirMarks(step.airMarks, true);
   if (!step.text.empty()) showPanelUnit();
+  dropStalePanelUnit();
   return !step.empty();
 }
 
@@ -88,7 +106,9 @@ bool Editor::redo() {
   noteUndoneCell(step);
   for (const auto& change : step.cells) table(change.grid).setCell(change.col, change.row, change.after);
   changeOobLines(step.text, false);
+  changeAirMarks(step.airMarks, false);
   if (!step.text.empty()) showPanelUnit();
+  dropStalePanelUnit();
   return !step.empty();
 }
 
