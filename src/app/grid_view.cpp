@@ -116,15 +116,11 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-  const QModelIndex before = currentIndex();
+  // A click on any cell, the current one or a fixed one included, selects its
+  // row, so the labels, boxes and buttons work on the row highlighted.
+  current_.clicking(event->button() == Qt::LeftButton);
   QTableView::mousePressEvent(event);
-  const QModelIndex clicked = indexAt(event->position().toPoint());
-  // A click on the current cell selects its row as a click on any other does,
-  // so the labels and the entry panel show that row's unit.
-  if (event->button() == Qt::LeftButton && clicked.isValid() && clicked == before && clicked == currentIndex()) {
-    model_.editor().moveCurrentCell(model_.gridId(), clicked.column(), GridModel::gridRow(clicked.row()));
-    emit coreEvent();
-  }
+  current_.clicking(false);
   // A refused move closed the editor of the current cell; the cell keeps it.
   openEditorOnCurrent();
 }

@@ -28,8 +28,9 @@ int rowOf(const editor::Editor& ed, GridId grid, int idCol, std::string_view uni
   throw std::runtime_error("no row holds " + std::string(unitId));
 }
 
-// The first air change lists GEA, GEB and ITA: after opening in the nation
-// list's order (Italy first), after a step away and back in file order.
+// The first air change lists ITA, GEB and GEA: after opening grouped by
+// nation (Germany first, so GEB, GEA, ITA), after a step away and back in
+// file order, so GEB stands in another row.
 TEST(AirAvailClick, DeleteAirMarksTheClickedRowAndUndoBringsItBack) {
   struct Case {
     const char* what;
@@ -45,18 +46,25 @@ TEST(AirAvailClick, DeleteAirMarksTheClickedRowAndUndoBringsItBack) {
       {"stepped away and back, the unit name", true, tables::AirAvailGridCol::unitName},
       {"stepped away and back, the unit ID", true, tables::AirAvailGridCol::unitId},
   };
+  const std::string unedited = expectedWith("14 3 GEA GEB ITA", "14 3 ITA GEB GEA");
+  const std::string marked = expectedWith("14 3 GEA GEB ITA", "14 2 ITA GEA");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    OpenedBasic basic;
+    OpenedBasic basic(editor::SortMethod::SortOOB, false);
+    std::string scn = testing_support::readBytes(basic.scenarioFile);
+    scn.replace(scn.find("14 3 GEA GEB ITA"), 16, "14 3 ITA GEB GEA");
+    testing_support::writeBytes(basic.scenarioFile, scn);
     editor::Editor& ed = basic.ed;
+    ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
     ed.EditorPagsChange(editor::AirAvailTab);
     if (c.steppedAway) {
       ASSERT_TRUE(ed.UpDown1Click(tables::UpDownButton::next));
       ASSERT_TRUE(ed.UpDown1Click(tables::UpDownButton::previous));
     }
     const int row = rowOf(ed, GridId::AirAvailGrid, tables::AirAvailGridCol::unitId, "GEB");
+    EXPECT_EQ(row, c.steppedAway ? 2 : 1);
     // Another row is current first, so a mark on it would show.
-    const int other = row == 1 ? 2 : 1;
+    const int other = 3;
     ASSERT_TRUE(ed.clickCell(GridId::AirAvailGrid, tables::AirAvailGridCol::status, other));
     ASSERT_EQ(ed.grid(GridId::AirAvailGrid).row(), other);
 
@@ -69,15 +77,15 @@ TEST(AirAvailClick, DeleteAirMarksTheClickedRowAndUndoBringsItBack) {
     ed.DeleteAirClick();
     EXPECT_EQ(g.cell(tables::AirAvailGridCol::status, row), "Deleted");
     EXPECT_EQ(ed.airBoxes().airUnitNumb, "2");
-    EXPECT_EQ(basic.saved(), expectedWith("14 3 GEA GEB ITA", "14 2 GEA ITA"));
+    EXPECT_EQ(basic.saved(), marked);
 
     ASSERT_TRUE(ed.undo());
     EXPECT_EQ(g.cell(tables::AirAvailGridCol::status, row), "");
     EXPECT_EQ(ed.airBoxes().airUnitNumb, "3");
-    EXPECT_EQ(basic.saved(), expectedWith());
+    EXPECT_EQ(basic.saved(), unedited);
     ASSERT_TRUE(ed.redo());
     EXPECT_EQ(g.cell(tables::AirAvailGridCol::status, row), "Deleted");
-    EXPECT_EQ(basic.saved(), expectedWith("14 3 GEA GEB ITA", "14 2 GEA ITA"));
+    EXPECT_EQ(basic.saved(), marked);
   }
 }
 
