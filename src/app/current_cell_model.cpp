@@ -7,14 +7,6 @@ CurrentCellModel::CurrentCellModel(GridModel& model, QObject* parent)
 
 void CurrentCellModel::setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) {
   if (held_) return;
-  if (clicking_ && !showingCore_ && index.isValid()) {
-    // The current cell goes where the click rule puts it; the view selects
-    // the clicked cell itself, so a fixed one stays selected for copying.
-    grid_.editor().clickCell(grid_.gridId(), index.column(), GridModel::gridRow(index.row()));
-    show(coreCurrentCell(), QItemSelectionModel::NoUpdate);
-    emit cellSelected();
-    return;
-  }
   if (showingCore_ || !index.isValid() || index == currentIndex()) {
     QItemSelectionModel::setCurrentIndex(index, command);
     return;

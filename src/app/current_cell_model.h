@@ -21,9 +21,6 @@ public:
   void showCoreCurrentCell();
   // While held, moves the view asks for are not made (a drag selecting cells).
   void holdCurrent(bool hold) { held_ = hold; }
-  // While a mouse button clicks, a move the view asks for is a click: any
-  // cell of a data row, fixed ones too, makes its row current.
-  void clicking(bool click) { clicking_ = click; }
 
 signals:
   // The select-cell handling ran (allowed or not): labels and boxes may have changed.
@@ -36,7 +33,6 @@ private:
   GridModel& grid_;
   bool showingCore_ = false;
   bool held_ = false;
-  bool clicking_ = false;
 };
 
 }  // namespace app

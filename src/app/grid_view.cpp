@@ -116,11 +116,21 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-  // A click on any cell, the current one or a fixed one included, selects its
-  // row, so the labels, boxes and buttons work on the row highlighted.
-  current_.clicking(event->button() == Qt::LeftButton);
+  const QModelIndex clicked = indexAt(event->position().toPoint());
+  if (event->button() != Qt::LeftButton || !clicked.isValid()) {
+    QTableView::mousePressEvent(event);
+    openEditorOnCurrent();
+    return;
+  }
+  // A click on any cell, the current one or a fixed one included, makes its
+  // row current, so the labels, boxes and buttons work on the row
+  // highlighted. The view then only selects what was clicked, for copying.
+  model_.editor().clickCell(gridId(), clicked.column(), GridModel::gridRow(clicked.row()));
+  current_.showCoreCurrentCell();
+  current_.holdCurrent(true);
   QTableView::mousePressEvent(event);
-  current_.clicking(false);
+  current_.holdCurrent(false);
+  emit coreEvent();
   // A refused move closed the editor of the current cell; the cell keeps it.
   openEditorOnCurrent();
 }
