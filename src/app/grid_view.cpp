@@ -125,11 +125,12 @@ void GridView::mousePressEvent(QMouseEvent* event) {
   // A click on any cell, the current one or a fixed one included, makes its
   // row current, so the labels, boxes and buttons work on the row
   // highlighted. The view then only selects what was clicked, for copying.
-  model_.editor().clickCell(gridId(), clicked.column(), GridModel::gridRow(clicked.row()));
-  current_.showCoreCurrentCell();
+  // The table selects first, from the current cell as it was (Shift+click).
   current_.holdCurrent(true);
   QTableView::mousePressEvent(event);
   current_.holdCurrent(false);
+  model_.editor().clickCell(gridId(), clicked.column(), GridModel::gridRow(clicked.row()));
+  current_.showCoreCurrentCell(true);
   emit coreEvent();
   // A refused move closed the editor of the current cell; the cell keeps it.
   openEditorOnCurrent();

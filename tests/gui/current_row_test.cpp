@@ -104,7 +104,11 @@ void CurrentRowTest::theReinforcementBoxesChangeTheClickedRowsGroup() {
   QCOMPARE(caption->text(), QStringLiteral("Group 1 of 2"));
   QVERIFY(caption->isVisible());
 
-  gui_test::clickCell(grid, tables::ReinfGridCol::unitId, 3);
+  // Several rows selected: the current row is that of the cell clicked last.
+  gui_test::clickCell(grid, tables::ReinfGridCol::unitName, 1);
+  gui_test::clickCell(grid, tables::ReinfGridCol::unitId, 3, Qt::ShiftModifier);
+  QVERIFY(grid->selectionModel()->isSelected(gui_test::cellIndex(grid, tables::ReinfGridCol::unitName, 1)));
+  QVERIFY(grid->selectionModel()->isSelected(gui_test::cellIndex(grid, tables::ReinfGridCol::unitId, 3)));
   QCOMPARE(app::GridModel::gridRow(grid->currentIndex().row()), 3);
   QCOMPARE(caption->text(), QStringLiteral("Group 2 of 2"));
   auto* x = w.find<QLineEdit>("XEdit");
