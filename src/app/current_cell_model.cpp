@@ -19,9 +19,9 @@ void CurrentCellModel::setCurrentIndex(const QModelIndex& index, QItemSelectionM
   emit cellSelected();
 }
 
-void CurrentCellModel::showCoreCurrentCell() {
+void CurrentCellModel::showCoreCurrentCell(bool keepSelection) {
   const QModelIndex where = coreCurrentCell();
-  if (where != currentIndex()) show(where, QItemSelectionModel::Clear);
+  if (where != currentIndex()) show(where, keepSelection ? QItemSelectionModel::NoUpdate : QItemSelectionModel::Clear);
 }
 
 QModelIndex CurrentCellModel::coreCurrentCell() const {

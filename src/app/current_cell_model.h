@@ -17,8 +17,9 @@ public:
   void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override;
 
   // Shows the core's current cell without raising the select-cell handling;
-  // a cell the core moved to is shown with no other cell selected.
-  void showCoreCurrentCell();
+  // a cell the core moved to is shown with no other cell selected, unless the
+  // selection is kept (a click, whose view selects what was clicked).
+  void showCoreCurrentCell(bool keepSelection = false);
   // While held, moves the view asks for are not made (a drag selecting cells).
   void holdCurrent(bool hold) { held_ = hold; }
 

@@ -117,15 +117,22 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-  const QModelIndex before = currentIndex();
-  QTableView::mousePressEvent(event);
   const QModelIndex clicked = indexAt(event->position().toPoint());
-  // A click on the current cell selects its row as a click on any other does,
-  // so the labels and the entry panel show that row's unit.
-  if (event->button() == Qt::LeftButton && clicked.isValid() && clicked == before && clicked == currentIndex()) {
-    model_.editor().moveCurrentCell(model_.gridId(), clicked.column(), GridModel::gridRow(clicked.row()));
-    emit coreEvent();
+  if (event->button() != Qt::LeftButton || !clicked.isValid()) {
+    QTableView::mousePressEvent(event);
+    openEditorOnCurrent();
+    return;
   }
+  // A click on any cell, the current one or a fixed one included, makes its
+  // row current, so the labels, boxes and buttons work on the row
+  // highlighted. The view then only selects what was clicked, for copying.
+  // The table selects first, from the current cell as it was (Shift+click).
+  current_.holdCurrent(true);
+  QTableView::mousePressEvent(event);
+  current_.holdCurrent(false);
+  model_.editor().clickCell(gridId(), clicked.column(), GridModel::gridRow(clicked.row()));
+  current_.showCoreCurrentCell(true);
+  emit coreEvent();
   // A refused move closed the editor of the current cell; the cell keeps it.
   openEditorOnCurrent();
 }

@@ -46,6 +46,7 @@ ReinfTab buildReinfTab(editor::Editor& ed) {
   t.ProtectEdit = box(editor::BoxId::ProtectEdit, QStringLiteral("ProtectEdit"), tables::protectDigits, 424, 33);
   t.XEdit = box(editor::BoxId::XEdit, QStringLiteral("XEdit"), tables::coordDigits, 496, 49);
   t.YEdit = box(editor::BoxId::YEdit, QStringLiteral("YEdit"), tables::coordDigits, 560, 49);
+  t.ReinfGroupNumb = placeLabel(sheet, QStringLiteral("ReinfGroupNumb"), QString(), 624, 44);
 
   t.ReinfGrid = new GridView(ed, editor::GridId::ReinfGrid, QStringLiteral("ReinfGrid"), sheet);
   sheet->fillBelow(t.ReinfGrid, 72);
@@ -64,6 +65,7 @@ void ReinfTab::showState(const editor::Editor& ed) const {
   ProtectEdit->showBox(boxes.protectEdit);
   XEdit->showBox(boxes.xEdit);
   YEdit->showBox(boxes.yEdit);
+  setLabelText(ReinfGroupNumb, fromCodePage(boxes.groupNumb));
 }
 
 }  // namespace app

@@ -26,6 +26,7 @@ struct ReinfTab {
   MaskedBox* ProtectEdit = nullptr;
   MaskedBox* XEdit = nullptr;
   MaskedBox* YEdit = nullptr;
+  QLabel* ReinfGroupNumb = nullptr;  // "Group n of m": the group the boxes show
   GridView* ReinfGrid = nullptr;
 
   void showState(const editor::Editor& ed) const;

@@ -1,7 +1,8 @@
 #pragma once
-// Undo and redo of what the user typed or pasted into the tables and of the
-// unit entry changes: each step is a group of cell changes (one for a typed
-// cell, many for a paste), the order-of-battle lines and the box values it changed.
+// Undo and redo of what the user typed or pasted into the tables, of the
+// unit entry changes and of Delete Air Unit: each step is a group of cell
+// changes (one for a typed cell, many for a paste), the order-of-battle lines,
+// the box values and the air members' marks it changed.
 
 #include "editor/editor_state.h"
 
@@ -46,17 +47,31 @@ struct BoxChange {
   std::int32_t after = 0;
 };
 
+// A member of an air availability change marked "Deleted" (`deleted`) or unmarked.
+struct AirMarkChange {
+  std::size_t change = 0;  // index into Scenario::airChanges
+  std::size_t member = 0;  // index into its members
+  bool deleted = false;
+};
+
 struct HistoryStep {
   std::vector<CellChange> cells;
   std::vector<TextChange> text;  // in the order they were made
   std::vector<NameChange> names;
   std::vector<BoxChange> boxes;
-  bool empty() const { return cells.empty() && text.empty() && names.empty() && boxes.empty(); }
+  std::vector<AirMarkChange> airMarks;
+  bool empty() const {
+    return cells.empty() && text.empty() && names.empty() && boxes.empty() && airMarks.empty();
+  }
 };
 
 class CellHistory {
 public:
-  void record(std::vector<CellChange> cells) { record(HistoryStep{std::move(cells), {}, {}, {}}); }
+  void record(std::vector<CellChange> cells) {
+    HistoryStep step;
+    step.cells = std::move(cells);
+    record(std::move(step));
+  }
   void record(HistoryStep step) {
     typing_ = false;
     if (step.empty()) return;
@@ -67,7 +82,7 @@ public:
   // while typing stays open make one step, so Ctrl+Z restores the whole cell.
   void recordTyping(CellChange change) {
     if (typing_ && !undo_.empty() && undo_.back().cells.size() == 1 && undo_.back().text.empty() &&
-        undo_.back().names.empty() && undo_.back().boxes.empty()) {
+        undo_.back().names.empty() && undo_.back().boxes.empty() && undo_.back().airMarks.empty()) {
       CellChange& last = undo_.back().cells.front();
       if (last.grid == change.grid && last.col == change.col && last.row == change.row) {
         last.after = std::move(change.after);
@@ -109,6 +124,7 @@ public:
       for (TextChange& text : undo_[i].text) joined.text.push_back(std::move(text));
       for (NameChange& name : undo_[i].names) joined.names.push_back(std::move(name));
       for (BoxChange& box : undo_[i].boxes) joined.boxes.push_back(box);
+      for (const AirMarkChange& air : undo_[i].airMarks) joined.airMarks.push_back(air);
     }
     undo_.resize(mark);
     undo_.push_back(std::move(joined));

@@ -74,6 +74,22 @@ void Editor::noteUndoneCell(const HistoryStep& step) {
   else if (!step.boxes.empty()) lastUndoneCell_ = boxPlace(step.boxes.front());
 }
 
+void Editor::changeAirMarks(const std::vector<AirMarkChange>& marks, bool undoing) {
+  if (marks.empty()) return;
+  ++recordsVersion_;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const AirMarkChange& mark = undoing ? marks[marks.size() - 1 - i] : marks[i];
+    // A mark is taken back where it can be seen: its change is stepped to.
+    if (airBoxes_.currentAirChange != mark.change) {
+      storeBoxes();
+      tables::showAirChange(airAvailGrid_, scenario_, airBoxes_, mark.change);
+    }
+    const int row = tables::setMemberMark(airAvailGrid_, scenario_, airBoxes_, mark.change, mark.member,
+                                          undoing ? !mark.deleted : mark.deleted);
+    if (!lastUndoneCell_ && row > 0) lastUndoneCell_ = CellPlace{GridId::AirAvailGrid, tables::AirAvailGridCol::status, row};
+  }
+}
+
 // Typed boxes are stored first, as a step of their own: Ctrl+Z takes back
 // what was typed last, and a redo never skips what the boxes show.
 bool Editor::undo() {
@@ -86,6 +102,8 @@ bool Editor::undo() {
   if (!step.text.empty()) showPanelUnit();
   changeBoxValues(step.boxes, true);
   noteUndoneCell(step);
+  changeAirMarks(step.airMarks, true);
+  dropStalePanelUnit();
   return !step.empty();
 }
 
@@ -98,6 +116,8 @@ bool Editor::redo() {
   if (!step.text.empty()) showPanelUnit();
   changeBoxValues(step.boxes, false);
   noteUndoneCell(step);
+  changeAirMarks(step.airMarks, false);
+  dropStalePanelUnit();
   return !step.empty();
 }
 

@@ -197,11 +197,13 @@ void Editor::EditorPagsChange(int tab) {
   window_.ReplaceEnabled = window_.Panel1Visible;
   if (table == nullptr) {
     window_.FindEnabled = false;
+    dropStalePanelUnit();
     return;
   }
   const tables::StringGrid& g = grid(table->id);
   selectCell(table->id, g.col(), g.row());  // for its labels only: the answer is ignored
   gridEnter(table->id);
+  dropStalePanelUnit();
 }
 
 tables::SelectContext Editor::selectContext() {
@@ -223,10 +225,14 @@ bool Editor::selectable(GridId id, int col, int row) const {
 bool Editor::moveCurrentCell(GridId id, int col, int row) {
   if (!selectable(id, col, row)) return false;
   tables::StringGrid& g = table(id);
-  if (!selectCell(id, col, row)) return false;
+  if (!selectCell(id, col, row)) {
+    dropStalePanelUnit();  // it may show the row refused
+    return false;
+  }
   history_.endTyping();
   g.setCol(col);
   g.setRow(row);
+  dropStalePanelUnit();
   return true;
 }
 
@@ -304,8 +310,13 @@ bool Editor::UpDown1Click(tables::UpDownButton button) {
 }
 
 void Editor::DeleteAirClick() {
+  const std::vector<tables::MemberMark> marked = tables::toggleDeletedMember(airAvailGrid_, scenario_, airBoxes_);
+  if (marked.empty()) return;
   ++recordsVersion_;
-  tables::toggleDeletedMember(airAvailGrid_, scenario_, airBoxes_);
+  HistoryStep step;
+  for (const tables::MemberMark& mark : marked)
+    step.airMarks.push_back({*airBoxes_.currentAirChange, mark.member, mark.deleted});
+  history_.record(std::move(step));
 }
 
 }  // namespace editor

@@ -78,11 +78,17 @@ public:
 
   // Grid events. A move of the current cell is allowed or refused by the
   // table's select-cell rule; entering a grid moves to its entry column.
-  bool selectCell(GridId grid, int col, int row);
   // A fixed column, the header row or a cell outside the table is never
   // selected, and its select-cell handling does not run.
   bool moveCurrentCell(GridId grid, int col, int row);
   bool selectable(GridId grid, int col, int row) const;
+  // A click on any cell of a data row, fixed cells included: the row becomes
+  // current and its select-cell handling runs, so what is highlighted is what
+  // the buttons and boxes act on. The current column stays if it takes
+  // typing, else it becomes the row's first column that does (in a table
+  // that takes no typing, its first column that is not fixed). False for the
+  // header row, a cell outside the table, or a move the table refuses.
+  bool clickCell(GridId grid, int col, int row);
   // The next cell after the current one, in `step` (1 or -1) across the rows
   // (Tab) or down the column (Enter), that is shown and takes typing; nothing
   // once the table's first or last such cell is passed.
@@ -294,6 +300,16 @@ private:
   // built anew from the current order of battle when it is next shown.
   void showUnitNames(const std::vector<NameChange>& names, bool undoing);
   void noteUndoneCell(const HistoryStep& step);
+  // The marks of a step put back (`undoing`) or made again, each change
+  // shown as the stepper would show it.
+  void changeAirMarks(const std::vector<AirMarkChange>& marks, bool undoing);
+  // The select-cell handling of (col, row), without moving the current cell.
+  bool selectCell(GridId grid, int col, int row);
+  // The column the current cell takes on `row` after a click on `col`.
+  std::optional<int> clickedColumn(GridId grid, int col, int row) const;
+  // The panel keeps a unit only while it is the active table's current row:
+  // Update OOB must never change a unit the user no longer sees highlighted.
+  void dropStalePanelUnit();
   tables::SelectContext selectContext();
   tables::EditBox& editBox(BoxId box);
   void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);

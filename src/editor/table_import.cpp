@@ -170,6 +170,7 @@ ImportPlan planTableImport(const Editor& ed, const std::vector<TableCsv>& files)
 }
 
 std::optional<ImportProblem> applyTableImport(Editor& ed, const std::vector<ImportedCell>& cells) {
+  const int tab = ed.window().activeTab;
   const std::size_t mark = ed.beginJoinedEdits();
   std::optional<ImportProblem> refused;
   for (std::size_t i = 0; i < cells.size() && !refused;) {
@@ -205,6 +206,9 @@ std::optional<ImportProblem> applyTableImport(Editor& ed, const std::vector<Impo
   }
   // Nothing of a refused import stays.
   if (ed.endJoinedEdits(mark) && refused) ed.undo();
+  // The edits turned to each table as the window does; the window still shows
+  // the tab it was on, and its current row is what the panel may act on.
+  turnTo(ed, tab);
   return refused;
 }
 

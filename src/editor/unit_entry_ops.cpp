@@ -111,7 +111,7 @@ std::optional<Editor::UnitEntryTarget> Editor::unitEntryTarget() const {
   if (!scenarioLoaded_) return std::nullopt;
   UnitEntryTarget target{};
   if (window_.activeTab == UnitEditorTab) {
-    target = {GridId::DataForm, unitPanel_.selectedUnitRow, tables::DataFormCol::unitId,
+    target = {GridId::DataForm, dataForm_.row(), tables::DataFormCol::unitId,
               tables::DataFormCol::unitName, tables::DataFormCol::unitType};
   } else if (window_.activeTab == ReinforcementTab) {
     target = {GridId::ReinfGrid, reinfGrid_.row(), tables::ReinfGridCol::unitId, tables::ReinfGridCol::unitName,
@@ -119,7 +119,8 @@ std::optional<Editor::UnitEntryTarget> Editor::unitEntryTarget() const {
   } else {
     return std::nullopt;  // the panel is hidden on the other tabs
   }
-  // Before any row of this scenario was selected the panel shows no unit.
+  // The current row: what the table highlights. Before any row of this
+  // scenario was selected the panel shows no unit.
   const tables::StringGrid& g = grid(target.grid);
   if (target.row < tables::StringGrid::fixedRows || target.row >= g.rowCount()) return std::nullopt;
   if (unitPanel_.shownUnitId.empty() || g.cell(target.idCol, target.row) != unitPanel_.shownUnitId)

@@ -113,12 +113,12 @@ void showSteppedChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes&
   showAirChange(grid, scenario, boxes, current);
 }
 
-void showAirChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t current) {
-  if (current >= scenario.airChanges.size()) return;
+void showAirChange(StringGrid& grid, const scenario::Scenario& scenario, AirBoxes& boxes, std::size_t index) {
+  if (index >= scenario.airChanges.size()) return;
   resetRows(grid, boxes);
-  boxes.currentAirChange = current;
-  showPosition(current, scenario.airChanges.size(), boxes);
-  const scenario::AirChange& change = scenario.airChanges[current];
+  boxes.currentAirChange = index;
+  showPosition(index, scenario.airChanges.size(), boxes);
+  const scenario::AirChange& change = scenario.airChanges[index];
   showChange(change, boxes);
   for (std::size_t i = 0; i < change.members.size(); ++i) {
     boxes.rowMembers.push_back(i);
@@ -127,9 +127,25 @@ void showAirChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& box
   boxes.deleteAirEnabled = change.unitCount != 1;
 }
 
-void toggleDeletedMember(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes) {
-  if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return;
-  if (boxes.rowMembers.empty()) return;  // the table's one row is blank
+int setMemberMark(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t changeIndex,
+                  std::size_t member, bool deleted) {
+  if (changeIndex >= scenario.airChanges.size()) return 0;
+  scenario::AirChange& change = scenario.airChanges[changeIndex];
+  if (member >= change.members.size() || change.members[member].deleted == deleted) return 0;
+  change.members[member].deleted = deleted;
+  change.unitCount += deleted ? -1 : 1;
+  if (boxes.currentAirChange != changeIndex) return 0;
+  boxes.airUnitNumb = std::to_string(change.unitCount);
+  const auto shown = std::find(boxes.rowMembers.begin(), boxes.rowMembers.end(), member);
+  if (shown == boxes.rowMembers.end()) return 0;  // of no listed nation: not listed since the open
+  const int row = static_cast<int>(shown - boxes.rowMembers.begin()) + 1;
+  grid.setCell(AirAvailGridCol::status, row, deleted ? scenario::deletedMark : "");
+  return row;
+}
+
+std::vector<MemberMark> toggleDeletedMember(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes) {
+  if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return {};
+  if (boxes.rowMembers.empty()) return {};  // the table's one row is blank
   scenario::AirChange& change = scenario.airChanges[*boxes.currentAirChange];
   const int row = grid.row();
   const bool deleted = grid.cell(AirAvailGridCol::status, row) == scenario::deletedMark;
@@ -140,14 +156,18 @@ void toggleDeletedMember(StringGrid& grid, scenario::Scenario& scenario, AirBoxe
     grid.setCell(AirAvailGridCol::status, row, "");
     ++change.unitCount;
   } else {
-    return;  // the last unit of a change cannot be taken out
+    return {};  // the last unit of a change cannot be taken out
   }
   boxes.airUnitNumb = std::to_string(change.unitCount);
+  std::vector<MemberMark> marked;
   for (std::size_t r = 0; r < boxes.rowMembers.size(); ++r) {
     const std::size_t member = boxes.rowMembers[r];
-    if (member < change.members.size())
-      change.members[member].deleted = grid.cell(AirAvailGridCol::status, static_cast<int>(r) + 1) == scenario::deletedMark;
+    if (member >= change.members.size()) continue;
+    const bool now = grid.cell(AirAvailGridCol::status, static_cast<int>(r) + 1) == scenario::deletedMark;
+    if (change.members[member].deleted != now) marked.push_back({member, now});
+    change.members[member].deleted = now;
   }
+  return marked;
 }
 
 bool AirAvailGridSelectCell(const StringGrid& grid, int, int row, std::string& parentHQs) {

@@ -41,13 +41,28 @@ bool stepChangeStepper(AirBoxes& boxes, UpDownButton button);
 // members in file order.
 void showSteppedChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button);
 
-// Shows change `index` as the stepper would on reaching it (an undo or redo
-// of its boxes turns there); nothing when there is no such change.
-void showAirChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t index);
+// A member whose mark changed: its index in the current change's members and
+// whether it is now "Deleted".
+struct MemberMark {
+  std::size_t member = 0;
+  bool deleted = false;
+};
 
 // Marks the current row's member "Deleted" (never the last unit left) or
-// unmarks it, keeping unitCount equal to the members not marked.
-void toggleDeletedMember(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes);
+// unmarks it, keeping unitCount equal to the members not marked. Returns the
+// members whose mark changed.
+std::vector<MemberMark> toggleDeletedMember(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes);
+
+// Shows change `index` as a step to it would, its members in file order (an
+// undo or redo turns there); the boxes are stored by the caller first.
+// Nothing when there is no such change.
+void showAirChange(StringGrid& grid, const scenario::Scenario& scenario, AirBoxes& boxes, std::size_t index);
+
+// Sets a member's mark again (undo and redo of Delete Air Unit), with
+// unitCount, and the member's row and count label while its change is shown.
+// Returns the member's row, or 0 when the change is not shown.
+int setMemberMark(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t change,
+                  std::size_t member, bool deleted);
 
 // Sets ParentHQs to the row's chain of command; the selection is never refused.
 bool AirAvailGridSelectCell(const StringGrid& grid, int col, int row, std::string& parentHQs);

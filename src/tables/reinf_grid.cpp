@@ -56,6 +56,7 @@ void layoutReinfGrid(StringGrid& grid) { applyLayout(grid, layout); }
 void fillReinfGrid(StringGrid& grid, scenario::Scenario& scenario, ReinfBoxes& boxes) {
   boxes.reinfCount = std::to_string(scenario.groupCount);
   boxes.currentGroup.reset();
+  boxes.groupNumb.clear();  // no group of this scenario is shown yet
   resetTable(grid, layout, ReinfGridCol::fatigue);
   int row = 1;
   for (std::size_t i = scenario.firstGroupMember; i < scenario.units.size(); ++i, ++row) {
@@ -84,8 +85,11 @@ bool ReinfGridSelectCell(const StringGrid& grid, int col, int row, scenario::Sce
   if (groupNumber >= 1 && static_cast<std::size_t>(groupNumber) <= scenario.groups.size()) {
     boxes.currentGroup = static_cast<std::size_t>(groupNumber - 1);
     showGroup(scenario.groups[*boxes.currentGroup], boxes);
+    // Says which group the boxes change, as "Change n of m" does for air.
+    boxes.groupNumb = "Group " + std::to_string(groupNumber) + " of " + std::to_string(scenario.groups.size());
   } else {
     boxes.currentGroup.reset();
+    boxes.groupNumb.clear();
   }
   return allowed;
 }

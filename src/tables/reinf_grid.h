@@ -49,7 +49,7 @@ void fillReinfGrid(StringGrid& grid, scenario::Scenario& scenario, ReinfBoxes& b
 
 // Selecting (col, row): only strength and fatigue may become current. On a
 // member row it also fills the panel and ParentHQs, stores the boxes the user
-// typed into the group shown so far, and shows the row's group.
+// typed into the group shown so far, and shows the row's group and its caption.
 bool ReinfGridSelectCell(const StringGrid& grid, int col, int row, scenario::Scenario& scenario, UnitPanelState& panel,
                          std::string& parentHQs, ReinfBoxes& boxes);
 

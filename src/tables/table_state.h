@@ -70,6 +70,7 @@ struct ReinfBoxes {
   EditBox xEdit;
   EditBox yEdit;
   std::optional<std::size_t> currentGroup;  // index into Scenario::groups
+  std::string groupNumb;                    // "Group n of m"; empty while no group is shown
 
   // A box typed into that its group does not hold yet.
   bool typed() const { return chanceEdit.edited || protectEdit.edited || xEdit.edited || yEdit.edited; }

@@ -6,6 +6,7 @@
 #include "app/grid_view.h"
 #include "app/printable_view.h"
 #include "app/unit_panel.h"
+#include "tables/data_form.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ private slots:
   void noTextIsCutOrRunsIntoTheNext();
   void tabChangeSetsFindReplaceAndThePanel_data();
   void tabChangeSetsFindReplaceAndThePanel();
-  void refusedMoveLeavesTheCurrentCell();
+  void aClickOnAFixedCellMakesItsRowCurrent();
   void editedStrengthIsSavedAndASecondSaveKeepsABackup();
   void failedSavesShowTheErrorAndKeepTheEdits();
   void printsTheWholeTextAndTheSelectionToPdf();
@@ -377,7 +378,7 @@ void MainWindowTest::tabChangeSetsFindReplaceAndThePanel() {
   QVERIFY(w.find<app::UnitPanel>("Panel1")->isVisible());
 }
 
-void MainWindowTest::refusedMoveLeavesTheCurrentCell() {
+void MainWindowTest::aClickOnAFixedCellMakesItsRowCurrent() {
   Window w;
   QVERIFY(w.ready());
   w.open();
@@ -386,11 +387,16 @@ void MainWindowTest::refusedMoveLeavesTheCurrentCell() {
   QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 1));
   QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);  // the cell editor is open
 
-  // "Unit Name" of IT1's row: a fixed cell is never selected, and its row's select-cell handling does not run.
+  // "Unit Name" of IT1's row: the row becomes current in the column that was
+  // current, its select-cell handling runs, and the clicked cell stays
+  // selected for copying.
   clickCell(dataForm, 2, 2);
-  QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 1));
-  QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral("1st Panzer Rgt"));
-  QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QStringLiteral("XII Corps, 7th Army"));
+  QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 2));
+  QVERIFY(dataForm->selectionModel()->isSelected(cellIndex(dataForm, 2, 2)));
+  QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral("Bersaglieri Rgt"));
+  const std::string_view chain = w.form.editor().grid(editor::GridId::DataForm).cell(tables::DataFormCol::commandChain, 2);
+  QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QString::fromLatin1(chain.data(), static_cast<qsizetype>(chain.size())));
+  QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);  // on the current cell
 }
 
 void MainWindowTest::editedStrengthIsSavedAndASecondSaveKeepsABackup() {
