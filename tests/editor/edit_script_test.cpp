@@ -114,6 +114,7 @@ TEST(EditScript, UndoAndRedoLinesTakeEachKindOfEditBackAndForth) {
       "import\t" + csv.path().string(),
       "group\t1\tProtection\t5",
       "air\t1\tDay\t9",
+      "air-delete\t1\tGEB",
   };
 
   for (const std::string& edit : edits) {
