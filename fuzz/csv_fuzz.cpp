@@ -2,7 +2,7 @@
 // order; and records written with every field quoted read back as they were
 // (the input split into records at byte 2 and into fields at byte 1).
 
-#include "editor/csv_reader.h"
+#include "platform/csv_reader.h"
 #include "fuzz_check.h"
 
 #include <cstdint>
@@ -11,10 +11,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::asBytes(data, size);
-  for (char separator : {',', ';', editor::guessCsvSeparator(bytes)}) {
-    const editor::CsvRead read = editor::readCsv(bytes, separator);
+  for (char separator : {',', ';', platform::guessCsvSeparator(bytes)}) {
+    const platform::CsvRead read = platform::readCsv(bytes, separator);
     int line = 0;
-    for (const editor::CsvRecord& record : read.records) {
+    for (const platform::CsvRecord& record : read.records) {
       FUZZ_CHECK(record.line > line, "records in rising line order");
       FUZZ_CHECK(!record.fields.empty(), "a record has a field");
       line = record.line;
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     written += "\r\n";
   }
-  const editor::CsvRead back = editor::readCsv(written, ',');
+  const platform::CsvRead back = platform::readCsv(written, ',');
   FUZZ_CHECK(!back.error, "quoted fields always close");
   FUZZ_CHECK(back.records.size() == records.size(), "as many records as written");
   for (std::size_t r = 0; r < records.size(); ++r)

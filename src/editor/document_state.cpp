@@ -3,8 +3,8 @@
 
 #include "editor/editor.h"
 
-#include "editor/oob_text.h"
 #include "platform/file_stamp.h"
+#include "platform/path_names.h"
 
 #include <functional>
 #include <string_view>
@@ -16,7 +16,7 @@ bool Editor::changedOnDisk(const std::filesystem::path& file) const {
   std::optional<platform::FileStamp> now = platform::currentStamp(file);
   if (!now) return false;  // nothing there to overwrite
   bool sameFile = (now->device == documentStamp_->device && now->inode == documentStamp_->inode) ||
-                  canonicalPath(file) == canonicalPath(documentFile_);
+                  platform::canonicalPath(file) == platform::canonicalPath(documentFile_);
   return sameFile && *now != *documentStamp_;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/file_error.h"
 #include "platform/install_folder.h"
 #include "platform/line_reader.h"
+#include "platform/path_names.h"
 #include "platform/path_resolve.h"
 #include "scenario/nation_list.h"
 #include "tables/ai_order_grid.h"
@@ -108,7 +109,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
     oob = platform::readFileWithStamp(oobFile, "order-of-battle file");
     // Save OOB may write back only to a plain file name of the scenario's
     // folder: a name read from a scenario must not steer a write elsewhere.
-    if (isBareFileName(scenario_.oobFileName)) oobTextFile = oobFile;
+    if (platform::isBareFileName(scenario_.oobFileName)) oobTextFile = oobFile;
   } catch (const platform::FileError& error) {
     problems.emplace_back(error.what());
   }

@@ -11,13 +11,4 @@ namespace editor {
 // character per line break).
 std::string joinedLines(std::string bytes);
 
-// A plain file name: no folder part, no drive, not "." or "..".
-bool isBareFileName(std::string_view name);
-
-// The part of a chosen path after its last '/' or '\'.
-std::string bareName(std::string_view path);
-
-// The path with links, "." and ".." resolved as far as it exists.
-std::filesystem::path canonicalPath(const std::filesystem::path& path);
-
 }  // namespace editor

@@ -1,6 +1,6 @@
 #include "editor/table_import.h"
 
-#include "editor/csv_reader.h"
+#include "platform/csv_reader.h"
 #include "editor/edit_operations.h"
 #include "editor/spreadsheet_formulas.h"
 #include "platform/code_page.h"
@@ -56,7 +56,7 @@ struct Columns {
 };
 
 Columns columnsOf(const TableCsv& csv, const TableDescription& table, const tables::StringGrid& grid,
-                  const CsvRecord& header) {
+                  const platform::CsvRecord& header) {
   Columns columns;
   for (std::size_t f = 0; f < header.fields.size(); ++f) {
     std::optional<std::string> heading = platform::typedTextToWindows1252(header.fields[f]);
@@ -78,7 +78,7 @@ void planTable(const Editor& ed, const TableCsv& csv, std::vector<ImportedCell>&
   const TableDescription& table = tables::describe(csv.grid);
   const tables::StringGrid& grid = ed.grid(table.id);
   if (platform::isUtf16(csv.bytes)) fail(csv.file, 0, platform::utf16Message(csv.file));
-  const CsvRead read = readCsv(csv.bytes, guessCsvSeparator(csv.bytes));
+  const platform::CsvRead read = platform::readCsv(csv.bytes, platform::guessCsvSeparator(csv.bytes));
   if (read.error) fail(csv.file, read.error->line, read.error->why);
   if (read.records.empty()) return;
   const Columns columns = columnsOf(csv, table, grid, read.records.front());
@@ -95,7 +95,7 @@ void planTable(const Editor& ed, const TableCsv& csv, std::vector<ImportedCell>&
   std::map<std::string, std::size_t> taken;
 
   for (std::size_t r = 1; r < read.records.size(); ++r) {
-    const CsvRecord& record = read.records[r];
+    const platform::CsvRecord& record = read.records[r];
     std::vector<std::string> fields;
     bool blank = true;
     for (const std::string& field : record.fields) {

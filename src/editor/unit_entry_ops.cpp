@@ -7,6 +7,7 @@
 #include "platform/file_error.h"
 #include "platform/file_stamp.h"
 #include "platform/line_reader.h"
+#include "platform/path_names.h"
 #include "platform/path_resolve.h"
 #include "tables/cell_text.h"
 #include "tables/data_form.h"
@@ -35,21 +36,6 @@ std::string joinedLines(std::string text) {
   text.resize(out);
   if (!text.empty() && text.back() != '\n') text += '\n';
   return text;
-}
-
-bool isBareFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
-}
-
-std::filesystem::path canonicalPath(const std::filesystem::path& path) {
-  std::error_code ignored;  // what cannot be resolved is compared as it stands
-  return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
-}
-
-std::string bareName(std::string_view path) {
-  std::size_t slash = path.find_last_of("/\\");
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 void Editor::loadOobText(std::string bytes, std::optional<std::filesystem::path> file,
@@ -230,7 +216,7 @@ bool Editor::oobChangedOnDisk() const {
 
 std::string Editor::selectInitialName(const std::string& name) const {
   std::error_code ec;
-  if (!isBareFileName(name)) return {};
+  if (!platform::isBareFileName(name)) return {};
   return std::filesystem::is_regular_file(platform::resolveInFolder(currentFolder_, name), ec) ? name : std::string();
 }
 
@@ -241,18 +227,18 @@ std::string Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
   platform::FileRead read = platform::readFileWithStamp(chosen, "order-of-battle file");  // nothing changes if it fails
   ++recordsVersion_;  // the scenario names another file
   history_.clear();   // the lines it would put back belong to the text now replaced
-  scenario_.oobFileName = bareName(chosen.string());
+  scenario_.oobFileName = platform::bareName(chosen.string());
   window_.LastData = oobLabel();
   loadOobText(std::move(read.bytes), chosen, read.stamp);
   printableFromText_ = false;  // nothing is read anew at this moment: the printable text stays as it was
-  if (canonicalPath(chosen).parent_path() == canonicalPath(openFolder_)) return {};
+  if (platform::canonicalPath(chosen).parent_path() == platform::canonicalPath(openFolder_)) return {};
   return "The saved scenario names '" + scenario_.oobFileName +
          "' without its folder: the game looks for it beside the scenario, so copy it there";
 }
 
 void Editor::PDTSelectExecute(const std::filesystem::path& chosen) {
   ++recordsVersion_;
-  scenario_.pdtFileName = bareName(chosen.string());
+  scenario_.pdtFileName = platform::bareName(chosen.string());
   window_.PDTData = scenario_.pdtFileName;
 }
 

@@ -1,7 +1,7 @@
 // A cell a spreadsheet would run as a formula goes out with an apostrophe
 // and comes back without it; every other text goes both ways unchanged.
 
-#include "editor/csv_reader.h"
+#include "platform/csv_reader.h"
 #include "editor/exports.h"
 #include "editor/spreadsheet_formulas.h"
 #include "platform/code_page.h"
@@ -33,7 +33,7 @@ TEST_P(SpreadsheetFormula, IsKeptFromRunningAndComesBackAsItWas) {
   grid.setRowCells(1, {c.text, "x"});
   grid.setRowCount(2);
   const std::string csv = editor::tableCsv(grid);
-  const editor::CsvRead read = editor::readCsv(csv, editor::guessCsvSeparator(csv));
+  const platform::CsvRead read = platform::readCsv(csv, platform::guessCsvSeparator(csv));
   ASSERT_FALSE(read.error);
   ASSERT_EQ(read.records.size(), 2u) << csv;
   EXPECT_EQ(read.records[1].fields.front(), platform::windows1252ToUtf8(c.written));

@@ -1,7 +1,7 @@
 // The tables back from a spreadsheet: CSV as spreadsheets write it, matched
 // to the open scenario's rows and applied as the window applies edits.
 
-#include "editor/csv_reader.h"
+#include "platform/csv_reader.h"
 #include "editor/exports.h"
 #include "editor/table_import.h"
 #include "editor_fixture.h"
@@ -32,7 +32,7 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
       {"", ',', {}, {}},
   };
   for (const Case& c : cases) {
-    const editor::CsvRead read = editor::readCsv(c.bytes, c.separator);
+    const platform::CsvRead read = platform::readCsv(c.bytes, c.separator);
     ASSERT_FALSE(read.error) << c.bytes;
     ASSERT_EQ(read.records.size(), c.fields.size()) << c.bytes;
     for (std::size_t r = 0; r < c.fields.size(); ++r) {
@@ -40,11 +40,11 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
       EXPECT_EQ(read.records[r].line, c.lines[r]) << c.bytes;
     }
   }
-  const editor::CsvRead unclosed = editor::readCsv("a\n\"b,\nc", ',');
+  const platform::CsvRead unclosed = platform::readCsv("a\n\"b,\nc", ',');
   ASSERT_TRUE(unclosed.error);
   EXPECT_EQ(unclosed.error->line, 2);
-  EXPECT_EQ(editor::guessCsvSeparator("Unit ID;Unit Name;X, Y\r\n"), ';');
-  EXPECT_EQ(editor::guessCsvSeparator("Unit ID,Unit Name\r\n"), ',');
+  EXPECT_EQ(platform::guessCsvSeparator("Unit ID;Unit Name;X, Y\r\n"), ';');
+  EXPECT_EQ(platform::guessCsvSeparator("Unit ID,Unit Name\r\n"), ',');
 }
 
 // The basic scenario's tables as exported, each changed by `edit`.

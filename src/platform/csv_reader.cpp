@@ -1,11 +1,11 @@
-#include "editor/csv_reader.h"
+#include "platform/csv_reader.h"
 
 #include "platform/text_encoding.h"
 
-namespace editor {
+namespace platform {
 
 CsvRead readCsv(std::string_view bytes, char separator) {
-  bytes = platform::withoutByteOrderMark(bytes);
+  bytes = withoutByteOrderMark(bytes);
   CsvRead read;
   int line = 1;
   std::size_t at = 0;
@@ -61,7 +61,7 @@ CsvRead readCsv(std::string_view bytes, char separator) {
 }
 
 char guessCsvSeparator(std::string_view bytes) {
-  bytes = platform::withoutByteOrderMark(bytes);
+  bytes = withoutByteOrderMark(bytes);
   const auto fieldsOfFirst = [&](char separator) {
     const CsvRead read = readCsv(bytes.substr(0, bytes.find_first_of("\r\n")), separator);
     return read.records.empty() ? std::size_t{0} : read.records.front().fields.size();
@@ -69,4 +69,4 @@ char guessCsvSeparator(std::string_view bytes) {
   return fieldsOfFirst(';') > fieldsOfFirst(',') ? ';' : ',';
 }
 
-}  // namespace editor
+}  // namespace platform

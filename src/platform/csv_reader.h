@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace editor {
+namespace platform {
 
 struct CsvRecord {
   int line = 0;  // where the record starts, from 1
@@ -32,4 +32,4 @@ CsvRead readCsv(std::string_view bytes, char separator);
 // semicolon that splits it into more fields (a comma when they tie).
 char guessCsvSeparator(std::string_view bytes);
 
-}  // namespace editor
+}  // namespace platform
