@@ -106,7 +106,6 @@ void Editor::recordBoxStep(std::vector<BoxChange> values) {
 
 void Editor::changeBoxValues(const std::vector<BoxChange>& changes, bool undoing) {
   if (changes.empty()) return;
-  ++recordsVersion_;
   for (std::size_t i = 0; i < changes.size(); ++i) {
     const BoxChange& change = undoing ? changes[changes.size() - 1 - i] : changes[i];
     std::int32_t* field = boxField(change.box, change.record);

@@ -1,14 +1,21 @@
 #pragma once
-// Undo and redo of what the user typed or pasted into the tables, of the
-// unit entry changes and of Delete Air Unit: each step is a group of cell
-// changes (one for a typed cell, many for a paste), the order-of-battle lines,
-// the box values and the air members' marks it changed.
+// The one history of the open scenario: every edit the user makes is a step
+// (a typed cell, a paste, a box stored, an air mark, Update OOB, Replace All,
+// an import, Scen OOB, Scen PDT), each holding what it changed both ways.
+// Each file has a saved point in it: the scenario, and the order-of-battle
+// text. A file is modified while a step between its saved point and the
+// present changes it, so asking costs no serialisation of the file.
 
 #include "editor/editor_state.h"
+#include "platform/file_stamp.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <limits>
 #include <optional>
+#include <stdexcept>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,15 +61,48 @@ struct AirMarkChange {
   bool deleted = false;
 };
 
+// Where the history stands: the number of steps done. A saved point that a
+// new step cut off can never be reached again.
+using HistoryPoint = std::size_t;
+inline constexpr HistoryPoint unreachablePoint = std::numeric_limits<HistoryPoint>::max();
+
+// The order of battle Scen OOB chose, or the one it replaced: the step holds
+// the one not in use and swaps it with the editor's, undoing and redoing alike.
+struct OobChoice {
+  std::string fileName;  // as the scenario's header names it
+  std::string text;      // the editor's text (lines joined or as read, as `textJoined` says)
+  bool textJoined = true;
+  std::optional<std::filesystem::path> file;  // where Save OOB writes it
+  std::optional<platform::FileStamp> stamp;
+  bool printableFromText = false;
+  std::string label;                  // LastData
+  HistoryPoint savedPoint = 0;        // the text's saved point
+};
+
+// Scen PDT: the unit type file the header names.
+struct PdtNameChange {
+  std::string before, after;
+};
+
 struct HistoryStep {
   std::vector<CellChange> cells;
   std::vector<TextChange> text;  // in the order they were made
   std::vector<NameChange> names;
   std::vector<BoxChange> boxes;
   std::vector<AirMarkChange> airMarks;
+  std::optional<OobChoice> oobChoice;
+  std::optional<PdtNameChange> pdtName;
+  // The cells are values the save writes (typed or pasted), not the names an
+  // Update OOB shows, which live in the order of battle.
+  bool savedCells = false;
   bool empty() const {
-    return cells.empty() && text.empty() && names.empty() && boxes.empty() && airMarks.empty();
+    return cells.empty() && text.empty() && names.empty() && boxes.empty() && airMarks.empty() && !oobChoice &&
+           !pdtName;
   }
+  bool changesScenario() const {
+    return (savedCells && !cells.empty()) || !boxes.empty() || !airMarks.empty() || oobChoice || pdtName;
+  }
+  bool changesOob() const { return !text.empty() || oobChoice; }
 };
 
 class CellHistory {
@@ -70,13 +110,14 @@ public:
   void record(std::vector<CellChange> cells) {
     HistoryStep step;
     step.cells = std::move(cells);
+    step.savedCells = true;
     record(std::move(step));
   }
   void record(HistoryStep step) {
     typing_ = false;
     if (step.empty()) return;
+    cutRedo();
     undo_.push_back(std::move(step));
-    redo_.clear();
   }
   // Typing into one cell, keystroke by keystroke: the changes of one cell
   // while typing stays open make one step, so Ctrl+Z restores the whole cell.
@@ -86,7 +127,7 @@ public:
       CellChange& last = undo_.back().cells.front();
       if (last.grid == change.grid && last.col == change.col && last.row == change.row) {
         last.after = std::move(change.after);
-        redo_.clear();
+        cutRedo();
         return;
       }
     }
@@ -118,6 +159,11 @@ public:
     typing_ = false;
     if (undo_.size() <= mark) return false;
     if (undo_.size() == mark + 1) return true;
+    // A saved point inside the joined steps can no longer be stood on.
+    for (HistoryPoint* saved : {&scenarioSaved_, &oobSaved_}) {
+      if (*saved == unreachablePoint || *saved <= mark) continue;
+      *saved = *saved < undo_.size() ? unreachablePoint : *saved - (undo_.size() - mark - 1);
+    }
     HistoryStep joined = std::move(undo_[mark]);
     for (std::size_t i = mark + 1; i < undo_.size(); ++i) {
       for (CellChange& cell : undo_[i].cells) joined.cells.push_back(std::move(cell));
@@ -125,6 +171,8 @@ public:
       for (NameChange& name : undo_[i].names) joined.names.push_back(std::move(name));
       for (BoxChange& box : undo_[i].boxes) joined.boxes.push_back(box);
       for (const AirMarkChange& air : undo_[i].airMarks) joined.airMarks.push_back(air);
+      joined.savedCells = joined.savedCells || undo_[i].savedCells;
+      if (undo_[i].oobChoice || undo_[i].pdtName) throw std::logic_error("a file choice is a step of its own");
     }
     undo_.resize(mark);
     undo_.push_back(std::move(joined));
@@ -133,31 +181,70 @@ public:
 
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
-  // The step to take back (its changes are applied in reverse by the caller).
-  HistoryStep takeUndo() {
+  // The step to take back (its changes are applied in reverse by the
+  // caller), or to make again; nothing when there is none. The step stays in
+  // the history, so the caller may swap what it holds (Scen OOB).
+  HistoryStep* takeUndo() {
     typing_ = false;
     return move(undo_, redo_);
   }
-  HistoryStep takeRedo() {
+  HistoryStep* takeRedo() {
     typing_ = false;
     return move(redo_, undo_);
   }
+  // A new scenario: no step, and both files as they were read.
   void clear() {
     undo_.clear();
     redo_.clear();
     typing_ = false;
+    scenarioSaved_ = oobSaved_ = 0;
   }
 
+  HistoryPoint now() const { return undo_.size(); }
+  // The step last made (there must be one).
+  HistoryStep& last() { return undo_.back(); }
+  // The scenario, or the order-of-battle text, is as its file holds it now.
+  void markScenarioSaved() {
+    typing_ = false;  // more typing into the cell is a change after the save
+    scenarioSaved_ = now();
+  }
+  void markOobSaved() {
+    typing_ = false;
+    oobSaved_ = now();
+  }
+  HistoryPoint oobSavedPoint() const { return oobSaved_; }
+  void setOobSavedPoint(HistoryPoint point) { oobSaved_ = point; }
+  bool scenarioModified() const { return changedSince(scenarioSaved_, &HistoryStep::changesScenario); }
+  bool oobModified() const { return changedSince(oobSaved_, &HistoryStep::changesOob); }
+
 private:
-  static HistoryStep move(std::vector<HistoryStep>& from, std::vector<HistoryStep>& to) {
-    if (from.empty()) return {};
+  static HistoryStep* move(std::vector<HistoryStep>& from, std::vector<HistoryStep>& to) {
+    if (from.empty()) return nullptr;
     to.push_back(std::move(from.back()));
     from.pop_back();
-    return to.back();
+    return &to.back();
+  }
+  // A new step: the steps undone are gone, and a saved point among them with them.
+  void cutRedo() {
+    if (redo_.empty()) return;
+    redo_.clear();
+    for (HistoryPoint* saved : {&scenarioSaved_, &oobSaved_})
+      if (*saved != unreachablePoint && *saved > now()) *saved = unreachablePoint;
+  }
+  // The steps between `saved` and now: undone ones stand at the back of redo_.
+  bool changedSince(HistoryPoint saved, bool (HistoryStep::*changes)() const) const {
+    if (saved == unreachablePoint) return true;
+    const HistoryPoint at = now();
+    for (HistoryPoint i = std::min(saved, at); i < std::max(saved, at); ++i) {
+      const HistoryStep& step = i < at ? undo_[i] : redo_[redo_.size() - 1 - (i - at)];
+      if ((step.*changes)()) return true;
+    }
+    return false;
   }
 
   std::vector<HistoryStep> undo_, redo_;
   bool typing_ = false;
+  HistoryPoint scenarioSaved_ = 0, oobSaved_ = 0;
 };
 
 }  // namespace editor

@@ -76,7 +76,6 @@ void Editor::noteUndoneCell(const HistoryStep& step) {
 
 void Editor::changeAirMarks(const std::vector<AirMarkChange>& marks, bool undoing) {
   if (marks.empty()) return;
-  ++recordsVersion_;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const AirMarkChange& mark = undoing ? marks[marks.size() - 1 - i] : marks[i];
     // A mark is taken back where it can be seen: its change is stepped to.
@@ -94,7 +93,10 @@ void Editor::changeAirMarks(const std::vector<AirMarkChange>& marks, bool undoin
 // what was typed last, and a redo never skips what the boxes show.
 bool Editor::undo() {
   storeBoxes();
-  HistoryStep step = history_.takeUndo();
+  HistoryStep* taken = history_.takeUndo();
+  if (taken == nullptr) return false;
+  HistoryStep& step = *taken;
+  changeFileChoices(step, true);
   for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it)
     table(it->grid).setCell(it->col, it->row, it->before);
   changeOobLines(step.text, true);
@@ -104,12 +106,15 @@ bool Editor::undo() {
   noteUndoneCell(step);
   changeAirMarks(step.airMarks, true);
   dropStalePanelUnit();
-  return !step.empty();
+  return true;
 }
 
 bool Editor::redo() {
   storeBoxes();
-  HistoryStep step = history_.takeRedo();
+  HistoryStep* taken = history_.takeRedo();
+  if (taken == nullptr) return false;
+  HistoryStep& step = *taken;
+  changeFileChoices(step, false);
   for (const auto& change : step.cells) table(change.grid).setCell(change.col, change.row, change.after);
   changeOobLines(step.text, false);
   showUnitNames(step.names, false);
@@ -118,7 +123,15 @@ bool Editor::redo() {
   noteUndoneCell(step);
   changeAirMarks(step.airMarks, false);
   dropStalePanelUnit();
-  return !step.empty();
+  return true;
+}
+
+void Editor::changeFileChoices(HistoryStep& step, bool undoing) {
+  if (step.oobChoice) swapOobChoice(*step.oobChoice);
+  if (step.pdtName) {
+    scenario_.pdtFileName = undoing ? step.pdtName->before : step.pdtName->after;
+    window_.PDTData = scenario_.pdtFileName;
+  }
 }
 
 }  // namespace editor

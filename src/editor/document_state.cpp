@@ -6,8 +6,6 @@
 #include "platform/file_stamp.h"
 #include "platform/path_names.h"
 
-#include <functional>
-#include <string_view>
 
 namespace editor {
 
@@ -20,30 +18,16 @@ bool Editor::changedOnDisk(const std::filesystem::path& file) const {
   return sameFile && *now != *documentStamp_;
 }
 
-std::uint64_t Editor::contentVersion() const {
-  std::uint64_t version = recordsVersion_;
-  for (const tables::StringGrid& g : grids_) version += g.version();
-  return version;
-}
-
-void Editor::markSaved(std::string_view bytes) {
-  savedHash_ = std::hash<std::string_view>{}(bytes);
-  currentHash_ = savedHash_;
-  hashedVersion_ = contentVersion();
-}
-
 bool Editor::boxesPending() const { return reinfBoxes_.typed() || airBoxes_.typed(); }
 
-// The save is built again only when a cell or record changed since the last
-// look, so asking after every event costs nothing while nothing changes.
+// A value typed back by hand is a change, as in other editors: what counts is
+// whether a step stands between the save and now, which is known without
+// building the file.
 bool Editor::scenarioModified() const {
   if (!scenarioLoaded_) return false;
-  if (boxesPending()) return true;
-  if (hashedVersion_ != contentVersion()) {
-    currentHash_ = std::hash<std::string_view>{}(scenarioBytes());
-    hashedVersion_ = contentVersion();
-  }
-  return currentHash_ != savedHash_;
+  return boxesPending() || history_.scenarioModified();
 }
+
+bool Editor::oobTextModified() const { return history_.oobModified(); }
 
 }  // namespace editor

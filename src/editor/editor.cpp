@@ -138,7 +138,6 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   tables::fillAIOrderGrid(aiOrderGrid_, scenario_, nations.names);
   tables::fillReleaseGrid(releaseGrid_, scenario_, nations.names);
   tables::fillAirAvailGrid(airAvailGrid_, scenario_, nations.names, airBoxes_);
-  markSaved(scenarioBytes());  // what a save would write now is the baseline of "changed"
   return problems;
 }
 
@@ -181,9 +180,8 @@ std::filesystem::path Editor::openedOobFile() const {
 void Editor::storeBoxes() {
   checkBoxes();
   std::vector<BoxChange> values = boxValues();
-  const bool reinf = tables::storeReinfBoxes(scenario_, reinfBoxes_);
-  const bool air = tables::storeAirBoxes(scenario_, airBoxes_);
-  if (reinf || air) ++recordsVersion_;
+  tables::storeReinfBoxes(scenario_, reinfBoxes_);
+  tables::storeAirBoxes(scenario_, airBoxes_);
   recordBoxStep(std::move(values));
 }
 
@@ -313,7 +311,6 @@ bool Editor::UpDown1Click(tables::UpDownButton button) {
 void Editor::DeleteAirClick() {
   const std::vector<tables::MemberMark> marked = tables::toggleDeletedMember(airAvailGrid_, scenario_, airBoxes_);
   if (marked.empty()) return;
-  ++recordsVersion_;
   HistoryStep step;
   for (const tables::MemberMark& mark : marked)
     step.airMarks.push_back({*airBoxes_.currentAirChange, mark.member, mark.deleted});

@@ -249,10 +249,6 @@ private:
   tables::StringGrid& table(GridId id) { return grids_[static_cast<std::size_t>(id)]; }
   void appendHeader(std::string& out, const scenario::Scenario& s) const;
   std::size_t workingBytes() const;
-  // Every change of a cell or of a record the save reads raises this.
-  std::uint64_t contentVersion() const;
-  // What the scenario is now taken to be saved as.
-  void markSaved(std::string_view bytes);
   bool boxesPending() const;
   // What the boxes show is what is saved: typed reinforcement and air boxes
   // go into their records before a save, a change of tab or row and a step.
@@ -275,8 +271,11 @@ private:
   // A step's lines taken back (`undoing`) or made again, in one copy of the
   // text: replacing them one by one would move the rest of the text per line.
   void changeOobLines(const std::vector<TextChange>& changes, bool undoing);
-  void noteOobTextChanging();
-  void markOobTextSaved();
+  // Scen OOB's step made or taken back: the order of battle it holds and the
+  // one in use change places.
+  void swapOobChoice(OobChoice& other);
+  // The files a step of Scen OOB or Scen PDT chose, put back or chosen again.
+  void changeFileChoices(HistoryStep& step, bool undoing);
   std::string selectInitialName(const std::string& name) const;
   struct UnitEntryTarget {
     GridId grid;
@@ -328,10 +327,6 @@ private:
   scenario::WorkingLines workingLines_;  // what the editor does not interpret, kept for the save
   std::vector<std::string> nationNames_;  // as read at opening: the order of battle's nation prefixes
   std::string nationListProblem_;
-  std::uint64_t recordsVersion_ = 0;     // raised when a record the save reads changes
-  std::size_t savedHash_ = 0;            // of the bytes last opened or saved
-  mutable std::uint64_t hashedVersion_ = ~std::uint64_t{0};
-  mutable std::size_t currentHash_ = 0;  // of scenarioBytes() at hashedVersion_
   WindowState window_;
   oob::PrintableOob printable_;
   std::uint64_t printableGeneration_ = 0;
@@ -343,13 +338,6 @@ private:
   mutable bool oobTextJoined_ = true;
   std::optional<std::filesystem::path> oobTextFile_;  // where Save OOB writes the text
   std::optional<platform::FileStamp> oobTextStamp_;   // of oobTextFile_ as last read or written
-  // The text changes only through changeOobText; what it was when last read
-  // or written is known by a hash, taken before the first change.
-  std::uint64_t oobTextVersion_ = 0;
-  std::uint64_t oobSavedVersion_ = 0;
-  std::optional<std::size_t> oobSavedHash_;
-  mutable std::uint64_t hashedOobVersion_ = 0;
-  mutable std::size_t currentOobHash_ = 0;
 
   // The tables, in the order of tables::tableList(); the names are for the
   // operations that work on one table.

@@ -166,7 +166,7 @@ void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool o
   platform::replaceFileAtomically(file, bytes);
   documentFile_ = file;
   documentStamp_ = platform::currentStamp(file);
-  markSaved(bytes);
+  history_.markScenarioSaved();
 }
 
 }  // namespace editor

@@ -44,20 +44,12 @@ void Editor::loadOobText(std::string bytes, std::optional<std::filesystem::path>
   oobTextJoined_ = false;
   oobTextFile_ = std::move(file);
   oobTextStamp_ = stamp;
-  ++oobTextVersion_;
-  oobSavedVersion_ = oobTextVersion_;
-  oobSavedHash_.reset();
-}
-
-void Editor::noteOobTextChanging() {
-  if (!oobSavedHash_) oobSavedHash_ = std::hash<std::string_view>{}(oobText());
 }
 
 // The changes stand from the last line to the first, each at its place in the
 // text with every line before it as it was before the step.
 void Editor::changeOobLines(const std::vector<TextChange>& changes, bool undoing) {
   if (changes.empty()) return;
-  noteOobTextChanging();
   std::vector<oob::TextSplice> splices;
   splices.reserve(changes.size());
   std::size_t grown = 0;  // how far the lines passed moved the current text's places on (modulo 2^64)
@@ -67,22 +59,6 @@ void Editor::changeOobLines(const std::vector<TextChange>& changes, bool undoing
     grown += from.size() - it->before.size();
   }
   oob::spliceText(oobText_, splices);
-  ++oobTextVersion_;
-}
-
-void Editor::markOobTextSaved() {
-  oobSavedHash_ = std::hash<std::string_view>{}(oobText());
-  oobSavedVersion_ = oobTextVersion_;
-}
-
-// Changed back by hand or by undo counts as unchanged.
-bool Editor::oobTextModified() const {
-  if (oobTextVersion_ == oobSavedVersion_) return false;
-  if (hashedOobVersion_ != oobTextVersion_) {
-    currentOobHash_ = std::hash<std::string_view>{}(oobText());
-    hashedOobVersion_ = oobTextVersion_;
-  }
-  return currentOobHash_ != *oobSavedHash_;
 }
 
 const std::string& Editor::oobText() const {
@@ -153,11 +129,10 @@ std::vector<std::string> Editor::changeUnitEntries(const std::vector<UnitEntryEd
     const int idCol = dataForm ? tables::DataFormCol::unitId : tables::ReinfGridCol::unitId;
     requests.push_back({grid(edit.grid).cell(idCol, edit.row), edit.name, edit.type});
   }
-  noteOobTextChanging();
+  oobText();  // joined before it is changed
   // The requests view the tables' cells, which change only after this.
   std::vector<oob::UnitEntryChange> changes = oob::updateOobTexts(oobText_, requests, nationNames_);
   requests.clear();
-  ++oobTextVersion_;
   std::vector<std::string> refusals;
   refusals.reserve(edits.size());
   for (std::size_t i = 0; i < edits.size(); ++i) {
@@ -200,12 +175,12 @@ void Editor::SaveOOBClick(bool overwriteChanged) {
   if (!overwriteChanged && oobChangedOnDisk()) throw ChangedOnDiskError(*oobTextFile_);
   platform::replaceFileAtomically(*oobTextFile_, oob::oobFileBytes(oobText()));
   oobTextStamp_ = platform::currentStamp(*oobTextFile_);
-  markOobTextSaved();
+  history_.markOobSaved();
 }
 
 void Editor::saveOobTextAs(const std::filesystem::path& file) {
   platform::replaceFileAtomically(file, oob::oobFileBytes(oobText()));
-  markOobTextSaved();
+  history_.markOobSaved();
 }
 
 bool Editor::oobChangedOnDisk() const {
@@ -223,23 +198,50 @@ std::string Editor::selectInitialName(const std::string& name) const {
 std::string Editor::oobSelectInitialName() const { return selectInitialName(scenario_.oobFileName); }
 std::string Editor::pdtSelectInitialName() const { return selectInitialName(scenario_.pdtFileName); }
 
+// Nothing is read anew at this moment: the tables and the printable text stay
+// as they were, and Save OOB writes the chosen file from now on.
 std::string Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
   platform::FileRead read = platform::readFileWithStamp(chosen, "order-of-battle file");  // nothing changes if it fails
-  ++recordsVersion_;  // the scenario names another file
-  history_.clear();   // the lines it would put back belong to the text now replaced
-  scenario_.oobFileName = platform::bareName(chosen.string());
-  window_.LastData = oobLabel();
-  loadOobText(std::move(read.bytes), chosen, read.stamp);
-  printableFromText_ = false;  // nothing is read anew at this moment: the printable text stays as it was
+  storeBoxes();
+  OobChoice choice;
+  choice.fileName = platform::bareName(chosen.string());
+  choice.text = std::move(read.bytes);
+  choice.textJoined = false;
+  choice.file = chosen;
+  choice.stamp = read.stamp;
+  choice.label = choice.fileName;
+  HistoryStep step;
+  step.oobChoice = std::move(choice);
+  history_.record(std::move(step));
+  // Made as a redo makes it: the step then holds the order of battle replaced.
+  OobChoice& made = *history_.last().oobChoice;
+  made.savedPoint = history_.now();  // the text as its file holds it
+  swapOobChoice(made);
   if (platform::canonicalPath(chosen).parent_path() == platform::canonicalPath(openFolder_)) return {};
   return "The saved scenario names '" + scenario_.oobFileName +
          "' without its folder: the game looks for it beside the scenario, so copy it there";
 }
 
+void Editor::swapOobChoice(OobChoice& other) {
+  std::swap(scenario_.oobFileName, other.fileName);
+  std::swap(oobText_, other.text);
+  std::swap(oobTextJoined_, other.textJoined);
+  std::swap(oobTextFile_, other.file);
+  std::swap(oobTextStamp_, other.stamp);
+  std::swap(printableFromText_, other.printableFromText);
+  std::swap(window_.LastData, other.label);
+  const HistoryPoint saved = history_.oobSavedPoint();
+  history_.setOobSavedPoint(other.savedPoint);
+  other.savedPoint = saved;
+}
+
 void Editor::PDTSelectExecute(const std::filesystem::path& chosen) {
-  ++recordsVersion_;
-  scenario_.pdtFileName = platform::bareName(chosen.string());
+  storeBoxes();
+  HistoryStep step;
+  step.pdtName = PdtNameChange{scenario_.pdtFileName, platform::bareName(chosen.string())};
+  scenario_.pdtFileName = step.pdtName->after;
   window_.PDTData = scenario_.pdtFileName;
+  history_.record(std::move(step));
 }
 
 }  // namespace editor

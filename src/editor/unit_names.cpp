@@ -85,7 +85,6 @@ void Editor::showUnitNames(const std::vector<NameChange>& names, bool undoing) {
       naming.unitName = found->second.name;
       naming.unitType = found->second.type;
     }
-  ++recordsVersion_;
   if (printableFromText_) {
     printableStale_ = true;
     ++printableGeneration_;

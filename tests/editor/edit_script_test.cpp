@@ -115,22 +115,32 @@ TEST(EditScript, UndoAndRedoLinesTakeEachKindOfEditBackAndForth) {
       "group\t1\tProtection\t5",
       "air\t1\tDay\t9",
       "air-delete\t1\tGEB",
+      "scen-oob\tother.oob",
+      "scen-pdt\tother.pdt",
+  };
+  // Each run's folder holds the files Scen OOB and Scen PDT choose.
+  auto run = [](OpenedBasic& basic, const std::string& script) {
+    std::string oob = testing_support::readBytes(basic.dir / "test.oob");
+    oob.replace(oob.find("1st Panzer Rgt"), 14, "1st Tiger Rgt");
+    testing_support::writeBytes(basic.dir / "other.oob", oob);
+    testing_support::writeBytes(basic.dir / "other.pdt", "pdt\r\n");
+    return editor::applyEditScript(basic.ed, script, basic.dir.path());
   };
 
   for (const std::string& edit : edits) {
     OpenedBasic edited;
-    ASSERT_EQ(editor::applyEditScript(edited.ed, edit + "\n"), std::nullopt) << edit;
+    ASSERT_EQ(run(edited, edit + "\n"), std::nullopt) << edit;
     const std::string editedScenario = edited.saved();
     const std::string editedOob = edited.ed.oobText();
     ASSERT_TRUE(editedScenario != uneditedScenario || editedOob != uneditedOob) << edit;
 
     OpenedBasic undone;
-    ASSERT_EQ(editor::applyEditScript(undone.ed, edit + "\nundo\n"), std::nullopt) << edit;
+    ASSERT_EQ(run(undone, edit + "\nundo\n"), std::nullopt) << edit;
     EXPECT_EQ(undone.saved(), uneditedScenario) << edit;
     EXPECT_EQ(undone.ed.oobText(), uneditedOob) << edit;
 
     OpenedBasic redone;
-    ASSERT_EQ(editor::applyEditScript(redone.ed, edit + "\nundo\nredo\n"), std::nullopt) << edit;
+    ASSERT_EQ(run(redone, edit + "\nundo\nredo\n"), std::nullopt) << edit;
     EXPECT_EQ(redone.saved(), editedScenario) << edit;
     EXPECT_EQ(redone.ed.oobText(), editedOob) << edit;
   }

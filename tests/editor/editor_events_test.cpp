@@ -121,8 +121,9 @@ TEST(ShownChanges, EachEventReportsWhatItChanged) {
   } cases[] = {
       {"nothing", [] {}, Shown{}},
       {"a cell typed", [&] { ed.editCell(GridId::DataForm, 6, 1, "100"); }, Shown{false, false, false, false, true}},
-      {"the same cell typed back", [&] { ed.editCell(GridId::DataForm, 6, 1, "90"); },
-       Shown{false, false, false, false, true}},
+      // Typed back by hand is still a change, as in other editors; the undo is not.
+      {"the same cell typed back", [&] { ed.editCell(GridId::DataForm, 6, 1, "90"); }, Shown{}},
+      {"undo", [&] { ed.undo(); }, Shown{false, false, false, false, true}},
       {"OOB Detail", [&] { ed.DetailClick(false); }, Shown{true, false, false, false, false}},
       {"a reinforcement box typed", [&] { ed.boxTyped(editor::BoxId::ChanceEdit, "75"); },
        Shown{false, false, true, false, true}},

@@ -100,7 +100,9 @@ TEST(Modified, FollowsEveryKindOfChangeAndComesBackWithUndo) {
   EXPECT_FALSE(ed.scenarioModified());  // back to the state as opened
   ASSERT_TRUE(ed.editCell(GridId::DataForm, 6, 1, "55"));
   ASSERT_TRUE(ed.editCell(GridId::DataForm, 6, 1, "90"));
-  EXPECT_FALSE(ed.scenarioModified());  // typed back by hand
+  EXPECT_TRUE(ed.scenarioModified());  // typed back by hand: a change, as in other editors
+  ASSERT_TRUE(ed.undo());
+  ASSERT_FALSE(ed.scenarioModified());
 
   ed.moveCurrentCell(GridId::AirAvailGrid, 5, 2);
   ed.DeleteAirClick();
