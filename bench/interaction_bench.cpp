@@ -48,6 +48,25 @@ IRONVALE_DATA_BENCHMARK(CellEditUndoRedo) {
   }
 }
 
+// A value typed into a cell as the window sees it: the edit, then what the
+// window redraws, the title's modified mark included; taken back and shown
+// again (a thousand times). Neither may cost a pass over the scenario.
+IRONVALE_DATA_BENCHMARK(TypedCellWithTitle) {
+  Opened o(data);
+  const int row = o.lastRow() / 2;
+  const std::string before(o.units().cell(DataFormCol::strength, row));
+  const std::string typed = before == "7" ? "8" : "7";
+  o.ed.takeShownChanges();
+  for (auto _ : state) {
+    for (int k = 0; k < repeats; ++k) {
+      if (!o.ed.editCell(GridId::DataForm, DataFormCol::strength, row, typed)) state.SkipWithError("edit refused");
+      if (!o.ed.takeShownChanges().title || !o.ed.modified()) state.SkipWithError("the title missed the change");
+      o.ed.undo();
+      if (!o.ed.takeShownChanges().title || o.ed.modified()) state.SkipWithError("the title missed the undo");
+    }
+  }
+}
+
 // A press of the air change stepper, up and down in turn (a thousand presses).
 IRONVALE_DATA_BENCHMARK(AirStepperClick) {
   Opened o(data);
