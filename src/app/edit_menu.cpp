@@ -61,7 +61,15 @@ void TForm1::buildEditMenu(QAction* preferences) {
         inBox(*box);
         return;
       }
-      if (table == nullptr) return;
+      if (table == nullptr) {
+        // The history is the scenario's, not a table's: the printable text and
+        // the map take it back too, turning to what changed.
+        if (keyInTable == Qt::Key_Z || keyInTable == Qt::Key_Y)
+          run([this, keyInTable] {
+            if (keyInTable == Qt::Key_Z ? ed_.undo() : ed_.redo()) showUndoneCell();
+          });
+        return;
+      }
       if (keyInTable == Qt::Key_A) table->selectAll();
       else if (keyInTable != Qt::Key_unknown) pressIn(table, keyInTable);
     });

@@ -41,7 +41,8 @@ the print button prints all of it, or the selected part.</li>
 <p>Selecting a row shows the unit's chain of command at the top of the window. On the first two tabs
 the panel at the top right shows the unit's name and type: "Update OOB" puts what you typed there into
 the order-of-battle text and "Save OOB" writes that text to its file. <b>File, Scen OOB</b> (Ctrl+B) and
-<b>Scen PDT</b> (Ctrl+P) point the scenario at other order-of-battle and parameter data files.</p>
+<b>Scen PDT</b> (Ctrl+P) point the scenario at other order-of-battle and parameter data files; Undo
+takes the choice back.</p>
 <p><b>Search, Find</b> (Ctrl+F) finds the next unit whose name or chain of command holds a text;
 <b>Replace</b> (Ctrl+R) changes that text in the name of the unit found, on the first two tabs, and
 <b>Replace All</b> in every unit of the table whose name holds it. <b>Search, Findings</b> lists what

@@ -297,7 +297,10 @@ void TForm1::refresh() {
   if (printableStale() &&
       (!ed_.printableRebuildPending() || EditorPages->currentIndex() == editor::PrintableOobTab))
     showPrintable();
-  if (EditorPages->currentIndex() == editor::MapTab) showMap();
+  // Clicks and moves elsewhere leave the map as drawn: only an edit or another marked row draws it again.
+  if (EditorPages->currentIndex() == editor::MapTab &&
+      shownMap_ != std::pair(ed_.editCount(), ed_.grid(editor::GridId::DataForm).row()))
+    showMap();
   if (changes.title) showTitle();
   showNote(boxNote);
 }

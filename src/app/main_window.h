@@ -19,7 +19,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 class QMenu;
 class QSettings;
@@ -163,6 +165,8 @@ private:
   std::unique_ptr<RecentFiles> recent_;
   QSettings* settings_ = nullptr;
   std::uint64_t shownPrintable_ = 0;  // the editor's printable generation on show
+  // What the map was last drawn from: the edits, and the Unit Editor's current row it marks.
+  std::optional<std::pair<std::uint64_t, int>> shownMap_;
   bool titleMarked_ = false;          // the title shows the unsaved mark
   bool printableStale() const { return shownPrintable_ != ed_.printableGeneration(); }
 };

@@ -19,7 +19,10 @@ void TForm1::connectMapEvents() {
           [this](std::size_t unit) { run([this, unit] { selectMapUnit(unit, true); }); });
 }
 
-void TForm1::showMap() { mapTab_.MapView1->showMap(editor::buildScenarioMap(ed_), ed_); }
+void TForm1::showMap() {
+  mapTab_.MapView1->showMap(editor::buildScenarioMap(ed_), ed_);
+  shownMap_ = std::pair(ed_.editCount(), ed_.grid(editor::GridId::DataForm).row());
+}
 
 void TForm1::selectMapUnit(std::size_t unit, bool turnTo) {
   const editor::ScenarioMap& map = mapTab_.MapView1->map();

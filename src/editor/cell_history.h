@@ -116,6 +116,7 @@ public:
   void record(HistoryStep step) {
     typing_ = false;
     if (step.empty()) return;
+    ++changes_;
     cutRedo();
     undo_.push_back(std::move(step));
   }
@@ -127,6 +128,7 @@ public:
       CellChange& last = undo_.back().cells.front();
       if (last.grid == change.grid && last.col == change.col && last.row == change.row) {
         last.after = std::move(change.after);
+        ++changes_;
         cutRedo();
         return;
       }
@@ -144,6 +146,7 @@ public:
     const CellChange& last = undo_.back().cells.front();
     if (last.grid != grid || last.col != col || last.row != row) return std::nullopt;
     typing_ = false;
+    ++changes_;
     CellChange typed = std::move(undo_.back().cells.front());
     undo_.pop_back();
     return typed;
@@ -198,7 +201,11 @@ public:
     redo_.clear();
     typing_ = false;
     scenarioSaved_ = oobSaved_ = 0;
+    ++changes_;
   }
+  // Raised whenever a step is made, taken back or made again, and at a new
+  // scenario: a view that draws from the records knows when to draw again.
+  std::uint64_t changeCount() const { return changes_; }
 
   HistoryPoint now() const { return undo_.size(); }
   // The step last made (there must be one).
@@ -218,8 +225,9 @@ public:
   bool oobModified() const { return changedSince(oobSaved_, &HistoryStep::changesOob); }
 
 private:
-  static HistoryStep* move(std::vector<HistoryStep>& from, std::vector<HistoryStep>& to) {
+  HistoryStep* move(std::vector<HistoryStep>& from, std::vector<HistoryStep>& to) {
     if (from.empty()) return nullptr;
+    ++changes_;
     to.push_back(std::move(from.back()));
     from.pop_back();
     return &to.back();
@@ -245,6 +253,7 @@ private:
   std::vector<HistoryStep> undo_, redo_;
   bool typing_ = false;
   HistoryPoint scenarioSaved_ = 0, oobSaved_ = 0;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace editor

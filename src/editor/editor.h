@@ -139,6 +139,8 @@ public:
   };
   const std::optional<CellPlace>& lastUndoneCell() const { return lastUndoneCell_; }
   bool canUndo() const { return history_.canUndo(); }
+  // Changes whenever an edit is made, undone or redone, and at an open.
+  std::uint64_t editCount() const { return history_.changeCount(); }
   bool canRedo() const { return history_.canRedo(); }
 
   // True when UpDown1 reported the click (its position moved within its range).

@@ -3,6 +3,7 @@
 
 #include "app/grid_view.h"
 #include "app/map_view.h"
+#include "tables/data_form.h"
 #include "window_fixture.h"
 
 #include <QTabWidget>
@@ -15,6 +16,7 @@ class MapTabTest : public QObject {
   Q_OBJECT
 private slots:
   void showsTheScenarioAndSelectsTheClickedUnit();
+  void drawsAgainOnlyAfterAnEditOrAnotherMarkedRow();
 };
 
 void MapTabTest::showsTheScenarioAndSelectsTheClickedUnit() {
@@ -58,6 +60,32 @@ void MapTabTest::showsTheScenarioAndSelectsTheClickedUnit() {
   QCOMPARE(pages->currentIndex(), static_cast<int>(editor::UnitEditorTab));
   QCOMPARE(w.form.editor().grid(editor::GridId::DataForm).row(), view->map().units[0].row);
   QVERIFY(dataForm->isVisible());
+}
+
+// Events that change nothing it shows leave the map as drawn; an edit, and
+// its undo, draw it again at once.
+void MapTabTest::drawsAgainOnlyAfterAnEditOrAnotherMarkedRow() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* pages = w.find<QTabWidget>("EditorPages");
+  pages->setCurrentIndex(editor::MapTab);
+  auto* view = w.find<app::MapView>("MapView1");
+  QTRY_VERIFY(view->isVisible());
+  const QPoint it1 = view->frame().centreOf({11, 21}).toPoint();
+  QTest::mouseClick(view, Qt::LeftButton, {}, it1);
+  const editor::MapUnit* drawn = view->map().units.data();
+  QTest::mouseClick(view, Qt::LeftButton, {}, it1);  // the row marked already
+  QCOMPARE(view->map().units.data(), drawn);
+
+  QVERIFY(w.form.editor().editCell(editor::GridId::DataForm, tables::DataFormCol::x, view->map().units[0].row, "30"));
+  QTest::mouseClick(view, Qt::LeftButton, {}, it1);
+  QCOMPARE(view->map().units[0].at, std::optional(editor::MapPosition{30, 20}));
+  // Undo on the map tab takes the edit back and turns to the cell it changed.
+  w.find<QAction>("Undo1")->trigger();
+  QCOMPARE(pages->currentIndex(), static_cast<int>(editor::UnitEditorTab));
+  pages->setCurrentIndex(editor::MapTab);
+  QCOMPARE(view->map().units[0].at, std::optional(editor::MapPosition{10, 20}));
 }
 
 QTEST_MAIN(MapTabTest)
