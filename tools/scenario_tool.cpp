@@ -2,7 +2,7 @@
 // save, driven from the command line for checking scenarios in bulk. What it
 // prints is what the editor window shows, byte for byte.
 
-#include "editor/changed_on_disk.h"
+#include "document/changed_on_disk.h"
 #include "editor/edit_script.h"
 #include "editor/editor.h"
 #include "editor/exports.h"
@@ -371,7 +371,7 @@ int saveEdited(const Arguments& args, editor::Editor& ed, const std::string& out
   if (oobChanged && !args.oobOut) {
     if (!ed.oobTextFile()) throw std::runtime_error("the order of battle changed, but it can only be written with --oob-out");
     platform::checkReplaceable(*ed.oobTextFile(), platform::StagedFile::Links::Follow);
-    if (ed.oobChangedOnDisk()) throw editor::ChangedOnDiskError(*ed.oobTextFile());
+    if (ed.oobChangedOnDisk()) throw document::ChangedOnDiskError(*ed.oobTextFile());
   }
   ed.SaveScenario(out, false);
   if (oobChanged && args.oobOut) ed.saveOobTextAs(*args.oobOut);

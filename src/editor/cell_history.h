@@ -6,12 +6,11 @@
 // text. A file is modified while a step between its saved point and the
 // present changes it, so asking costs no serialisation of the file.
 
+#include "document/oob_text.h"
 #include "editor/editor_state.h"
-#include "platform/file_stamp.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -29,12 +28,7 @@ struct CellChange {
   std::string after;
 };
 
-// A line of the order-of-battle text replaced from `offset` on.
-struct TextChange {
-  std::size_t offset = 0;
-  std::string before;
-  std::string after;
-};
+using document::TextChange;
 
 // A unit's name and type as its order-of-battle line gives them, before
 // and after an Update OOB, a Replace or an import: every table that lists
@@ -70,10 +64,7 @@ inline constexpr HistoryPoint unreachablePoint = std::numeric_limits<HistoryPoin
 // the one not in use and swaps it with the editor's, undoing and redoing alike.
 struct OobChoice {
   std::string fileName;  // as the scenario's header names it
-  std::string text;      // the editor's text (lines joined or as read, as `textJoined` says)
-  bool textJoined = true;
-  std::optional<std::filesystem::path> file;  // where Save OOB writes it
-  std::optional<platform::FileStamp> stamp;
+  document::OobText text;
   bool printableFromText = false;
   std::string label;                  // LastData
   HistoryPoint savedPoint = 0;        // the text's saved point

@@ -99,7 +99,7 @@ bool Editor::undo() {
   changeFileChoices(step, true);
   for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it)
     table(it->grid).setCell(it->col, it->row, it->before);
-  changeOobLines(step.text, true);
+  oob_.change(step.text, true);
   showUnitNames(step.names, true);
   if (!step.text.empty()) showPanelUnit();
   changeBoxValues(step.boxes, true);
@@ -116,7 +116,7 @@ bool Editor::redo() {
   HistoryStep& step = *taken;
   changeFileChoices(step, false);
   for (const auto& change : step.cells) table(change.grid).setCell(change.col, change.row, change.after);
-  changeOobLines(step.text, false);
+  oob_.change(step.text, false);
   showUnitNames(step.names, false);
   if (!step.text.empty()) showPanelUnit();
   changeBoxValues(step.boxes, false);

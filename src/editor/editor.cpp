@@ -1,7 +1,6 @@
 #include "editor/editor.h"
 
 #include "editor/cell_rules_of.h"
-#include "editor/oob_text.h"
 
 #include "oob/oob_pass.h"
 #include "platform/file_error.h"
@@ -132,7 +131,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   printableFromText_ = problems.empty();
   printableStale_ = false;
   std::optional<platform::FileStamp> oobStamp = oobTextFile ? std::optional(oob.stamp) : std::nullopt;
-  loadOobText(std::move(oobBytes), std::move(oobTextFile), oobStamp);  // the pass is done with the bytes
+  oob_ = document::OobText(std::move(oobBytes), std::move(oobTextFile), oobStamp);  // the pass is done with the bytes
   if (sort == SortMethod::SortNation) tables::fillDataFormByNation(dataForm_, scenario_, nations.names, nextRow);
   tables::fillReinfGrid(reinfGrid_, scenario_, reinfBoxes_);
   tables::fillAIOrderGrid(aiOrderGrid_, scenario_, nations.names);

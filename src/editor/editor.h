@@ -169,7 +169,7 @@ public:
   std::string OOBSelectExecute(const std::filesystem::path& chosen);
   void PDTSelectExecute(const std::filesystem::path& chosen);
   // Where Save OOB writes, when the text can be saved at all.
-  const std::optional<std::filesystem::path>& oobTextFile() const { return oobTextFile_; }
+  const std::optional<std::filesystem::path>& oobTextFile() const { return oob_.file(); }
 
   // Find and Replace, with the texts of the dialogs' boxes.
   void FindDialog1Find(std::string_view findText);
@@ -268,11 +268,6 @@ private:
   std::optional<CellPlace> boxPlace(const BoxChange& change) const;
   // The order-of-battle file named when the scenario was opened, in its folder.
   std::filesystem::path openedOobFile() const;
-  void loadOobText(std::string bytes, std::optional<std::filesystem::path> file,
-                   std::optional<platform::FileStamp> stamp);
-  // A step's lines taken back (`undoing`) or made again, in one copy of the
-  // text: replacing them one by one would move the rest of the text per line.
-  void changeOobLines(const std::vector<TextChange>& changes, bool undoing);
   // Scen OOB's step made or taken back: the order of battle it holds and the
   // one in use change places.
   void swapOobChoice(OobChoice& other);
@@ -334,12 +329,7 @@ private:
   std::uint64_t printableGeneration_ = 0;
   bool printableFromText_ = false;  // the printable text comes from the order of battle read at opening
   bool printableStale_ = false;     // a rename changed that text since it was built
-  // The file's bytes as read until the text is first asked for: most opens
-  // never change the order of battle, so its lines are joined only then.
-  mutable std::string oobText_;
-  mutable bool oobTextJoined_ = true;
-  std::optional<std::filesystem::path> oobTextFile_;  // where Save OOB writes the text
-  std::optional<platform::FileStamp> oobTextStamp_;   // of oobTextFile_ as last read or written
+  document::OobText oob_;
 
   // The tables, in the order of tables::tableList(); the names are for the
   // operations that work on one table.

@@ -1,6 +1,6 @@
 #include "editor/editor.h"
 
-#include "editor/changed_on_disk.h"
+#include "document/changed_on_disk.h"
 #include "platform/atomic_file.h"
 #include "platform/file_stamp.h"
 #include "platform/line_reader.h"
@@ -152,7 +152,7 @@ void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool o
   scenarioFileName_ = file;
   std::string bytes = scenarioBytes();
   // Every refusal comes before the first byte is written, backup included.
-  if (!overwriteChanged && changedOnDisk(file)) throw ChangedOnDiskError(file);
+  if (!overwriteChanged && changedOnDisk(file)) throw document::ChangedOnDiskError(file);
   checkSaveTarget(file, backup);
   std::error_code ec;
   if (backup && std::filesystem::exists(file, ec)) {

@@ -1,12 +1,8 @@
 #include "editor/editor.h"
 
-#include "editor/changed_on_disk.h"
-#include "editor/oob_text.h"
 #include "oob/unit_entry.h"
-#include "platform/atomic_file.h"
 #include "platform/file_error.h"
 #include "platform/file_stamp.h"
-#include "platform/line_reader.h"
 #include "platform/path_names.h"
 #include "platform/path_resolve.h"
 #include "tables/cell_text.h"
@@ -14,60 +10,11 @@
 #include "tables/reinf_grid.h"
 
 #include <algorithm>
-#include <cstring>
 #include <system_error>
 
 namespace editor {
 
-// The bytes with each CR that ends a line dropped, compacted in place rather
-// than appended line by line: an order of battle has a hundred thousand lines.
-std::string joinedLines(std::string text) {
-  std::size_t out = text.find('\r');
-  if (out == std::string::npos) out = text.size();
-  for (std::size_t in = out; in < text.size();) {  // text[in] is a CR
-    bool endsLine = in + 1 < text.size() && text[in + 1] == '\n';
-    std::size_t next = text.find('\r', in + 1);
-    if (next == std::string::npos) next = text.size();
-    if (endsLine) ++in;
-    std::memmove(text.data() + out, text.data() + in, next - in);  // the run up to the next CR, as one block
-    out += next - in;
-    in = next;
-  }
-  text.resize(out);
-  if (!text.empty() && text.back() != '\n') text += '\n';
-  return text;
-}
-
-void Editor::loadOobText(std::string bytes, std::optional<std::filesystem::path> file,
-                         std::optional<platform::FileStamp> stamp) {
-  oobText_ = std::move(bytes);
-  oobTextJoined_ = false;
-  oobTextFile_ = std::move(file);
-  oobTextStamp_ = stamp;
-}
-
-// The changes stand from the last line to the first, each at its place in the
-// text with every line before it as it was before the step.
-void Editor::changeOobLines(const std::vector<TextChange>& changes, bool undoing) {
-  if (changes.empty()) return;
-  std::vector<oob::TextSplice> splices;
-  splices.reserve(changes.size());
-  std::size_t grown = 0;  // how far the lines passed moved the current text's places on (modulo 2^64)
-  for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
-    const std::string& from = undoing ? it->after : it->before;
-    splices.push_back({it->offset + grown, from.size(), undoing ? it->before : it->after});
-    grown += from.size() - it->before.size();
-  }
-  oob::spliceText(oobText_, splices);
-}
-
-const std::string& Editor::oobText() const {
-  if (!oobTextJoined_) {
-    oobText_ = joinedLines(std::move(oobText_));
-    oobTextJoined_ = true;
-  }
-  return oobText_;
-}
+const std::string& Editor::oobText() const { return oob_.text(); }
 
 std::optional<Editor::UnitEntryTarget> Editor::unitEntryTarget() const {
   if (!scenarioLoaded_) return std::nullopt;
@@ -129,9 +76,8 @@ std::vector<std::string> Editor::changeUnitEntries(const std::vector<UnitEntryEd
     const int idCol = dataForm ? tables::DataFormCol::unitId : tables::ReinfGridCol::unitId;
     requests.push_back({grid(edit.grid).cell(idCol, edit.row), edit.name, edit.type});
   }
-  oobText();  // joined before it is changed
   // The requests view the tables' cells, which change only after this.
-  std::vector<oob::UnitEntryChange> changes = oob::updateOobTexts(oobText_, requests, nationNames_);
+  std::vector<oob::UnitEntryChange> changes = oob::updateOobTexts(oob_.textToChange(), requests, nationNames_);
   requests.clear();
   std::vector<std::string> refusals;
   refusals.reserve(edits.size());
@@ -167,27 +113,21 @@ std::vector<std::string> Editor::changeUnitEntries(const std::vector<UnitEntryEd
 }
 
 void Editor::SaveOOBClick(bool overwriteChanged) {
-  if (!oobTextFile_) {
+  if (!oob_.file()) {
     throw platform::FileError("cannot save the order of battle: the scenario names '" + scenario_.oobFileName +
                               "', which is not a file of the scenario's folder that was read; choose the file "
                               "with Scen OOB first");
   }
-  if (!overwriteChanged && oobChangedOnDisk()) throw ChangedOnDiskError(*oobTextFile_);
-  platform::replaceFileAtomically(*oobTextFile_, oob::oobFileBytes(oobText()));
-  oobTextStamp_ = platform::currentStamp(*oobTextFile_);
+  oob_.save(overwriteChanged);
   history_.markOobSaved();
 }
 
 void Editor::saveOobTextAs(const std::filesystem::path& file) {
-  platform::replaceFileAtomically(file, oob::oobFileBytes(oobText()));
+  oob_.saveAs(file);
   history_.markOobSaved();
 }
 
-bool Editor::oobChangedOnDisk() const {
-  if (!oobTextFile_ || !oobTextStamp_) return false;
-  std::optional<platform::FileStamp> now = platform::currentStamp(*oobTextFile_);
-  return now && *now != *oobTextStamp_;
-}
+bool Editor::oobChangedOnDisk() const { return oob_.changedOnDisk(); }
 
 std::string Editor::selectInitialName(const std::string& name) const {
   std::error_code ec;
@@ -205,10 +145,7 @@ std::string Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
   storeBoxes();
   OobChoice choice;
   choice.fileName = platform::bareName(chosen.string());
-  choice.text = std::move(read.bytes);
-  choice.textJoined = false;
-  choice.file = chosen;
-  choice.stamp = read.stamp;
+  choice.text = document::OobText(std::move(read.bytes), chosen, read.stamp);
   choice.label = choice.fileName;
   HistoryStep step;
   step.oobChoice = std::move(choice);
@@ -224,10 +161,7 @@ std::string Editor::OOBSelectExecute(const std::filesystem::path& chosen) {
 
 void Editor::swapOobChoice(OobChoice& other) {
   std::swap(scenario_.oobFileName, other.fileName);
-  std::swap(oobText_, other.text);
-  std::swap(oobTextJoined_, other.textJoined);
-  std::swap(oobTextFile_, other.file);
-  std::swap(oobTextStamp_, other.stamp);
+  std::swap(oob_, other.text);
   std::swap(printableFromText_, other.printableFromText);
   std::swap(window_.LastData, other.label);
   const HistoryPoint saved = history_.oobSavedPoint();

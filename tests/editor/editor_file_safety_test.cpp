@@ -3,7 +3,7 @@
 // when there is something unsaved, and never writes over a file another
 // program changed or over one it must not replace.
 
-#include "editor/changed_on_disk.h"
+#include "document/changed_on_disk.h"
 #include "editor_fixture.h"
 #include "platform/file_error.h"
 #include "support/change_time.h"
@@ -144,7 +144,7 @@ TEST(ChangedOnDisk, ASaveOverAFileChangedElsewhereIsRefusedUntilConfirmed) {
     try {
       ed.SaveScenario(spelling, true);
       ADD_FAILURE() << "no refusal";
-    } catch (const editor::ChangedOnDiskError& e) {
+    } catch (const document::ChangedOnDiskError& e) {
       EXPECT_THAT(e.what(), HasSubstr("changed on disk since it was opened"));
     }
   }
@@ -179,7 +179,7 @@ TEST(ChangedOnDisk, ASameSizeRewriteWithItsTimeSetBackIsSeen) {
               now.st_mtim.tv_nsec == before.st_mtim.tv_nsec && now.st_ino == before.st_ino);
 
   EXPECT_TRUE(basic.ed.changedOnDisk(file));
-  EXPECT_THROW(basic.ed.SaveScenario(file, true), editor::ChangedOnDiskError);
+  EXPECT_THROW(basic.ed.SaveScenario(file, true), document::ChangedOnDiskError);
   EXPECT_EQ(readBytes(file), text);
   EXPECT_FALSE(std::filesystem::exists(basic.dir / "basic.scn.bak"));
 }
@@ -219,7 +219,7 @@ TEST(ChangedOnDisk, SaveOobKeepsARenameMadeByAnotherEditor) {
   }
   first.ed.SaveOOBClick();
   EXPECT_TRUE(second.oobChangedOnDisk());
-  EXPECT_THROW(second.SaveOOBClick(), editor::ChangedOnDiskError);
+  EXPECT_THROW(second.SaveOOBClick(), document::ChangedOnDiskError);
   EXPECT_THAT(readBytes(first.dir / "test.oob"), HasSubstr("First Rgt"));
   EXPECT_TRUE(second.oobTextModified());
   second.SaveOOBClick(true);

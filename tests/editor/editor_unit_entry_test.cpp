@@ -1,5 +1,5 @@
 #include "editor/exports.h"
-#include "editor/oob_text.h"
+#include "document/oob_text.h"
 #include "editor/table_import.h"
 #include "editor_fixture.h"
 #include "platform/file_error.h"
@@ -24,7 +24,7 @@ TEST(OobText, EveryLineEndsInOneLineFeedAndLoneCarriageReturnsStay) {
       {"\r\r\n\r\n\r", "\r\n\n\r\n"},
       {"x\r\n\r\ny", "x\n\ny\n"},
   };
-  for (const auto& [bytes, text] : cases) EXPECT_EQ(editor::joinedLines(bytes), text) << testing::PrintToString(bytes);
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(document::joinedLines(bytes), text) << testing::PrintToString(bytes);
 }
 
 TEST(SaveUnitClick, RenamesInTheTextTheCellsAndTheRecords) {

@@ -13,7 +13,8 @@ declare -A below=(
   [oob]="scenario platform"
   [tables]="scenario platform"
   [search]="tables scenario platform"
-  [editor]="search tables oob scenario platform"
+  [document]="oob scenario platform"
+  [editor]="document search tables oob scenario platform"
 )
 include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-namespace editor {
+namespace document {
 
 class ChangedOnDiskError : public platform::FileError {
 public:
@@ -20,4 +20,4 @@ private:
   std::filesystem::path file_;
 };
 
-}  // namespace editor
+}  // namespace document

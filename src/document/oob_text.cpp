@@ -1,0 +1,71 @@
+#include "document/oob_text.h"
+
+#include "document/changed_on_disk.h"
+#include "oob/unit_entry.h"
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
+
+#include <cstring>
+
+namespace document {
+
+// The bytes with each CR that ends a line dropped, compacted in place rather
+// than appended line by line: an order of battle has a hundred thousand lines.
+std::string joinedLines(std::string text) {
+  std::size_t out = text.find('\r');
+  if (out == std::string::npos) out = text.size();
+  for (std::size_t in = out; in < text.size();) {  // text[in] is a CR
+    bool endsLine = in + 1 < text.size() && text[in + 1] == '\n';
+    std::size_t next = text.find('\r', in + 1);
+    if (next == std::string::npos) next = text.size();
+    if (endsLine) ++in;
+    std::memmove(text.data() + out, text.data() + in, next - in);  // the run up to the next CR, as one block
+    out += next - in;
+    in = next;
+  }
+  text.resize(out);
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  return text;
+}
+
+const std::string& OobText::text() const {
+  if (!joined_) {
+    text_ = joinedLines(std::move(text_));
+    joined_ = true;
+  }
+  return text_;
+}
+
+// The changes stand from the last line to the first, each at its place in the
+// text with every line before it as it was before the step.
+void OobText::change(const std::vector<TextChange>& changes, bool undoing) {
+  if (changes.empty()) return;
+  std::vector<oob::TextSplice> splices;
+  splices.reserve(changes.size());
+  std::size_t grown = 0;  // how far the lines passed moved the current text's places on (modulo 2^64)
+  for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
+    const std::string& from = undoing ? it->after : it->before;
+    splices.push_back({it->offset + grown, from.size(), undoing ? it->before : it->after});
+    grown += from.size() - it->before.size();
+  }
+  oob::spliceText(textToChange(), splices);
+}
+
+void OobText::save(bool overwriteChanged) {
+  if (!file_) throw platform::FileError("cannot save the order of battle: no file of the scenario's folder holds it");
+  if (!overwriteChanged && changedOnDisk()) throw ChangedOnDiskError(*file_);
+  platform::replaceFileAtomically(*file_, oob::oobFileBytes(text()));
+  stamp_ = platform::currentStamp(*file_);
+}
+
+void OobText::saveAs(const std::filesystem::path& file) const {
+  platform::replaceFileAtomically(file, oob::oobFileBytes(text()));
+}
+
+bool OobText::changedOnDisk() const {
+  if (!file_ || !stamp_) return false;
+  std::optional<platform::FileStamp> now = platform::currentStamp(*file_);
+  return now && *now != *stamp_;
+}
+
+}  // namespace document
