@@ -27,7 +27,7 @@ void writeOobPdfHeadless(const oob::StyledLines& lines, const std::filesystem::p
   withGuiApplication([&] { printing::writeOobPdf(lines, file); });
 }
 
-void writeMapHeadless(const editor::ScenarioMap& map, int pixels, const std::optional<std::filesystem::path>& png,
+void writeMapHeadless(const map::ScenarioMap& map, int pixels, const std::optional<std::filesystem::path>& png,
                       const std::optional<std::filesystem::path>& svg) {
   withGuiApplication([&] {
     if (png) printing::writeMapPng(map, pixels, *png);

@@ -3,7 +3,7 @@
 // application made only for it and no display: the printable order of
 // battle as PDF (--pdf) and the map as PNG and SVG (map).
 
-#include "editor/scenario_map.h"
+#include "map/scenario_map.h"
 #include "oob/printable_oob.h"
 
 #include <filesystem>
@@ -11,5 +11,5 @@
 
 void writeOobPdfHeadless(const oob::StyledLines& lines, const std::filesystem::path& file);
 
-void writeMapHeadless(const editor::ScenarioMap& map, int pixels, const std::optional<std::filesystem::path>& png,
+void writeMapHeadless(const map::ScenarioMap& map, int pixels, const std::optional<std::filesystem::path>& png,
                       const std::optional<std::filesystem::path>& svg);

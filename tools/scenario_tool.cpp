@@ -3,14 +3,14 @@
 // prints is what the editor window shows, byte for byte.
 
 #include "document/changed_on_disk.h"
-#include "editor/edit_script.h"
 #include "editor/editor.h"
-#include "editor/exports.h"
-#include "editor/scenario_check.h"
-#include "editor/scenario_diff.h"
-#include "editor/scenario_map.h"
-#include "editor/table_import.h"
+#include "exchange/edit_script.h"
+#include "exchange/exports.h"
+#include "exchange/scenario_check.h"
+#include "exchange/scenario_diff.h"
+#include "exchange/table_import.h"
 #include "headless_drawing.h"
+#include "map/scenario_map.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
 #include "platform/line_reader.h"
@@ -127,7 +127,7 @@ struct Arguments {
   std::optional<std::filesystem::path> htmlFile;
   std::optional<std::filesystem::path> pdfFile;
   std::optional<std::filesystem::path> oobOut;
-  std::optional<editor::DiffFormat> diffFormat;
+  std::optional<exchange::DiffFormat> diffFormat;
   bool dryRun = false;
   std::optional<std::filesystem::path> pngFile;
   std::optional<std::filesystem::path> svgFile;
@@ -184,8 +184,8 @@ Arguments parse(int argc, char** argv) {
       args.dryRun = true;
     } else if (arg == "--format") {
       std::string format = value();
-      if (format == "text") args.diffFormat = editor::DiffFormat::Text;
-      else if (format == "tsv") args.diffFormat = editor::DiffFormat::Tsv;
+      if (format == "text") args.diffFormat = exchange::DiffFormat::Text;
+      else if (format == "tsv") args.diffFormat = exchange::DiffFormat::Tsv;
       else throw UsageError("--format takes text or tsv");
     } else if (arg == "--") {
       operandsOnly = true;
@@ -224,7 +224,7 @@ Arguments parse(int argc, char** argv) {
   return args;
 }
 
-std::string escaped(std::string_view value) { return editor::escapedForLine(value); }
+std::string escaped(std::string_view value) { return exchange::escapedForLine(value); }
 
 // Messages name files and quote their text: neither may drive the terminal.
 std::string shown(std::string_view message) { return platform::shownMessage(message); }
@@ -305,9 +305,9 @@ int check(const Arguments& args) {
   int status = exitFine;
   for (const auto& name : args.files) {
     std::filesystem::path input = std::filesystem::absolute(name);
-    std::vector<editor::Finding> findings;
+    std::vector<exchange::Finding> findings;
     try {
-      findings = editor::checkScenario(input, optionsFor(args, input));
+      findings = exchange::checkScenario(input, optionsFor(args, input));
     } catch (const std::exception& e) {
       printError(e.what());
       status = exitTrouble;
@@ -322,7 +322,7 @@ int check(const Arguments& args) {
       out += shown(finding.message) + "\n";
     }
     print(out);
-    if (status == exitFine && editor::anyProblem(findings)) status = exitFound;
+    if (status == exitFine && exchange::anyProblem(findings)) status = exitFound;
   }
   return std::fflush(stdout) == 0 ? status : exitTrouble;
 }
@@ -350,14 +350,14 @@ int edit(const Arguments& args, editor::Editor& ed) {
   const std::string scriptName = fromInput ? "-" : args.files[2];
   const std::string script = fromInput ? readAll(stdin) : platform::readFileBytes(args.files[2], "edit list");
   if (platform::isUtf16(script)) throw std::runtime_error(platform::utf16Message(scriptName));
-  if (std::optional<editor::ScriptRefusal> refused =
-          editor::applyEditScript(ed, script, std::filesystem::current_path())) {
+  if (std::optional<exchange::ScriptRefusal> refused =
+          exchange::applyEditScript(ed, script, std::filesystem::current_path())) {
     std::cerr << shown(scriptName) << ":" << refused->line << ": refused: " << shown(refused->why) << "\n";
     return exitFound;
   }
   const int saved = saveEdited(args, ed, args.files[1]);
   // The tables as Export Tables as CSV would write them after these edits.
-  if (saved == exitFine && args.csvDir) editor::writeTableCsvFolder(ed, *args.csvDir);
+  if (saved == exitFine && args.csvDir) exchange::writeTableCsvFolder(ed, *args.csvDir);
   return saved;
 }
 
@@ -396,9 +396,9 @@ int diff(const Arguments& args) {
       printError(name + ": " + problem + "; its units are compared without names");
     if (opened.size() == 1) warnNationList(*opened.back());
   }
-  const std::vector<editor::Difference> differences = editor::diffScenarios(*opened[0], *opened[1]);
+  const std::vector<exchange::Difference> differences = exchange::diffScenarios(*opened[0], *opened[1]);
   if (git) print("diff " + shown(args.files[0]) + "\n");
-  print(editor::formatDifferences(differences, args.diffFormat.value_or(editor::DiffFormat::Text)));
+  print(exchange::formatDifferences(differences, args.diffFormat.value_or(exchange::DiffFormat::Text)));
   if (std::fflush(stdout) != 0) return exitTrouble;
   // git takes any other status of a diff driver for a failure.
   return git || differences.empty() ? exitFine : exitFound;
@@ -407,17 +407,17 @@ int diff(const Arguments& args) {
 // The tables back from CSV files: each changed cell printed, then applied
 // and saved, unless only printing was asked for.
 int apply(const Arguments& args, editor::Editor& ed) {
-  const editor::ImportPlan plan = editor::planTableImport(ed, editor::readTableCsvFolder(args.files[1]));
+  const exchange::ImportPlan plan = exchange::planTableImport(ed, exchange::readTableCsvFolder(args.files[1]));
   if (plan.problem) {
-    std::cerr << shown(editor::describeImportProblem(*plan.problem)) << "\n";
+    std::cerr << shown(exchange::describeImportProblem(*plan.problem)) << "\n";
     return exitFound;
   }
   std::string listed;
-  for (const editor::ImportedCell& cell : plan.cells) listed += shown(editor::describeImportedCell(cell)) + "\n";
+  for (const exchange::ImportedCell& cell : plan.cells) listed += shown(exchange::describeImportedCell(cell)) + "\n";
   print(listed);
   if (args.dryRun) return std::fflush(stdout) == 0 ? exitFine : exitTrouble;
-  if (std::optional<editor::ImportProblem> refused = editor::applyTableImport(ed, plan.cells)) {
-    std::cerr << shown(editor::describeImportProblem(*refused)) << "\n";
+  if (std::optional<exchange::ImportProblem> refused = exchange::applyTableImport(ed, plan.cells)) {
+    std::cerr << shown(exchange::describeImportProblem(*refused)) << "\n";
     return exitFound;
   }
   return saveEdited(args, ed, args.files[2]);
@@ -425,7 +425,7 @@ int apply(const Arguments& args, editor::Editor& ed) {
 
 // The map as the Map tab draws it, without the window's current row marked.
 void writeMap(const editor::Editor& ed, const Arguments& args) {
-  editor::ScenarioMap map = editor::buildScenarioMap(ed);
+  map::ScenarioMap map = map::buildScenarioMap(ed);
   map.selected.reset();
   writeMapHeadless(map, args.mapSize.value_or(defaultMapPixels), args.pngFile, args.svgFile);
 }
@@ -446,10 +446,10 @@ int run(const Arguments& args) {
   if (args.command == "edit") return edit(args, ed);
   if (args.command == "apply") return apply(args, ed);
   if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(args.files[1]), args.backup);
-  else if (args.command == "tables" && args.csvDir) editor::writeTableCsvFolder(ed, *args.csvDir);
+  else if (args.command == "tables" && args.csvDir) exchange::writeTableCsvFolder(ed, *args.csvDir);
   else if (args.command == "tables") printTables(ed);
   else if (args.command == "oob" && args.htmlFile)
-    platform::replaceFileAtomically(*args.htmlFile, editor::printableHtml(ed.printable(), ed.window().ScenData));
+    platform::replaceFileAtomically(*args.htmlFile, exchange::printableHtml(ed.printable(), ed.window().ScenData));
   else if (args.command == "map")
     writeMap(ed, args);
   else if (args.command == "oob" && args.pdfFile) writeOobPdfHeadless(ed.printable().lines(), *args.pdfFile);

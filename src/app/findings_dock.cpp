@@ -11,7 +11,7 @@ namespace {
 
 // "line 18: ..." for the scenario itself, "test.oob:7: ..." for another file,
 // "line 31: note: ..." for a note.
-QString findingText(const editor::Finding& finding, const std::filesystem::path& scenario) {
+QString findingText(const exchange::Finding& finding, const std::filesystem::path& scenario) {
   QString where;
   if (finding.file != scenario) where = shownName(finding.file.filename());
   if (finding.line > 0)
@@ -50,11 +50,11 @@ FindingsDock::FindingsDock(QWidget* parent)
   hide();
 }
 
-void FindingsDock::showFindings(const std::vector<editor::Finding>& findings, const std::filesystem::path& scenario) {
+void FindingsDock::showFindings(const std::vector<exchange::Finding>& findings, const std::filesystem::path& scenario) {
   list_->clear();
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(findings.size()));
-  for (const editor::Finding& finding : findings) texts << findingText(finding, scenario);
+  for (const exchange::Finding& finding : findings) texts << findingText(finding, scenario);
   list_->addItems(texts);
   if (findings.empty()) {
     list_->addItem(QStringLiteral("Nothing found."));

@@ -4,7 +4,7 @@
 // first save), listed beside the tables without blocking them. Search,
 // Findings shows it again once closed.
 
-#include "editor/scenario_check.h"
+#include "exchange/scenario_check.h"
 
 #include <QDockWidget>
 
@@ -21,7 +21,7 @@ public:
   explicit FindingsDock(QWidget* parent = nullptr);
 
   // Lists `findings` of `scenario`; shown when there is anything to read.
-  void showFindings(const std::vector<editor::Finding>& findings, const std::filesystem::path& scenario);
+  void showFindings(const std::vector<exchange::Finding>& findings, const std::filesystem::path& scenario);
   QListWidget* list() const { return list_; }
 
 private:

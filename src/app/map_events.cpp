@@ -20,15 +20,15 @@ void TForm1::connectMapEvents() {
 }
 
 void TForm1::showMap() {
-  mapTab_.MapView1->showMap(editor::buildScenarioMap(ed_), ed_);
+  mapTab_.MapView1->showMap(map::buildScenarioMap(ed_), ed_);
   shownMap_ = std::pair(ed_.editCount(), ed_.grid(editor::GridId::DataForm).row());
 }
 
 void TForm1::selectMapUnit(std::size_t unit, bool turnTo) {
-  const editor::ScenarioMap& map = mapTab_.MapView1->map();
+  const map::ScenarioMap& map = mapTab_.MapView1->map();
   if (unit >= map.units.size()) return;
-  const editor::MapUnit& chosen = map.units[unit];
-  const editor::MapUnitTexts texts = editor::mapUnitTexts(ed_, chosen);
+  const map::MapUnit& chosen = map.units[unit];
+  const map::MapUnitTexts texts = map::mapUnitTexts(ed_, chosen);
   if (chosen.row == 0) {
     showNote("Unit " + texts.unitId + " has no row in the Unit Editor: no order-of-battle line names it");
     return;

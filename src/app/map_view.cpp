@@ -27,7 +27,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void MapView::showMap(editor::ScenarioMap map, const editor::Editor& ed) {
+void MapView::showMap(map::ScenarioMap map, const editor::Editor& ed) {
   const bool resized = map.side != map_.side;
   map_ = std::move(map);
   editor_ = &ed;
@@ -54,20 +54,20 @@ void MapView::panBy(QPointF by) {
   update();
 }
 
-std::optional<editor::MapPosition> MapView::positionNear(QPointF at) const {
-  const editor::MapPosition under = frame_.positionAt(at);
-  const auto hasArrival = [&](editor::MapPosition position) {
+std::optional<map::MapPosition> MapView::positionNear(QPointF at) const {
+  const map::MapPosition under = frame_.positionAt(at);
+  const auto hasArrival = [&](map::MapPosition position) {
     return std::any_of(map_.arrivals.begin(), map_.arrivals.end(),
-                       [&](const editor::MapArrival& arrival) { return arrival.at == position; });
+                       [&](const map::MapArrival& arrival) { return arrival.at == position; });
   };
   if (!map_.unitsAt(under).empty() || hasArrival(under)) return under;
   const double reach = printing::unitRadius(frame_.cell) + 3;
   // Past this many cells a point stands for too many to pick one.
   constexpr int farthestCells = 25;
   const int cells = std::min(farthestCells, static_cast<int>(std::ceil(reach / frame_.cell)));
-  std::optional<editor::MapPosition> nearest;
+  std::optional<map::MapPosition> nearest;
   double nearestDistance = reach * reach;
-  const auto consider = [&](editor::MapPosition position) {
+  const auto consider = [&](map::MapPosition position) {
     const QPointF offset = frame_.centreOf(position) - at;
     const double distance = offset.x() * offset.x() + offset.y() * offset.y();
     if (distance > nearestDistance) return;
@@ -77,13 +77,13 @@ std::optional<editor::MapPosition> MapView::positionNear(QPointF at) const {
   for (int dy = -cells; dy <= cells; ++dy)
     for (int dx = -cells; dx <= cells; ++dx)
       if (!map_.unitsAt({under.x + dx, under.y + dy}).empty()) consider({under.x + dx, under.y + dy});
-  for (const editor::MapArrival& arrival : map_.arrivals)
+  for (const map::MapArrival& arrival : map_.arrivals)
     if (arrival.at) consider(*arrival.at);
   return nearest;
 }
 
 std::optional<std::size_t> MapView::unitAt(QPointF at) const {
-  const std::optional<editor::MapPosition> position = positionNear(at);
+  const std::optional<map::MapPosition> position = positionNear(at);
   if (!position) return std::nullopt;
   const std::vector<std::size_t> here = map_.unitsAt(*position);
   if (here.empty()) return std::nullopt;
@@ -91,19 +91,19 @@ std::optional<std::size_t> MapView::unitAt(QPointF at) const {
 }
 
 QString MapView::describeAt(QPointF at) const {
-  const std::optional<editor::MapPosition> near = positionNear(at);
+  const std::optional<map::MapPosition> near = positionNear(at);
   if (!near) return {};
-  const editor::MapPosition position = *near;
+  const map::MapPosition position = *near;
   QStringList lines;
   for (std::size_t i : map_.unitsAt(position)) {
     if (editor_ == nullptr) break;
-    const editor::MapUnitTexts unit = editor::mapUnitTexts(*editor_, map_.units[i]);
+    const map::MapUnitTexts unit = map::mapUnitTexts(*editor_, map_.units[i]);
     lines << QStringLiteral("%1 %2, %3, Str %4, at %5, %6")
                  .arg(printing::fromCodePage(unit.unitId), printing::fromCodePage(unit.name),
                       printing::fromCodePage(unit.nation), printing::fromCodePage(unit.strength),
                       printing::fromCodePage(unit.xText), printing::fromCodePage(unit.yText));
   }
-  for (const editor::MapArrival& arrival : map_.arrivals)
+  for (const map::MapArrival& arrival : map_.arrivals)
     if (arrival.at == position)
       lines << QStringLiteral("Reinforcement group %1 arrives at %2, %3: %4")
                    .arg(arrival.group)

@@ -4,7 +4,7 @@
 // pans, hovering lists the units on a position, a click selects a unit's row
 // and a double click turns to it.
 
-#include "editor/scenario_map.h"
+#include "map/scenario_map.h"
 #include "print/map_picture.h"
 
 #include <QPoint>
@@ -21,8 +21,8 @@ public:
 
   // Shows `map` of the scenario `ed` holds, which it reads the units' texts
   // from; the view keeps its zoom and place unless the map's size changed.
-  void showMap(editor::ScenarioMap map, const editor::Editor& ed);
-  const editor::ScenarioMap& map() const { return map_; }
+  void showMap(map::ScenarioMap map, const editor::Editor& ed);
+  const map::ScenarioMap& map() const { return map_; }
   const printing::MapFrame& frame() const { return frame_; }
   // The whole map in view again.
   void fitToView();
@@ -50,9 +50,9 @@ protected:
 private:
   // The position with units or an arrival whose point lies under `at`: the
   // nearest, since a zoomed-out point is wider than its cell.
-  std::optional<editor::MapPosition> positionNear(QPointF at) const;
+  std::optional<map::MapPosition> positionNear(QPointF at) const;
 
-  editor::ScenarioMap map_;
+  map::ScenarioMap map_;
   const editor::Editor* editor_ = nullptr;
   printing::MapFrame frame_;
   bool fitted_ = false;

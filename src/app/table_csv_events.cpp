@@ -4,8 +4,8 @@
 #include "app/dialogs.h"
 #include "app/file_names.h"
 #include "app/main_window.h"
-#include "editor/exports.h"
-#include "editor/table_import.h"
+#include "exchange/exports.h"
+#include "exchange/table_import.h"
 #include "platform/file_error.h"
 
 #include <QAction>
@@ -34,7 +34,7 @@ void TForm1::ExportTablesExecute() {
   if (!ed_.scenarioLoaded()) return;
   const std::optional<QString> folder = dialogs_->chooseTableFolder(dialogFolder(), false);
   if (!folder) return;
-  editor::writeTableCsvFolder(ed_, toPath(*folder));
+  exchange::writeTableCsvFolder(ed_, toPath(*folder));
   showNote("The tables are written to " + platform::quotedPath(toPath(*folder)) + " as CSV files");
 }
 
@@ -44,9 +44,9 @@ void TForm1::ImportTablesExecute() {
   if (!ed_.scenarioLoaded()) return;
   const std::optional<QString> folder = dialogs_->chooseTableFolder(dialogFolder(), true);
   if (!folder) return;
-  const editor::ImportPlan plan = editor::planTableImport(ed_, editor::readTableCsvFolder(toPath(*folder)));
+  const exchange::ImportPlan plan = exchange::planTableImport(ed_, exchange::readTableCsvFolder(toPath(*folder)));
   if (plan.problem) {
-    dialogs_->showError(QString::fromStdString(editor::describeImportProblem(*plan.problem)));
+    dialogs_->showError(QString::fromStdString(exchange::describeImportProblem(*plan.problem)));
     return;
   }
   if (plan.cells.empty()) {
@@ -54,10 +54,10 @@ void TForm1::ImportTablesExecute() {
     return;
   }
   QStringList changes;
-  for (const editor::ImportedCell& cell : plan.cells) changes << QString::fromStdString(editor::describeImportedCell(cell));
+  for (const exchange::ImportedCell& cell : plan.cells) changes << QString::fromStdString(exchange::describeImportedCell(cell));
   if (!dialogs_->askApplyImport(changes)) return;
-  if (std::optional<editor::ImportProblem> refused = editor::applyTableImport(ed_, plan.cells)) {
-    dialogs_->showError(QString::fromStdString(editor::describeImportProblem(*refused)) +
+  if (std::optional<exchange::ImportProblem> refused = exchange::applyTableImport(ed_, plan.cells)) {
+    dialogs_->showError(QString::fromStdString(exchange::describeImportProblem(*refused)) +
                         QStringLiteral("\n\nNothing of the import was made."));
     return;
   }

@@ -48,7 +48,7 @@ QPolygonF diamond(QPointF centre, double size) {
                     centre + QPointF(-size, 0)});
 }
 
-void drawGrid(QPainter& painter, const editor::ScenarioMap& map, const MapFrame& frame, const QRectF& area) {
+void drawGrid(QPainter& painter, const map::ScenarioMap& map, const MapFrame& frame, const QRectF& area) {
   const QRectF land(frame.origin, QSizeF(map.side * frame.cell, map.side * frame.cell));
   painter.fillRect(land.intersected(area), landColour);
   // Every cell's lines while they are far enough apart, else every tenth's.
@@ -73,7 +73,7 @@ void drawGrid(QPainter& painter, const editor::ScenarioMap& map, const MapFrame&
   painter.drawRect(land);
 }
 
-void drawLegend(QPainter& painter, const editor::ScenarioMap& map, const QRectF& area) {
+void drawLegend(QPainter& painter, const map::ScenarioMap& map, const QRectF& area) {
   QFont font = painter.font();
   font.setPixelSize(11);
   painter.setFont(font);
@@ -89,7 +89,7 @@ void drawLegend(QPainter& painter, const editor::ScenarioMap& map, const QRectF&
   if (!map.orders.empty()) rows.emplace_back(QStringLiteral("AI order"), 2);
   if (!map.contested.empty()) rows.emplace_back(QStringLiteral("nations share a position"), 3);
   std::size_t outside = 0;
-  for (const editor::MapUnit& unit : map.units) outside += unit.at ? 0 : 1;
+  for (const map::MapUnit& unit : map.units) outside += unit.at ? 0 : 1;
   if (outside > 0) rows.emplace_back(QStringLiteral("%1 outside the map").arg(outside), 4);
   if (rows.empty()) return;
   double width = 0;
@@ -130,7 +130,7 @@ void drawLegend(QPainter& painter, const editor::ScenarioMap& map, const QRectF&
 }
 
 // The picture as `format` bytes, replacing `file` whole.
-void paintWhole(const editor::ScenarioMap& map, QPainter& painter, int pixels) {
+void paintWhole(const map::ScenarioMap& map, QPainter& painter, int pixels) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF area(0, 0, pixels, pixels);
   painter.fillRect(area, Qt::white);
@@ -141,16 +141,16 @@ void paintWhole(const editor::ScenarioMap& map, QPainter& painter, int pixels) {
 
 double unitRadius(double cell) { return std::clamp(cell * 0.32, 2.0, 10.0); }
 
-QPointF MapFrame::centreOf(editor::MapPosition at) const {
+QPointF MapFrame::centreOf(map::MapPosition at) const {
   return origin + QPointF((at.x + 0.5) * cell, (at.y + 0.5) * cell);
 }
 
-editor::MapPosition MapFrame::positionAt(QPointF point) const {
+map::MapPosition MapFrame::positionAt(QPointF point) const {
   const QPointF inMap = (point - origin) / cell;
   return {static_cast<int>(std::floor(inMap.x())), static_cast<int>(std::floor(inMap.y()))};
 }
 
-MapFrame fitMap(const editor::ScenarioMap& map, QSizeF size) {
+MapFrame fitMap(const map::ScenarioMap& map, QSizeF size) {
   const double room = std::max(1.0, std::min(size.width(), size.height()) - 2 * margin);
   MapFrame frame;
   frame.cell = room / std::max(1, map.side);
@@ -169,7 +169,7 @@ QColor nationColor(std::size_t index) {
   return index < colours.size() ? colour : colour.darker(100 + 40 * static_cast<int>(index / colours.size()));
 }
 
-void drawScenarioMap(QPainter& painter, const editor::ScenarioMap& map, const MapFrame& frame, const QRectF& area) {
+void drawScenarioMap(QPainter& painter, const map::ScenarioMap& map, const MapFrame& frame, const QRectF& area) {
   painter.save();
   painter.setClipRect(area);
   drawGrid(painter, map, frame, area);
@@ -177,8 +177,8 @@ void drawScenarioMap(QPainter& painter, const editor::ScenarioMap& map, const Ma
   const QRectF seen = area.adjusted(-radius - 2, -radius - 2, radius + 2, radius + 2);
 
   // Orders under the units, in their unit's colour.
-  for (const editor::MapOrder& order : map.orders) {
-    const editor::MapUnit& unit = map.units[order.unit];
+  for (const map::MapOrder& order : map.orders) {
+    const map::MapUnit& unit = map.units[order.unit];
     const QPointF from = frame.centreOf(*unit.at), to = frame.centreOf(order.target);
     if (!seen.intersects(QRectF(from, to).normalized().adjusted(-1, -1, 1, 1))) continue;
     QColor colour = nationColor(unit.nationIndex);
@@ -211,7 +211,7 @@ void drawScenarioMap(QPainter& painter, const editor::ScenarioMap& map, const Ma
   };
   painter.setPen(outline);
   for (const std::size_t i : map.byPosition) {
-    const editor::MapUnit& unit = map.units[i];
+    const map::MapUnit& unit = map.units[i];
     const QPointF centre = frame.centreOf(*unit.at);
     if (!seen.contains(centre)) continue;
     if (raster) {
@@ -224,14 +224,14 @@ void drawScenarioMap(QPainter& painter, const editor::ScenarioMap& map, const Ma
 
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(warningColour, 2));
-  for (const editor::MapPosition& at : map.contested)
+  for (const map::MapPosition& at : map.contested)
     if (seen.contains(frame.centreOf(at))) painter.drawEllipse(frame.centreOf(at), radius + 3, radius + 3);
 
   QFont font = painter.font();
   font.setPixelSize(static_cast<int>(std::clamp(frame.cell * 0.6, 9.0, 13.0)));
   painter.setFont(font);
   const bool labelled = frame.cell >= 4;
-  for (const editor::MapArrival& arrival : map.arrivals) {
+  for (const map::MapArrival& arrival : map.arrivals) {
     if (!arrival.at) continue;
     const QPointF centre = frame.centreOf(*arrival.at);
     if (!seen.contains(centre)) continue;
@@ -255,7 +255,7 @@ void drawScenarioMap(QPainter& painter, const editor::ScenarioMap& map, const Ma
   painter.restore();
 }
 
-void writeMapPng(const editor::ScenarioMap& map, int pixels, const std::filesystem::path& file) {
+void writeMapPng(const map::ScenarioMap& map, int pixels, const std::filesystem::path& file) {
   QImage image(pixels, pixels, QImage::Format_RGB32);
   {
     QPainter painter(&image);
@@ -268,7 +268,7 @@ void writeMapPng(const editor::ScenarioMap& map, int pixels, const std::filesyst
   platform::replaceFileAtomically(file, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-void writeMapSvg(const editor::ScenarioMap& map, int pixels, const std::filesystem::path& file) {
+void writeMapSvg(const map::ScenarioMap& map, int pixels, const std::filesystem::path& file) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

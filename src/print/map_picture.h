@@ -2,7 +2,7 @@
 // The map of a scenario drawn with QPainter: the window paints it, and
 // scenario-tool draws the same picture to PNG and SVG without a display.
 
-#include "editor/scenario_map.h"
+#include "map/scenario_map.h"
 
 #include <QColor>
 #include <QPointF>
@@ -21,13 +21,13 @@ struct MapFrame {
   QPointF origin;
   double cell = 1;
 
-  QPointF centreOf(editor::MapPosition at) const;
+  QPointF centreOf(map::MapPosition at) const;
   // The map cell under a point of the surface; outside the map where the point is.
-  editor::MapPosition positionAt(QPointF point) const;
+  map::MapPosition positionAt(QPointF point) const;
 };
 
 // The whole map in a surface of `size`, centred, with a margin.
-MapFrame fitMap(const editor::ScenarioMap& map, QSizeF size);
+MapFrame fitMap(const map::ScenarioMap& map, QSizeF size);
 
 // The radius a unit's point is drawn with at a cell width.
 double unitRadius(double cell);
@@ -36,12 +36,12 @@ double unitRadius(double cell);
 QColor nationColor(std::size_t index);
 
 // Draws what of the map lies in `area`, then the legend in its corner.
-void drawScenarioMap(QPainter& painter, const editor::ScenarioMap& map, const MapFrame& frame, const QRectF& area);
+void drawScenarioMap(QPainter& painter, const map::ScenarioMap& map, const MapFrame& frame, const QRectF& area);
 
 // The whole map, `pixels` wide and high, as a PNG or SVG file. Need a
 // QGuiApplication; throw platform::FileError when the file cannot be written,
 // which then stays as it was.
-void writeMapPng(const editor::ScenarioMap& map, int pixels, const std::filesystem::path& file);
-void writeMapSvg(const editor::ScenarioMap& map, int pixels, const std::filesystem::path& file);
+void writeMapPng(const map::ScenarioMap& map, int pixels, const std::filesystem::path& file);
+void writeMapSvg(const map::ScenarioMap& map, int pixels, const std::filesystem::path& file);
 
 }  // namespace printing

@@ -2,8 +2,8 @@
 // the bytes of an unedited save and redo makes again, and each file is
 // "modified" exactly while a step that changes it stands since its save.
 
-#include "editor/edit_script.h"
 #include "editor_fixture.h"
+#include "exchange/edit_script.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ const EditKind editKinds[] = {
      [](OpenedBasic& b) {
        const testing_support::TempDir csv;
        testing_support::writeBytes(csv / "DataForm.csv", "Unit ID,Unit Name,Current Strength\r\nGE1,1st Panzer Regt,66\r\n");
-       ASSERT_EQ(editor::applyEditScript(b.ed, "import\t" + csv.path().string() + "\n"), std::nullopt);
+       ASSERT_EQ(exchange::applyEditScript(b.ed, "import\t" + csv.path().string() + "\n"), std::nullopt);
      },
      true, true},
     // The text chosen is as its file holds it: nothing for Save OOB to write.

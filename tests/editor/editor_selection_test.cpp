@@ -2,12 +2,12 @@
 // that row current, and the buttons, boxes and the unit entry panel then work
 // on that row and nothing else.
 
-#include "editor/exports.h"
-#include "editor/table_import.h"
 #include "editor_fixture.h"
+#include "exchange/exports.h"
+#include "exchange/table_import.h"
 #include "tables/air_avail_grid.h"
-#include "tables/data_form.h"
 #include "tables/cell_text.h"
+#include "tables/data_form.h"
 #include "tables/reinf_grid.h"
 
 #include <gtest/gtest.h>
@@ -171,13 +171,13 @@ TEST(UnitEntryPanel, ShowsOnlyTheCurrentRowsUnitAfterEachEvent) {
   const Case cases[] = {
       {"a table import that changes a reinforcement member",
        [](OpenedBasic& basic) {
-         const std::string csv = editor::tableCsv(basic.ed.grid(GridId::ReinfGrid));
+         const std::string csv = exchange::tableCsv(basic.ed.grid(GridId::ReinfGrid));
          std::string changed = csv;
          const std::string from = "Mountain,40,40,";
          changed.replace(changed.find(from), from.size(), "Mountain,40,35,");
-         const editor::ImportPlan plan = editor::planTableImport(basic.ed, {{"ReinfGrid.csv", GridId::ReinfGrid, changed}});
+         const exchange::ImportPlan plan = exchange::planTableImport(basic.ed, {{"ReinfGrid.csv", GridId::ReinfGrid, changed}});
          ASSERT_FALSE(plan.problem);
-         ASSERT_FALSE(editor::applyTableImport(basic.ed, plan.cells));
+         ASSERT_FALSE(exchange::applyTableImport(basic.ed, plan.cells));
          EXPECT_EQ(basic.ed.window().activeTab, editor::UnitEditorTab);  // the tab the window still shows
        }},
       {"a move the select-cell rule refuses, on another row",

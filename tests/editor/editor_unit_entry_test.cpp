@@ -1,7 +1,7 @@
-#include "editor/exports.h"
 #include "document/oob_text.h"
-#include "editor/table_import.h"
 #include "editor_fixture.h"
+#include "exchange/exports.h"
+#include "exchange/table_import.h"
 #include "platform/file_error.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ TEST(SaveUnitClick, ARenameShowsEverywhereTheUnitIsListed) {
     if (records) where.emplace_back("records");
     for (const auto& line : ed.printable().lines())
       if (line.text.find(std::string(name) + ",") != std::string::npos) where.emplace_back("printable");
-    if (editor::tableCsv(ed.grid(GridId::ReleaseGrid)).find(std::string(name)) != std::string::npos)
+    if (exchange::tableCsv(ed.grid(GridId::ReleaseGrid)).find(std::string(name)) != std::string::npos)
       where.emplace_back("export");
     return where;
   };
@@ -89,8 +89,8 @@ TEST(SaveUnitClick, ARenameShowsEverywhereTheUnitIsListed) {
 
   // Exported now and imported unedited, nothing would be renamed back.
   const testing_support::TempDir csv;
-  editor::writeTableCsvFolder(ed, csv.path());
-  const editor::ImportPlan plan = editor::planTableImport(ed, editor::readTableCsvFolder(csv.path()));
+  exchange::writeTableCsvFolder(ed, csv.path());
+  const exchange::ImportPlan plan = exchange::planTableImport(ed, exchange::readTableCsvFolder(csv.path()));
   EXPECT_FALSE(plan.problem);
   EXPECT_TRUE(plan.cells.empty());
 

@@ -2,8 +2,8 @@
 // at each of its steps: a whole file is left, the next open names the copy
 // the save kept, and the next save removes it.
 
-#include "editor/scenario_check.h"
 #include "editor_fixture.h"
+#include "exchange/scenario_check.h"
 #include "platform/save_steps.h"
 #include "support/child_process.h"
 #include "support/non_regular_files.h"
@@ -78,9 +78,9 @@ TEST(InterruptedSave, AKilledInPlaceSaveLeavesAWholeFileAndItsCopyIsNamedThenRem
     const bool torn = left != before && left != after && left.compare(0, 1 << 16, after, 0, 1 << 16) == 0;
     EXPECT_TRUE(c.inTarget == Left::Old ? left == before : c.inTarget == Left::New ? left == after : torn);
 
-    EXPECT_THAT(editor::checkScenario(file, OpenedBasic::options(basic.dir.path())),
-                Contains(AllOf(Field(&editor::Finding::file, copy), Field(&editor::Finding::line, 0),
-                               Field(&editor::Finding::message, HasSubstr("a copy kept by a save that was cut off")))));
+    EXPECT_THAT(exchange::checkScenario(file, OpenedBasic::options(basic.dir.path())),
+                Contains(AllOf(Field(&exchange::Finding::file, copy), Field(&exchange::Finding::line, 0),
+                               Field(&exchange::Finding::message, HasSubstr("a copy kept by a save that was cut off")))));
 
     basic.ed.SaveScenario(file, false, true);  // the file changed on disk, as the user is told
     EXPECT_TRUE(readBytes(file) == after);

@@ -74,18 +74,18 @@ void MapTabTest::drawsAgainOnlyAfterAnEditOrAnotherMarkedRow() {
   QTRY_VERIFY(view->isVisible());
   const QPoint it1 = view->frame().centreOf({11, 21}).toPoint();
   QTest::mouseClick(view, Qt::LeftButton, {}, it1);
-  const editor::MapUnit* drawn = view->map().units.data();
+  const map::MapUnit* drawn = view->map().units.data();
   QTest::mouseClick(view, Qt::LeftButton, {}, it1);  // the row marked already
   QCOMPARE(view->map().units.data(), drawn);
 
   QVERIFY(w.form.editor().editCell(editor::GridId::DataForm, tables::DataFormCol::x, view->map().units[0].row, "30"));
   QTest::mouseClick(view, Qt::LeftButton, {}, it1);
-  QCOMPARE(view->map().units[0].at, std::optional(editor::MapPosition{30, 20}));
+  QCOMPARE(view->map().units[0].at, std::optional(map::MapPosition{30, 20}));
   // Undo on the map tab takes the edit back and turns to the cell it changed.
   w.find<QAction>("Undo1")->trigger();
   QCOMPARE(pages->currentIndex(), static_cast<int>(editor::UnitEditorTab));
   pages->setCurrentIndex(editor::MapTab);
-  QCOMPARE(view->map().units[0].at, std::optional(editor::MapPosition{10, 20}));
+  QCOMPARE(view->map().units[0].at, std::optional(map::MapPosition{10, 20}));
 }
 
 QTEST_MAIN(MapTabTest)

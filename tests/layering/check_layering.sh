@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The core is plain C++ and its folders depend downward only: fails, naming
-# file and line, when a core folder includes a Qt header or a header of a
-# folder it may not use (the same order the libraries link in
-# src/*/CMakeLists.txt). Usage: check_layering.sh [SRC_DIR]
+# The folders depend downward only and the core is plain C++: fails, naming
+# file and line, when a folder includes a Qt header it may not or a header of
+# a folder it may not use (the same order the libraries link in
+# src/*/CMakeLists.txt and tools/CMakeLists.txt).
+# Usage: check_layering.sh [SRC_DIR [TOOLS_DIR]]; TOOLS_DIR defaults to the
+# tools folder beside SRC_DIR.
 set -euo pipefail
 src=${1:-$(dirname "$0")/../../src}
+tools=${2:-$src/../tools}
 
-# What each core folder may include from src/, besides itself.
+# What each folder may include from src/, besides itself.
 declare -A below=(
   [platform]=""
   [scenario]="platform"
@@ -14,14 +17,32 @@ declare -A below=(
   [tables]="scenario platform"
   [search]="tables scenario platform"
   [document]="oob scenario platform"
+  # The open document's remaining parts and the window state.
   [editor]="document search tables oob scenario platform"
+  [map]="editor document search tables oob scenario platform"
+  [exchange]="editor map document search tables oob scenario platform"
+  # Draws what it is handed; it never opens a scenario itself.
+  [print]="map oob platform"
+  [app]="print exchange map editor document search tables oob scenario platform"
+  [tools]="print exchange map editor document search tables oob scenario platform"
 )
+# Single files that may use more than their folder. window-screenshot draws
+# the editor window itself; scenario-tool and the rest run without it.
+declare -A file_may=(
+  [tools/window_screenshot.cpp]="app"
+)
+# The folders that may include Qt headers. print/ draws with QPainter; tools/
+# because scenario-tool needs a QGuiApplication for print's drawing (fonts)
+# and window-screenshot runs the window. Everything else stays plain C++.
+declare -A qt_allowed=([print]=1 [app]=1 [tools]=1)
 include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
 
 status=0
 for folder in "${!below[@]}"; do
-  if [ ! -d "$src/$folder" ]; then
-    echo "$src/$folder: no such folder" >&2
+  dir=$src/$folder
+  [ "$folder" != tools ] || dir=$tools
+  if [ ! -d "$dir" ]; then
+    echo "$dir: no such folder" >&2
     status=1
     continue
   fi
@@ -29,8 +50,10 @@ for folder in "${!below[@]}"; do
     [[ $text =~ $include_line ]] || continue
     bracket=${BASH_REMATCH[1]} header=${BASH_REMATCH[2]}
     if [[ $bracket == '<' && $header == Q* ]]; then
-      echo "$file:$line: includes Qt header <$header>" >&2
-      status=1
+      if [ -z "${qt_allowed[$folder]:-}" ]; then
+        echo "$file:$line: includes Qt header <$header>" >&2
+        status=1
+      fi
       continue
     fi
     while [[ $header == ./* || $header == ../* ]]; do header=${header#*/}; done
@@ -38,10 +61,11 @@ for folder in "${!below[@]}"; do
     top=${header%%/*}
     # Only folders of src/ count: <sys/stat.h> is the system's.
     [ -d "$src/$top" ] || continue
-    if [[ $top != "$folder" && " ${below[$folder]} " != *" $top "* ]]; then
+    allowed=" ${below[$folder]} ${file_may[$folder/${file#"$dir"/}]:-} "
+    if [[ $top != "$folder" && $allowed != *" $top "* ]]; then
       echo "$file:$line: $folder/ includes $header, but may use only: ${below[$folder]:-nothing else}" >&2
       status=1
     fi
-  done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' '^[[:space:]]*#[[:space:]]*include' "$src/$folder")
+  done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' '^[[:space:]]*#[[:space:]]*include' "$dir")
 done
 exit $status

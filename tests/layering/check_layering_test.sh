@@ -7,15 +7,23 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 good=$scratch/good
-for folder in platform scenario oob tables search editor app; do mkdir -p "$good/$folder"; done
-printf '#include <sys/stat.h>\n#include <vector>\n#include "platform/a.h"\n' >"$good/platform/a.h"
-printf '#include "platform/a.h"\n#include "b.h"\n' >"$good/scenario/b.cpp"
-printf '#include "../scenario/b.h"\n' >"$good/oob/c.h"
-printf '#include "scenario/b.h"\n' >"$good/tables/d.h"
-printf '#include "tables/d.h"\n' >"$good/search/e.cpp"
-printf '#include "oob/c.h"\n#include "search/e.h"\n' >"$good/editor/f.cpp"
-printf '#include <QWidget>\n#include "editor/f.h"\n' >"$good/app/g.cpp"
-bash "$check" "$good" || { echo "FAIL: a tree that keeps the layering was refused" >&2; exit 1; }
+for folder in platform scenario oob document tables search editor map exchange print app; do mkdir -p "$good/src/$folder"; done
+mkdir -p "$good/tools"
+printf '#include <sys/stat.h>\n#include <vector>\n#include "platform/a.h"\n' >"$good/src/platform/a.h"
+printf '#include "platform/a.h"\n#include "b.h"\n' >"$good/src/scenario/b.cpp"
+printf '#include "../scenario/b.h"\n' >"$good/src/oob/c.h"
+printf '#include "scenario/b.h"\n' >"$good/src/tables/d.h"
+printf '#include "tables/d.h"\n' >"$good/src/search/e.cpp"
+printf '#include "oob/c.h"\n#include "scenario/b.h"\n' >"$good/src/document/l.cpp"
+printf '#include "oob/c.h"\n#include "search/e.h"\n#include "document/l.h"\n' >"$good/src/editor/f.cpp"
+printf '#include "editor/f.h"\n#include "search/e.h"\n' >"$good/src/map/h.cpp"
+printf '#include "map/h.h"\n#include "editor/f.h"\n#include "tables/d.h"\n' >"$good/src/exchange/i.cpp"
+printf '#include <QPainter>\n#include <QtGui/QImage>\n#include "map/h.h"\n#include "oob/c.h"\n#include "platform/a.h"\n' \
+  >"$good/src/print/j.cpp"
+printf '#include <QWidget>\n#include "editor/f.h"\n#include "exchange/i.h"\n#include "print/j.h"\n' >"$good/src/app/g.cpp"
+printf '#include <QGuiApplication>\n#include "exchange/i.h"\n#include "print/j.h"\n#include "k.h"\n' >"$good/tools/k.cpp"
+printf '#include <QApplication>\n#include "app/g.h"\n' >"$good/tools/window_screenshot.cpp"
+bash "$check" "$good/src" "$good/tools" || { echo "FAIL: a tree that keeps the layering was refused" >&2; exit 1; }
 
 failures=0
 # expect_refused FILE LINE: the tree with LINE added to FILE must fail, naming FILE.
@@ -25,7 +33,7 @@ expect_refused() {
   printf '%s\n' "$2" >>"$tree/$1"
   local line
   line=$(wc -l <"$tree/$1")
-  if output=$(bash "$check" "$tree" 2>&1); then
+  if output=$(bash "$check" "$tree/src" "$tree/tools" 2>&1); then
     echo "FAIL: '$2' in $1 passed" >&2
     failures=$((failures + 1))
   elif [[ $output != *"$tree/$1:$line:"* ]]; then
@@ -34,10 +42,32 @@ expect_refused() {
   fi
 }
 cases=0
-expect_refused scenario/b.cpp '#include <QString>'
-expect_refused platform/a.h '#include <QtCore/qglobal.h>'
-expect_refused tables/d.h '#include "oob/c.h"'
-expect_refused oob/c.h '#  include "../editor/f.h"'
-expect_refused search/e.cpp '#include "app/g.h"'
-expect_refused platform/a.h '#include <scenario/b.h>'
+expect_refused src/scenario/b.cpp '#include <QString>'
+expect_refused src/platform/a.h '#include <QtCore/qglobal.h>'
+expect_refused src/tables/d.h '#include "oob/c.h"'
+expect_refused src/oob/c.h '#  include "../editor/f.h"'
+expect_refused src/search/e.cpp '#include "app/g.h"'
+expect_refused src/platform/a.h '#include <scenario/b.h>'
+expect_refused src/print/j.cpp '#include "editor/f.h"'
+expect_refused src/print/j.cpp '#include "exchange/i.h"'
+expect_refused src/exchange/i.cpp '#include "app/g.h"'
+expect_refused src/exchange/i.cpp '#include "print/j.h"'
+expect_refused src/map/h.cpp '#include "exchange/i.h"'
+expect_refused src/editor/f.cpp '#include "exchange/i.h"'
+expect_refused src/editor/f.cpp '#include "map/h.h"'
+expect_refused src/exchange/i.cpp '#include <QString>'
+expect_refused src/map/h.cpp '#include <QtGui/QColor>'
+expect_refused src/editor/f.cpp '#include <QObject>'
+expect_refused src/document/l.cpp '#include "editor/f.h"'
+expect_refused src/document/l.cpp '#include "tables/d.h"'
+# Only window-screenshot may reach the window.
+expect_refused tools/k.cpp '#include "app/g.h"'
+
+# A tools folder that is missing is a failure, not a pass.
+mkdir -p "$scratch/no_tools"
+cp -r "$good/src" "$scratch/no_tools/src"
+if bash "$check" "$scratch/no_tools/src" 2>/dev/null; then
+  echo "FAIL: a tree without tools/ passed" >&2
+  failures=$((failures + 1))
+fi
 exit $((failures > 0))

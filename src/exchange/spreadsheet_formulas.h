@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace exchange {
 
 // `text` as the CSV export writes it.
 std::string guardedFromFormula(std::string_view text);
@@ -17,4 +17,4 @@ std::string guardedFromFormula(std::string_view text);
 // A cell of an imported CSV file as it was before guardedFromFormula.
 std::string_view unguardedFromFormula(std::string_view cell);
 
-}  // namespace editor
+}  // namespace exchange

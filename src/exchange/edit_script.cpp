@@ -1,7 +1,7 @@
-#include "editor/edit_script.h"
+#include "exchange/edit_script.h"
 
 #include "editor/edit_operations.h"
-#include "editor/table_import.h"
+#include "exchange/table_import.h"
 
 #include "platform/code_page.h"
 #include "platform/shown_text.h"
@@ -13,7 +13,13 @@
 #include <charconv>
 #include <vector>
 
-namespace editor {
+namespace exchange {
+
+using editor::AirAvailTab;
+using editor::BoxId;
+using editor::EditRefused;
+using editor::Editor;
+using editor::GridId;
 
 namespace {
 
@@ -248,4 +254,4 @@ std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script
   return std::nullopt;
 }
 
-}  // namespace editor
+}  // namespace exchange

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace editor {
+namespace exchange {
 
 // The columns the window shows (hidden ones left out), header row first,
 // RFC 4180: CR LF line ends, fields quoted when they hold a comma, a quote,
@@ -20,7 +20,7 @@ std::string tableCsv(const tables::StringGrid& grid);
 
 // Each table of `ed` as FOLDER/<table>.csv, the folder made where it is
 // missing; each file replaced whole or not at all.
-void writeTableCsvFolder(const Editor& ed, const std::filesystem::path& folder);
+void writeTableCsvFolder(const editor::Editor& ed, const std::filesystem::path& folder);
 
 // `value` with TAB, CR, LF and backslash written as \t, \r, \n and \\, so
 // that it fits one field of a TAB-separated line, and the other bytes that
@@ -32,4 +32,4 @@ std::string escapedForLine(std::string_view value);
 // reinforcement lines maroon.
 std::string printableHtml(const oob::PrintableOob& text, std::string_view title);
 
-}  // namespace editor
+}  // namespace exchange

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace exchange {
 
 struct Difference {
   std::string section;  // "on-map unit", "reinforcement group", "AI order", "header line", ...
@@ -22,7 +22,7 @@ struct Difference {
 };
 
 // Texts are the files' bytes, still in their code page.
-std::vector<Difference> diffScenarios(const Editor& a, const Editor& b);
+std::vector<Difference> diffScenarios(const editor::Editor& a, const editor::Editor& b);
 
 enum class DiffFormat { Text, Tsv };
 
@@ -30,4 +30,4 @@ enum class DiffFormat { Text, Tsv };
 // TSV: a header row, then the six fields separated by TAB.
 std::string formatDifferences(const std::vector<Difference>& differences, DiffFormat format);
 
-}  // namespace editor
+}  // namespace exchange

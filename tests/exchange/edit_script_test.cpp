@@ -1,9 +1,9 @@
 // Scripted edits: every edit kind applied as the window applies it, and each
 // edit the window would refuse refused with its line.
 
-#include "editor/edit_script.h"
-#include "editor/exports.h"
-#include "editor_fixture.h"
+#include "editor/editor_fixture.h"
+#include "exchange/edit_script.h"
+#include "exchange/exports.h"
 #include "platform/file_error.h"
 
 #include <gmock/gmock.h>
@@ -28,7 +28,7 @@ TEST(EditScript, AppliesEveryKindOfEditAsTheWindowDoes) {
       "air\t1\tDay\t9\n"
       "air-delete\t1\tGEB\n"
       "replace-all\tReinforcement Editor\tAlpini\tAlpine\n";
-  EXPECT_EQ(editor::applyEditScript(basic.ed, script), std::nullopt);
+  EXPECT_EQ(exchange::applyEditScript(basic.ed, script), std::nullopt);
   std::string expected = expectedWith("1 10 20 GE1 5 6 90 0", "1 10 20 GE1 5 6 77 0");
   for (auto [from, to] : {std::pair{"2 1944 6 5 7 50 3", "2 1944 6 5 7 50 5"},
                           std::pair{"3 1944 7 2 14 20 IT1", "3 1944 7 2 14 -20 IT1"},
@@ -78,10 +78,10 @@ TEST(EditScript, RefusesWhatTheWindowRefusesWithItsLine) {
   };
   const std::string firstLine = "cell\tUnit Editor\tIT1\tFatigue\t5\n";
   OpenedBasic firstLineOnly;
-  ASSERT_EQ(editor::applyEditScript(firstLineOnly.ed, firstLine), std::nullopt);
+  ASSERT_EQ(exchange::applyEditScript(firstLineOnly.ed, firstLine), std::nullopt);
   for (const auto& c : cases) {
     OpenedBasic basic;
-    std::optional<editor::ScriptRefusal> refused = editor::applyEditScript(basic.ed, firstLine + c.line + "\n");
+    std::optional<exchange::ScriptRefusal> refused = exchange::applyEditScript(basic.ed, firstLine + c.line + "\n");
     ASSERT_TRUE(refused.has_value()) << c.line;
     EXPECT_EQ(refused->line, 2) << c.line;
     if (*c.why != '\0') EXPECT_EQ(refused->why, c.why) << c.line;
@@ -100,7 +100,7 @@ TEST(EditScript, UndoAndRedoLinesTakeEachKindOfEditBackAndForth) {
   const std::string uneditedOob = unedited.ed.oobText();
 
   const testing_support::TempDir csv;
-  editor::writeTableCsvFolder(unedited.ed, csv.path());
+  exchange::writeTableCsvFolder(unedited.ed, csv.path());
   std::string units = testing_support::readBytes(csv / "DataForm.csv");
   units.replace(units.find(",90,"), 4, ",66,");
   units.replace(units.find("Bersaglieri Rgt"), 15, "Arditi Rgt");
@@ -124,7 +124,7 @@ TEST(EditScript, UndoAndRedoLinesTakeEachKindOfEditBackAndForth) {
     oob.replace(oob.find("1st Panzer Rgt"), 14, "1st Tiger Rgt");
     testing_support::writeBytes(basic.dir / "other.oob", oob);
     testing_support::writeBytes(basic.dir / "other.pdt", "pdt\r\n");
-    return editor::applyEditScript(basic.ed, script, basic.dir.path());
+    return exchange::applyEditScript(basic.ed, script, basic.dir.path());
   };
 
   for (const std::string& edit : edits) {
@@ -147,7 +147,7 @@ TEST(EditScript, UndoAndRedoLinesTakeEachKindOfEditBackAndForth) {
 
   OpenedBasic nothing;
   for (const char* line : {"undo", "redo"}) {
-    const std::optional<editor::ScriptRefusal> refused = editor::applyEditScript(nothing.ed, std::string(line) + "\n");
+    const std::optional<exchange::ScriptRefusal> refused = exchange::applyEditScript(nothing.ed, std::string(line) + "\n");
     ASSERT_TRUE(refused) << line;
     EXPECT_EQ(refused->why, std::string("there is nothing to ") + line);
   }
@@ -158,22 +158,22 @@ TEST(EditScript, ScenOobAndScenPdtNameOtherFiles) {
   OpenedBasic basic;
   std::filesystem::copy_file(basic.dir / "test.oob", basic.dir / "other.oob");
   testing_support::writeBytes(basic.dir / "other.pdt", "pdt\r\n");
-  ASSERT_EQ(editor::applyEditScript(basic.ed, "scen-oob\tother.oob\nscen-pdt\tother.pdt\n", basic.dir.path()),
+  ASSERT_EQ(exchange::applyEditScript(basic.ed, "scen-oob\tother.oob\nscen-pdt\tother.pdt\n", basic.dir.path()),
             std::nullopt);
   const std::string saved = basic.saved();
   EXPECT_THAT(saved, HasSubstr("\r\nother.oob\r\nother.pdt\r\n"));
-  EXPECT_THROW(editor::applyEditScript(basic.ed, "scen-oob\tnone.oob\n", basic.dir.path()), platform::FileError);
+  EXPECT_THROW(exchange::applyEditScript(basic.ed, "scen-oob\tnone.oob\n", basic.dir.path()), platform::FileError);
 }
 
 // A spreadsheet or editor that saves UTF-8 with a byte order mark puts it
 // before the first line; it is no part of the edit.
 TEST(EditScript, PassesOverAByteOrderMark) {
   OpenedBasic basic;
-  EXPECT_EQ(editor::applyEditScript(basic.ed, "\xef\xbb\xbf" "cell\tUnit Editor\tGE1\tCurrent Strength\t77\n"),
+  EXPECT_EQ(exchange::applyEditScript(basic.ed, "\xef\xbb\xbf" "cell\tUnit Editor\tGE1\tCurrent Strength\t77\n"),
             std::nullopt);
   EXPECT_EQ(basic.saved(), expectedWith("1 10 20 GE1 5 6 90 0", "1 10 20 GE1 5 6 77 0"));
-  const std::optional<editor::ScriptRefusal> second =
-      editor::applyEditScript(basic.ed, "# a comment\n\xef\xbb\xbf" "cell\tUnit Editor\tGE1\tCurrent Strength\t7\n");
+  const std::optional<exchange::ScriptRefusal> second =
+      exchange::applyEditScript(basic.ed, "# a comment\n\xef\xbb\xbf" "cell\tUnit Editor\tGE1\tCurrent Strength\t7\n");
   ASSERT_TRUE(second);  // only the file's start holds a mark
   EXPECT_EQ(second->line, 2);
 }

@@ -1,6 +1,6 @@
-#include "editor/exports.h"
+#include "exchange/exports.h"
 
-#include "editor/spreadsheet_formulas.h"
+#include "exchange/spreadsheet_formulas.h"
 #include "platform/atomic_file.h"
 #include "platform/code_page.h"
 #include "platform/file_error.h"
@@ -9,7 +9,9 @@
 
 #include <system_error>
 
-namespace editor {
+namespace exchange {
+
+using editor::Editor;
 
 namespace {
 
@@ -115,4 +117,4 @@ std::string printableHtml(const oob::PrintableOob& text, std::string_view title)
   return out;
 }
 
-}  // namespace editor
+}  // namespace exchange

@@ -1,8 +1,8 @@
 // What changed between two scenarios: pairs made from the basic scenario by
 // one change each, and the lines the comparison gives for it.
 
-#include "editor/scenario_diff.h"
-#include "editor_fixture.h"
+#include "editor/editor_fixture.h"
+#include "exchange/scenario_diff.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ std::string changed(std::string text, const std::vector<Change>& changes) {
 }
 
 // The basic scenario with `toBoth` made, against a copy with `toSecond` made too.
-std::string differencesAfter(const std::vector<Change>& toSecond, editor::DiffFormat format = editor::DiffFormat::Text,
+std::string differencesAfter(const std::vector<Change>& toSecond, exchange::DiffFormat format = exchange::DiffFormat::Text,
                              const std::vector<Change>& toBoth = {}) {
   OpenedBasic first(editor::SortMethod::SortOOB, false);
   OpenedBasic second(editor::SortMethod::SortOOB, false);
@@ -38,7 +38,7 @@ std::string differencesAfter(const std::vector<Change>& toSecond, editor::DiffFo
   writeBytes(second.scenarioFile, changed(text, toSecond));
   first.ed.OpenScenario(first.scenarioFile, editor::SortMethod::SortOOB);
   second.ed.OpenScenario(second.scenarioFile, editor::SortMethod::SortOOB);
-  return editor::formatDifferences(editor::diffScenarios(first.ed, second.ed), format);
+  return exchange::formatDifferences(exchange::diffScenarios(first.ed, second.ed), format);
 }
 
 TEST(ScenarioDiff, EachChangeGivesItsLines) {
@@ -95,15 +95,15 @@ TEST(ScenarioDiff, AnInsertedLineAmongManyIsOneDifference) {
   std::string many = "pass three line\r\n";
   for (int i = 0; i < 50; ++i) many += "kept " + std::to_string(i % 7) + "\r\n";
   EXPECT_EQ(differencesAfter({{"kept 6\r\nkept 0\r\nkept 1\r\n", "kept 6\r\nkept 0\r\ninserted\r\nkept 1\r\n"}},
-                             editor::DiffFormat::Text, {{"pass three line\r\n", many}}),
+                             exchange::DiffFormat::Text, {{"pass three line\r\n", many}}),
             "line after the air changes 10: added \"inserted\"\n");
 }
 
 TEST(ScenarioDiff, TsvHasAHeaderAndSixFields) {
-  EXPECT_EQ(differencesAfter({{"18 GE1 -1 -1", "18 GE1 3 4"}}, editor::DiffFormat::Tsv),
+  EXPECT_EQ(differencesAfter({{"18 GE1 -1 -1", "18 GE1 3 4"}}, exchange::DiffFormat::Tsv),
             "section\tkey\tname\tfield\tbefore\tafter\n"
             "AI order\tGE1\t1st Panzer Rgt\ttarget\t-1,-1\t3,4\n");
-  EXPECT_EQ(differencesAfter({{"18 IT1 5 5\r\n18 GE1 -1 -1", "18 GE1 -1 -1\r\n18 IT1 5 5"}}, editor::DiffFormat::Tsv),
+  EXPECT_EQ(differencesAfter({{"18 IT1 5 5\r\n18 GE1 -1 -1", "18 GE1 -1 -1\r\n18 IT1 5 5"}}, exchange::DiffFormat::Tsv),
             "section\tkey\tname\tfield\tbefore\tafter\n"
             "AI order\t\t\torder\t\t2 of 3 lines written in another order\n");
 }
@@ -113,7 +113,7 @@ TEST(ScenarioDiff, TsvHasAHeaderAndSixFields) {
 TEST(ScenarioDiff, ControlBytesAreEscapedInBothFormats) {
   const std::vector<Change> title{{"Operation Test", "Op\x1b]0;x\x07\b\x7f\x81\xe9 \\x"}};
   const std::string shown = "Op\\x1B]0;x\\x07\\x08\\x7F\\x81\xc3\xa9 \\\\x";
-  for (const editor::DiffFormat format : {editor::DiffFormat::Text, editor::DiffFormat::Tsv}) {
+  for (const exchange::DiffFormat format : {exchange::DiffFormat::Text, exchange::DiffFormat::Tsv}) {
     const std::string out = differencesAfter(title, format);
     EXPECT_NE(out.find(shown), std::string::npos) << out;
     EXPECT_EQ(out.find_first_of(std::string("\x1b\x07\b\x7f\x81", 5)), std::string::npos) << out;

@@ -1,9 +1,9 @@
-#include "editor/table_import.h"
+#include "exchange/table_import.h"
 
-#include "platform/csv_reader.h"
 #include "editor/edit_operations.h"
-#include "editor/spreadsheet_formulas.h"
+#include "exchange/spreadsheet_formulas.h"
 #include "platform/code_page.h"
+#include "platform/csv_reader.h"
 #include "platform/file_error.h"
 #include "platform/line_reader.h"
 #include "platform/shown_text.h"
@@ -16,7 +16,11 @@
 #include <map>
 #include <system_error>
 
-namespace editor {
+namespace exchange {
+
+using editor::EditRefused;
+using editor::Editor;
+using editor::GridId;
 
 namespace {
 
@@ -226,4 +230,4 @@ std::string describeImportProblem(const ImportProblem& problem) {
   return problem.file + ":" + std::to_string(problem.line) + ": " + problem.why;
 }
 
-}  // namespace editor
+}  // namespace exchange

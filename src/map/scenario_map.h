@@ -6,15 +6,20 @@
 // largest coordinate. The window draws it, scenario-tool draws it to PNG and
 // SVG, and check reports what it finds on it.
 
-#include "editor/editor.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+// Only named here: what draws the map (print/) works on a ScenarioMap alone
+// and must not reach the editor through this header.
 namespace editor {
+class Editor;
+}  // namespace editor
+
+namespace map {
 
 struct MapPosition {
   int x = 0;
@@ -75,8 +80,8 @@ struct ScenarioMap {
 // it and a leading '+' allowed); nothing for any other text.
 std::optional<int> mapCoordinate(std::string_view text);
 
-ScenarioMap buildScenarioMap(const Editor& ed);
-MapUnitTexts mapUnitTexts(const Editor& ed, const MapUnit& unit);
+ScenarioMap buildScenarioMap(const editor::Editor& ed);
+MapUnitTexts mapUnitTexts(const editor::Editor& ed, const MapUnit& unit);
 
 // What the map shows a designer should look at, as check reports it: units
 // whose position lies outside the map, and positions units of different
@@ -87,6 +92,6 @@ struct MapFinding {
   std::string message;
 };
 inline constexpr std::size_t shownMapFindings = 100;
-std::vector<MapFinding> mapFindings(const Editor& ed, const ScenarioMap& map);
+std::vector<MapFinding> mapFindings(const editor::Editor& ed, const ScenarioMap& map);
 
-}  // namespace editor
+}  // namespace map

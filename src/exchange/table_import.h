@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace exchange {
 
 struct TableCsv {
   std::string file;  // as messages name it
-  GridId grid;
+  editor::GridId grid;
   std::string bytes;
 };
 
@@ -28,7 +28,7 @@ std::vector<TableCsv> readTableCsvFolder(const std::filesystem::path& folder);
 struct ImportedCell {
   std::string file;
   int line = 0;
-  GridId grid;
+  editor::GridId grid;
   int row = 0;
   int col = 0;
   std::string unitId;
@@ -53,14 +53,14 @@ struct ImportPlan {
 // matches none, a column no table has, a file in UTF-16, text the files
 // cannot hold and a changed cell holding a control character are problems.
 // A cell a spreadsheet was kept from taking for a formula loses its apostrophe.
-ImportPlan planTableImport(const Editor& ed, const std::vector<TableCsv>& files);
+ImportPlan planTableImport(const editor::Editor& ed, const std::vector<TableCsv>& files);
 
 // Makes every change as one undo step; at the first refusal everything is
 // taken back and the refusal returned.
-std::optional<ImportProblem> applyTableImport(Editor& ed, const std::vector<ImportedCell>& cells);
+std::optional<ImportProblem> applyTableImport(editor::Editor& ed, const std::vector<ImportedCell>& cells);
 
 // "FILE:LINE: UNIT_ID HEADING: BEFORE -> AFTER", in UTF-8.
 std::string describeImportedCell(const ImportedCell& cell);
 std::string describeImportProblem(const ImportProblem& problem);
 
-}  // namespace editor
+}  // namespace exchange

@@ -1,6 +1,6 @@
-#include "editor/scenario_diff.h"
+#include "exchange/scenario_diff.h"
 
-#include "editor/exports.h"
+#include "exchange/exports.h"
 #include "platform/code_page.h"
 #include "tables/cell_text.h"
 
@@ -9,7 +9,9 @@
 #include <unordered_map>
 #include <utility>
 
-namespace editor {
+namespace exchange {
+
+using editor::Editor;
 
 namespace {
 
@@ -318,4 +320,4 @@ std::string formatDifferences(const std::vector<Difference>& differences, DiffFo
   return out;
 }
 
-}  // namespace editor
+}  // namespace exchange

@@ -1,6 +1,6 @@
-#include "editor/spreadsheet_formulas.h"
+#include "exchange/spreadsheet_formulas.h"
 
-namespace editor {
+namespace exchange {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::string_view unguardedFromFormula(std::string_view cell) {
   return cell;
 }
 
-}  // namespace editor
+}  // namespace exchange

@@ -1,10 +1,10 @@
 // A cell a spreadsheet would run as a formula goes out with an apostrophe
 // and comes back without it; every other text goes both ways unchanged.
 
-#include "platform/csv_reader.h"
-#include "editor/exports.h"
-#include "editor/spreadsheet_formulas.h"
+#include "exchange/exports.h"
+#include "exchange/spreadsheet_formulas.h"
 #include "platform/code_page.h"
+#include "platform/csv_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ class SpreadsheetFormula : public testing::TestWithParam<FormulaCase> {};
 
 TEST_P(SpreadsheetFormula, IsKeptFromRunningAndComesBackAsItWas) {
   const FormulaCase& c = GetParam();
-  EXPECT_EQ(editor::guardedFromFormula(c.text), c.written);
-  EXPECT_EQ(editor::unguardedFromFormula(c.written), c.text);
+  EXPECT_EQ(exchange::guardedFromFormula(c.text), c.written);
+  EXPECT_EQ(exchange::unguardedFromFormula(c.written), c.text);
 
   // Through a whole CSV export and read, as the import reads it.
   tables::StringGrid grid;
@@ -32,12 +32,12 @@ TEST_P(SpreadsheetFormula, IsKeptFromRunningAndComesBackAsItWas) {
   grid.setRowCells(0, {"Unit ID", "Unit Name"});
   grid.setRowCells(1, {c.text, "x"});
   grid.setRowCount(2);
-  const std::string csv = editor::tableCsv(grid);
+  const std::string csv = exchange::tableCsv(grid);
   const platform::CsvRead read = platform::readCsv(csv, platform::guessCsvSeparator(csv));
   ASSERT_FALSE(read.error);
   ASSERT_EQ(read.records.size(), 2u) << csv;
   EXPECT_EQ(read.records[1].fields.front(), platform::windows1252ToUtf8(c.written));
-  EXPECT_EQ(platform::typedTextToWindows1252(editor::unguardedFromFormula(read.records[1].fields.front())), c.text);
+  EXPECT_EQ(platform::typedTextToWindows1252(exchange::unguardedFromFormula(read.records[1].fields.front())), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

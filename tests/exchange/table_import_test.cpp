@@ -1,10 +1,10 @@
 // The tables back from a spreadsheet: CSV as spreadsheets write it, matched
 // to the open scenario's rows and applied as the window applies edits.
 
+#include "editor/editor_fixture.h"
+#include "exchange/exports.h"
+#include "exchange/table_import.h"
 #include "platform/csv_reader.h"
-#include "editor/exports.h"
-#include "editor/table_import.h"
-#include "editor_fixture.h"
 #include "tables/table_list.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +48,9 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
 }
 
 // The basic scenario's tables as exported, each changed by `edit`.
-std::vector<editor::TableCsv> exported(const editor::Editor& ed, GridId grid,
+std::vector<exchange::TableCsv> exported(const editor::Editor& ed, GridId grid,
                                        const std::function<std::string(std::string)>& edit) {
-  return {{std::string(tables::describe(grid).name) + ".csv", grid, edit(editor::tableCsv(ed.grid(grid)))}};
+  return {{std::string(tables::describe(grid).name) + ".csv", grid, edit(exchange::tableCsv(ed.grid(grid)))}};
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -66,10 +66,10 @@ std::string utf16(std::string text) {
   return out;
 }
 
-std::string planned(const editor::ImportPlan& plan) {
-  if (plan.problem) return "problem: " + editor::describeImportProblem(*plan.problem);
+std::string planned(const exchange::ImportPlan& plan) {
+  if (plan.problem) return "problem: " + exchange::describeImportProblem(*plan.problem);
   std::string out;
-  for (const editor::ImportedCell& cell : plan.cells) out += editor::describeImportedCell(cell) + "\n";
+  for (const exchange::ImportedCell& cell : plan.cells) out += exchange::describeImportedCell(cell) + "\n";
   return out;
 }
 
@@ -128,7 +128,7 @@ TEST(TableImport, PlansTheChangedCellsOrSaysWhyNot) {
        "problem: DataForm.csv is UTF-16; save it as UTF-8 or Windows-1252"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(planned(editor::planTableImport(basic.ed, exported(basic.ed, c.grid, c.edit))), c.expected) << c.what;
+    EXPECT_EQ(planned(exchange::planTableImport(basic.ed, exported(basic.ed, c.grid, c.edit))), c.expected) << c.what;
 }
 
 // What the files hold goes out and comes back unchanged, even where a new
@@ -141,11 +141,11 @@ TEST(TableImport, AnUneditedExportChangesNothing) {
   oob = replaced(oob, "HQ GEC XII Corps", "HQ GEC =HYPERLINK(\"x\")");
   testing_support::writeBytes(basic.dir / "test.oob", oob);
   ASSERT_TRUE(basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB).empty());
-  std::vector<editor::TableCsv> files;
+  std::vector<exchange::TableCsv> files;
   for (const tables::TableDescription& table : tables::tableList())
-    files.push_back({std::string(table.name) + ".csv", table.id, editor::tableCsv(basic.ed.grid(table.id))});
+    files.push_back({std::string(table.name) + ".csv", table.id, exchange::tableCsv(basic.ed.grid(table.id))});
   EXPECT_NE(files.front().bytes.find(",\"'=HYPERLINK(\"\"x\"\")\","), std::string::npos) << files.front().bytes;
-  EXPECT_EQ(planned(editor::planTableImport(basic.ed, files)), "");
+  EXPECT_EQ(planned(exchange::planTableImport(basic.ed, files)), "");
 }
 
 // Applied as one undo step; a refusal takes back what went before it.
@@ -153,24 +153,24 @@ TEST(TableImport, AppliesAsOneStepOrNotAtAll) {
   OpenedBasic basic;
   const std::string before = basic.ed.scenarioBytes();
   const std::string oobBefore = basic.ed.oobText();
-  const auto plan = editor::planTableImport(basic.ed, exported(basic.ed, GridId::DataForm, [](std::string text) {
+  const auto plan = exchange::planTableImport(basic.ed, exported(basic.ed, GridId::DataForm, [](std::string text) {
     return replaced(replaced(text, "Armor,100,90,", "Tank,100,77,"), "Infantry,60,50,12,11,21", "Infantry,60,50,12,11,25");
   }));
   ASSERT_EQ(plan.cells.size(), 3u) << planned(plan);
-  ASSERT_FALSE(editor::applyTableImport(basic.ed, plan.cells));
+  ASSERT_FALSE(exchange::applyTableImport(basic.ed, plan.cells));
   EXPECT_NE(basic.ed.oobText().find("1st Panzer Rgt, Tank"), std::string::npos);
   EXPECT_NE(basic.ed.scenarioBytes().find("1 10 20 GE1 5 6 77 0"), std::string::npos);
   EXPECT_TRUE(basic.ed.undo());
   EXPECT_EQ(basic.ed.scenarioBytes(), before);
   EXPECT_EQ(basic.ed.oobText(), oobBefore);
 
-  const auto refused = editor::planTableImport(basic.ed, exported(basic.ed, GridId::DataForm, [](std::string text) {
+  const auto refused = exchange::planTableImport(basic.ed, exported(basic.ed, GridId::DataForm, [](std::string text) {
     return replaced(replaced(text, "Armor,100,90,", "Armor,100,77,"), "Italy,IT1", "Italia,IT1");
   }));
   ASSERT_EQ(refused.cells.size(), 2u);
-  const std::optional<editor::ImportProblem> problem = editor::applyTableImport(basic.ed, refused.cells);
+  const std::optional<exchange::ImportProblem> problem = exchange::applyTableImport(basic.ed, refused.cells);
   ASSERT_TRUE(problem);
-  EXPECT_EQ(editor::describeImportProblem(*problem), "DataForm.csv:3: IT1 Nationality: Nationality takes no typing");
+  EXPECT_EQ(exchange::describeImportProblem(*problem), "DataForm.csv:3: IT1 Nationality: Nationality takes no typing");
   EXPECT_EQ(basic.ed.scenarioBytes(), before);
   EXPECT_TRUE(basic.ed.canRedo());  // the undo before it is still there to redo
 }

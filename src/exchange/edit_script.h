@@ -30,7 +30,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace exchange {
 
 struct ScriptRefusal {
   int line = 0;  // 1-based
@@ -39,7 +39,7 @@ struct ScriptRefusal {
 
 // Applies every line of `script`; stops at the first edit the window would
 // refuse and says why.
-std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script,
+std::optional<ScriptRefusal> applyEditScript(editor::Editor& ed, std::string_view script,
                                              const std::filesystem::path& folder = {});
 
-}  // namespace editor
+}  // namespace exchange

@@ -1,6 +1,6 @@
-#include "editor/scenario_check.h"
+#include "exchange/scenario_check.h"
 
-#include "editor/scenario_map.h"
+#include "map/scenario_map.h"
 #include "oob/oob_pass.h"
 #include "platform/file_error.h"
 #include "platform/in_place_copy.h"
@@ -14,7 +14,14 @@
 #include <algorithm>
 #include <map>
 
-namespace editor {
+namespace exchange {
+
+using editor::Editor;
+using editor::EditorOptions;
+using editor::GridId;
+using editor::SortMethod;
+using map::buildScenarioMap;
+using map::MapFinding;
 
 namespace {
 
@@ -247,4 +254,4 @@ bool anyProblem(const std::vector<Finding>& findings) {
   return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.note; });
 }
 
-}  // namespace editor
+}  // namespace exchange

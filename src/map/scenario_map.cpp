@@ -1,5 +1,6 @@
-#include "editor/scenario_map.h"
+#include "map/scenario_map.h"
 
+#include "editor/editor.h"
 #include "platform/code_page.h"
 #include "tables/ai_order_grid.h"
 #include "tables/cell_text.h"
@@ -10,7 +11,10 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace editor {
+namespace map {
+
+using editor::Editor;
+using editor::GridId;
 
 namespace {
 
@@ -196,4 +200,4 @@ std::vector<MapFinding> mapFindings(const Editor& ed, const ScenarioMap& map) {
   return findings;
 }
 
-}  // namespace editor
+}  // namespace map

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace exchange {
 
 struct Finding {
   std::filesystem::path file;
@@ -28,11 +28,11 @@ bool anyProblem(const std::vector<Finding>& findings);
 // Opens `file` with `options` and reports every finding: the nation list
 // first when it cannot be read, then the scenario's in file order, then the
 // other files'. Reads only; throws when the scenario itself cannot be read.
-std::vector<Finding> checkScenario(const std::filesystem::path& file, const EditorOptions& options);
+std::vector<Finding> checkScenario(const std::filesystem::path& file, const editor::EditorOptions& options);
 
 // The same findings for the scenario `ed` has just opened from `file`, with
 // the problems its open reported; what the window lists after an open.
-std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem::path& file,
+std::vector<Finding> checkOpenedScenario(const editor::Editor& ed, const std::filesystem::path& file,
                                          const std::vector<std::string>& problems);
 
-}  // namespace editor
+}  // namespace exchange

@@ -1,5 +1,5 @@
-#include "editor/exports.h"
-#include "editor_fixture.h"
+#include "editor/editor_fixture.h"
+#include "exchange/exports.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST(TableCsv, QuotesWhatNeedsItDecodesTheCodePageAndLeavesHiddenColumnsOut) {
   grid.setRowCells(1, {"Rgt \"A\", 1st", " lead", "hidden, chain", "\x80 5"});
   grid.setRowCells(2, {"plain", "two\nlines", "", "\xe9t\xe9"});
   grid.setRowCount(3);
-  EXPECT_EQ(editor::tableCsv(grid),
+  EXPECT_EQ(exchange::tableCsv(grid),
             "Name,Note,Price\r\n"
             "\"Rgt \"\"A\"\", 1st\",\" lead\",\xe2\x82\xac 5\r\n"
             "plain,\"two\nlines\",\xc3\xa9t\xc3\xa9\r\n");
@@ -21,13 +21,13 @@ TEST(TableCsv, QuotesWhatNeedsItDecodesTheCodePageAndLeavesHiddenColumnsOut) {
   tables::StringGrid empty;
   empty.setColCount(2);
   empty.setRowCells(0, {"A", "B"});
-  EXPECT_EQ(editor::tableCsv(empty), "A,B\r\n");  // the blank row of an empty table is no data
+  EXPECT_EQ(exchange::tableCsv(empty), "A,B\r\n");  // the blank row of an empty table is no data
 }
 
 TEST(PrintableHtml, EscapesTextAndStylesHeadersAndMembers) {
   oob::PrintableOob text;
   text.start("A & B <c>", "x.oob", "y.pdt");
-  std::string page = editor::printableHtml(text, "A & B <c>");
+  std::string page = exchange::printableHtml(text, "A & B <c>");
   EXPECT_NE(page.find("<title>A &amp; B &lt;c&gt;</title>"), std::string::npos);
   EXPECT_NE(page.find("<pre>\nA &amp; B &lt;c&gt;\nOOB File: x.oob\nPDT File: y.pdt\n</pre>"), std::string::npos);
 }
@@ -40,10 +40,10 @@ TEST(TableCsvFolder, ReplacesALinkPlantedAtATableName) {
   testing_support::writeBytes(victim, "precious\n");
   std::filesystem::create_directory(folder);
   std::filesystem::create_symlink(victim, folder / "DataForm.csv");
-  editor::writeTableCsvFolder(basic.ed, folder);
+  exchange::writeTableCsvFolder(basic.ed, folder);
   EXPECT_EQ(testing_support::readBytes(victim), "precious\n");
   EXPECT_FALSE(std::filesystem::is_symlink(folder / "DataForm.csv"));
-  EXPECT_EQ(testing_support::readBytes(folder / "DataForm.csv"), editor::tableCsv(basic.ed.grid(editor::GridId::DataForm)));
+  EXPECT_EQ(testing_support::readBytes(folder / "DataForm.csv"), exchange::tableCsv(basic.ed.grid(editor::GridId::DataForm)));
 }
 
 }  // namespace
