@@ -4,7 +4,7 @@
 // window's names. The window and the command-line tool drive it alike; the
 // answers of dialogs come in as arguments.
 
-#include "editor/cell_history.h"
+#include "document/history.h"
 #include "editor/editor_state.h"
 #include "oob/printable_oob.h"
 #include "platform/file_stamp.h"
@@ -25,6 +25,16 @@
 #include <vector>
 
 namespace editor {
+
+using document::AirMarkChange;
+using document::BoxChange;
+using document::CellChange;
+using document::HistoryPoint;
+using document::HistoryStep;
+using document::NameChange;
+using document::OobChoice;
+using document::PdtNameChange;
+using document::TextChange;
 
 struct EditorOptions {
   std::filesystem::path currentFolder;                // where bare names are looked up until a scenario is opened
@@ -343,7 +353,7 @@ private:
   tables::ReinfBoxes reinfBoxes_;
   tables::AirBoxes airBoxes_;
   search::SearchState search_;
-  CellHistory history_;
+  document::History history_;
   std::optional<CellPlace> lastUndoneCell_;
   std::string boxNote_;  // why a typed box went back, until the window shows it
   // What takeShownChanges last reported as shown.

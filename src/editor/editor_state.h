@@ -23,12 +23,7 @@ enum EditorTab : int {
 
 using GridId = tables::TableId;
 
-// The boxes the user types into, by their controls' names.
-enum class BoxId {
-  ChanceEdit, ProtectEdit, XEdit, YEdit,                   // the reinforcement group's
-  AirDayEdit, AirMonthEdit, AirYearEdit, AirTimeEdit,      // the air availability change's
-  UnitNameEdit, UnitTypeLookup,                            // the unit entry panel's
-};
+using document::BoxId;
 
 struct WindowState {
   std::string ScenData = "None";

@@ -5,6 +5,7 @@
 // over `tableList()`; adding a table or a column touches the table's own file
 // and its entry here.
 
+#include "document/edit_places.h"
 #include "scenario/scenario_records.h"
 #include "tables/cell_rules.h"
 #include "tables/string_grid.h"
@@ -18,7 +19,7 @@
 
 namespace tables {
 
-enum class TableId { DataForm, ReinfGrid, AIOrderGrid, ReleaseGrid, AirAvailGrid };
+using document::TableId;
 
 // What a table's selection rule reads and changes besides the table.
 struct SelectContext {

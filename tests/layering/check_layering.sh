@@ -14,7 +14,7 @@ declare -A below=(
   [platform]=""
   [scenario]="platform"
   [oob]="scenario platform"
-  [tables]="scenario platform"
+  [tables]="document scenario platform"
   [search]="tables scenario platform"
   [document]="oob scenario platform"
   # The open document's remaining parts and the window state.

@@ -6,8 +6,8 @@
 // text. A file is modified while a step between its saved point and the
 // present changes it, so asking costs no serialisation of the file.
 
+#include "document/edit_places.h"
 #include "document/oob_text.h"
-#include "editor/editor_state.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,17 +18,16 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace document {
 
 struct CellChange {
-  GridId grid;
+  TableId grid;
   int col = 0;
   int row = 0;
   std::string before;
   std::string after;
 };
 
-using document::TextChange;
 
 // A unit's name and type as its order-of-battle line gives them, before
 // and after an Update OOB, a Replace or an import: every table that lists
@@ -64,7 +63,7 @@ inline constexpr HistoryPoint unreachablePoint = std::numeric_limits<HistoryPoin
 // the one not in use and swaps it with the editor's, undoing and redoing alike.
 struct OobChoice {
   std::string fileName;  // as the scenario's header names it
-  document::OobText text;
+  OobText text;
   bool printableFromText = false;
   std::string label;                  // LastData
   HistoryPoint savedPoint = 0;        // the text's saved point
@@ -96,7 +95,7 @@ struct HistoryStep {
   bool changesOob() const { return !text.empty() || oobChoice; }
 };
 
-class CellHistory {
+class History {
 public:
   void record(std::vector<CellChange> cells) {
     HistoryStep step;
@@ -132,7 +131,7 @@ public:
   // The step of typing into the cell (col, row), taken out of the history with
   // no redo left behind (an edit cancelled); nothing when no typing into that
   // cell is open.
-  std::optional<CellChange> dropTyping(GridId grid, int col, int row) {
+  std::optional<CellChange> dropTyping(TableId grid, int col, int row) {
     if (!typing_ || undo_.empty()) return std::nullopt;
     const CellChange& last = undo_.back().cells.front();
     if (last.grid != grid || last.col != col || last.row != row) return std::nullopt;
@@ -247,4 +246,4 @@ private:
   std::uint64_t changes_ = 0;
 };
 
-}  // namespace editor
+}  // namespace document
