@@ -3,20 +3,10 @@
 
 #include "editor/editor.h"
 
-#include "platform/file_stamp.h"
-#include "platform/path_names.h"
-
 
 namespace editor {
 
-bool Editor::changedOnDisk(const std::filesystem::path& file) const {
-  if (!documentStamp_) return false;
-  std::optional<platform::FileStamp> now = platform::currentStamp(file);
-  if (!now) return false;  // nothing there to overwrite
-  bool sameFile = (now->device == documentStamp_->device && now->inode == documentStamp_->inode) ||
-                  platform::canonicalPath(file) == platform::canonicalPath(documentFile_);
-  return sameFile && *now != *documentStamp_;
-}
+bool Editor::changedOnDisk(const std::filesystem::path& file) const { return documentFile_.changedOnDisk(file); }
 
 bool Editor::boxesPending() const { return reinfBoxes_.typed() || airBoxes_.typed(); }
 

@@ -76,8 +76,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
 
   std::vector<std::string> problems;
   scenarioFileName_ = file;
-  documentFile_ = file;
-  documentStamp_ = bytes.stamp;
+  documentFile_.readOrWritten(file, bytes.stamp);
   currentFolder_ = scenarioFolder;
   openFolder_ = scenarioFilesFolder_.value_or(scenarioFolder);
   scenarioLoaded_ = true;

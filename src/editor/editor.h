@@ -4,6 +4,7 @@
 // window's names. The window and the command-line tool drive it alike; the
 // answers of dialogs come in as arguments.
 
+#include "document/document_file.h"
 #include "document/history.h"
 #include "editor/editor_state.h"
 #include "oob/printable_oob.h"
@@ -73,7 +74,7 @@ public:
   bool oobTextModified() const;
   bool modified() const { return scenarioModified() || oobTextModified(); }
   // The scenario file last opened or saved; empty before an open.
-  const std::filesystem::path& documentFile() const { return documentFile_; }
+  const std::filesystem::path& documentFile() const { return documentFile_.file(); }
   // Whether `file` is the scenario last opened or saved and another program
   // has changed it since; likewise the order-of-battle file Save OOB writes.
   bool changedOnDisk(const std::filesystem::path& file) const;
@@ -327,8 +328,7 @@ private:
   std::filesystem::path openFolder_;   // the scenario's folder at opening: the order of battle is read there
   std::filesystem::path scenarioFileName_;
   bool scenarioLoaded_ = false;
-  std::filesystem::path documentFile_;
-  std::optional<platform::FileStamp> documentStamp_;  // of documentFile_ as last read or written
+  document::DocumentFile documentFile_;
 
   scenario::Scenario scenario_;
   scenario::WorkingLines workingLines_;  // what the editor does not interpret, kept for the save

@@ -164,8 +164,7 @@ void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool o
     copy.commit();
   }
   platform::replaceFileAtomically(file, bytes);
-  documentFile_ = file;
-  documentStamp_ = platform::currentStamp(file);
+  documentFile_.readOrWritten(file, platform::currentStamp(file));
   history_.markScenarioSaved();
 }
 
