@@ -9,12 +9,12 @@
 #include "document/edit_places.h"
 #include "document/oob_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,6 @@ struct CellChange {
   std::string before;
   std::string after;
 };
-
 
 // A unit's name and type as its order-of-battle line gives them, before
 // and after an Update OOB, a Replace or an import: every table that lists
@@ -176,7 +175,8 @@ public:
   bool canRedo() const { return !redo_.empty(); }
   // The step to take back (its changes are applied in reverse by the
   // caller), or to make again; nothing when there is none. The step stays in
-  // the history, so the caller may swap what it holds (Scen OOB).
+  // the history, so the caller may swap what it holds (Scen OOB); it must
+  // record nothing while it holds the step, which a new step would cut off.
   HistoryStep* takeUndo() {
     typing_ = false;
     return move(undo_, redo_);

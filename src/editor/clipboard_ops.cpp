@@ -79,10 +79,9 @@ void Editor::changeAirMarks(const std::vector<AirMarkChange>& marks, bool undoin
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const AirMarkChange& mark = undoing ? marks[marks.size() - 1 - i] : marks[i];
     // A mark is taken back where it can be seen: its change is stepped to.
-    if (airBoxes_.currentAirChange != mark.change) {
-      storeBoxes();
+    // The boxes were stored before the step was taken, so nothing is recorded here.
+    if (airBoxes_.currentAirChange != mark.change)
       tables::showAirChange(airAvailGrid_, scenario_, airBoxes_, mark.change);
-    }
     const int row = tables::setMemberMark(airAvailGrid_, scenario_, airBoxes_, mark.change, mark.member,
                                           undoing ? !mark.deleted : mark.deleted);
     if (!lastUndoneCell_ && row > 0) lastUndoneCell_ = CellPlace{GridId::AirAvailGrid, tables::AirAvailGridCol::status, row};

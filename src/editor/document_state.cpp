@@ -3,7 +3,6 @@
 
 #include "editor/editor.h"
 
-
 namespace editor {
 
 bool Editor::changedOnDisk(const std::filesystem::path& file) const { return documentFile_.changedOnDisk(file); }
