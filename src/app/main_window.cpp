@@ -315,6 +315,7 @@ void TForm1::showPrintable() {
 // and the cell changed, so that nothing is taken back unseen.
 void TForm1::showUndoneCell() {
   const std::optional<editor::Editor::CellPlace>& place = ed_.lastUndoneCell();
+  showNote(ed_.lastUndoneNote());  // a file chosen again shows in the header only
   if (!place) return;
   const int tab = tables::describe(place->grid).tab;
   if (EditorPages->currentIndex() != tab) EditorPages->setCurrentIndex(tab);

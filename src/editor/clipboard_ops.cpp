@@ -126,10 +126,15 @@ bool Editor::redo() {
 }
 
 void Editor::changeFileChoices(HistoryStep& step, bool undoing) {
-  if (step.oobChoice) swapOobChoice(*step.oobChoice);
+  lastUndoneNote_.clear();
+  if (step.oobChoice) {
+    swapOobChoice(*step.oobChoice);
+    lastUndoneNote_ = "The scenario names '" + scenario_.oobFileName + "' as its order of battle";
+  }
   if (step.pdtName) {
     scenario_.pdtFileName = undoing ? step.pdtName->before : step.pdtName->after;
     window_.PDTData = scenario_.pdtFileName;
+    lastUndoneNote_ = "The scenario names '" + scenario_.pdtFileName + "' as its parameter data file";
   }
 }
 

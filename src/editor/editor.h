@@ -149,6 +149,9 @@ public:
     int row = 0;
   };
   const std::optional<CellPlace>& lastUndoneCell() const { return lastUndoneCell_; }
+  // What the last undo or redo chose again when it changed no cell (Scen OOB,
+  // Scen PDT), for the status bar; empty otherwise.
+  const std::string& lastUndoneNote() const { return lastUndoneNote_; }
   bool canUndo() const { return history_.canUndo(); }
   // Changes whenever an edit is made, undone or redone, and at an open.
   std::uint64_t editCount() const { return history_.changeCount(); }
@@ -355,6 +358,7 @@ private:
   search::SearchState search_;
   document::History history_;
   std::optional<CellPlace> lastUndoneCell_;
+  std::string lastUndoneNote_;
   std::string boxNote_;  // why a typed box went back, until the window shows it
   // What takeShownChanges last reported as shown.
   struct Shown {

@@ -130,9 +130,11 @@ TEST(History, ScenOobKeepsTheStepsBeforeItAndTheTextsTheirSavedPoints) {
   EXPECT_EQ(ed.oobText(), renamed);
   EXPECT_TRUE(ed.oobTextModified());  // the rename is still not written to test.oob
   EXPECT_EQ(ed.window().LastData, "test.oob");
+  EXPECT_EQ(ed.lastUndoneNote(), "The scenario names 'test.oob' as its order of battle");
   ASSERT_TRUE(ed.undo());
   EXPECT_EQ(ed.oobText(), opened);
   EXPECT_FALSE(ed.oobTextModified());
+  EXPECT_EQ(ed.lastUndoneNote(), "");  // the rename shows in its cell
   ASSERT_TRUE(ed.undo());
   EXPECT_FALSE(ed.modified());
 
