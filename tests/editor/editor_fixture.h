@@ -32,6 +32,14 @@ struct OpenedBasic {
     o.installFolder = folder;
     return o;
   }
+  // Another order of battle (one unit renamed) and unit type file beside the
+  // scenario, for Scen OOB and Scen PDT to choose.
+  void addOtherFiles() {
+    std::string oob = testing_support::readBytes(dir / "test.oob");
+    oob.replace(oob.find("1st Panzer Rgt"), 14, "1st Tiger Rgt");
+    testing_support::writeBytes(dir / "other.oob", oob);
+    testing_support::writeBytes(dir / "other.pdt", "pdt\r\n");
+  }
   std::string saved() {
     ed.SaveScenario(dir / "out.scn", false);
     return testing_support::readBytes(dir / "out.scn");

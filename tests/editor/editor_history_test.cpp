@@ -17,14 +17,6 @@ using editor_fixture::OpenedBasic;
 
 namespace {
 
-// Another order of battle and unit type file beside the scenario, for Scen OOB and Scen PDT.
-void addOtherFiles(OpenedBasic& basic) {
-  std::string oob = testing_support::readBytes(basic.dir / "test.oob");
-  oob.replace(oob.find("1st Panzer Rgt"), 14, "1st Tiger Rgt");
-  testing_support::writeBytes(basic.dir / "other.oob", oob);
-  testing_support::writeBytes(basic.dir / "other.pdt", "pdt\r\n");
-}
-
 // The bytes a save writes now, without marking the scenario saved.
 struct Saved {
   std::string scenario, oob;
@@ -82,7 +74,7 @@ const EditKind editKinds[] = {
 TEST(History, EveryKindOfEditIsOneStepThatUndoTakesBackToTheSavedBytes) {
   for (const EditKind& kind : editKinds) {
     OpenedBasic basic;
-    addOtherFiles(basic);
+    basic.addOtherFiles();
     auto& ed = basic.ed;
     const Saved unedited = bytesOf(ed);
     kind.edit(basic);
@@ -111,7 +103,7 @@ TEST(History, EveryKindOfEditIsOneStepThatUndoTakesBackToTheSavedBytes) {
 // Steps made before Scen OOB stay in the history, and each text keeps its own saved point.
 TEST(History, ScenOobKeepsTheStepsBeforeItAndTheTextsTheirSavedPoints) {
   OpenedBasic basic;
-  addOtherFiles(basic);
+  basic.addOtherFiles();
   auto& ed = basic.ed;
   const std::string opened = ed.oobText();
   ASSERT_TRUE(ed.editCell(GridId::DataForm, 6, 1, "77"));

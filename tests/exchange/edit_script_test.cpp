@@ -120,10 +120,7 @@ TEST(EditScript, UndoAndRedoLinesTakeEachKindOfEditBackAndForth) {
   };
   // Each run's folder holds the files Scen OOB and Scen PDT choose.
   auto run = [](OpenedBasic& basic, const std::string& script) {
-    std::string oob = testing_support::readBytes(basic.dir / "test.oob");
-    oob.replace(oob.find("1st Panzer Rgt"), 14, "1st Tiger Rgt");
-    testing_support::writeBytes(basic.dir / "other.oob", oob);
-    testing_support::writeBytes(basic.dir / "other.pdt", "pdt\r\n");
+    basic.addOtherFiles();
     return exchange::applyEditScript(basic.ed, script, basic.dir.path());
   };
 
