@@ -25,7 +25,7 @@ struct Opened {
   explicit Opened(const bench::GeneratedData& data) : ed(editorOptions(data)) {
     ed.OpenScenario(data.scenarioFile, editor::SortMethod::SortOOB);
   }
-  const tables::StringGrid& units() const { return ed.grid(GridId::DataForm); }
+  const tables::TableView& units() const { return ed.grid(GridId::DataForm); }
   int lastRow() const { return units().rowCount() - 1; }
 };
 
@@ -123,7 +123,7 @@ IRONVALE_DATA_BENCHMARK(ScanNameColumn) {
     int found = 0;
     for (int row = 1; row <= o.lastRow() && found == 0; ++row)
       for (int col : {DataFormCol::commandChain, DataFormCol::unitName})
-        if (o.units().cell(col, row).find(lastRowName) != std::string_view::npos) found = row;
+        if (o.units().cell(col, row).view().find(lastRowName) != std::string_view::npos) found = row;
     benchmark::DoNotOptimize(found);
   }
 }
@@ -173,7 +173,7 @@ IRONVALE_DATA_BENCHMARK(PassOverOobTextAndNames) {
     std::string copy = o.ed.oobText();
     std::size_t blanks = 0;
     for (int row = 1; row <= o.lastRow(); ++row)
-      blanks += o.units().cell(DataFormCol::unitName, row).find(' ') != std::string_view::npos;
+      blanks += o.units().cell(DataFormCol::unitName, row).view().find(' ') != std::string_view::npos;
     benchmark::DoNotOptimize(copy.data());
     benchmark::DoNotOptimize(blanks);
   }

@@ -234,14 +234,14 @@ void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), std
 void printTables(const editor::Editor& ed) {
   std::string out;
   for (const tables::TableDescription& table : tables::tableList()) {
-    const tables::StringGrid& grid = ed.grid(table.id);
+    const tables::TableView& grid = ed.grid(table.id);
     out += "## ";
     out += table.name;
     out += '\n';
     for (int row = 0; row < grid.rowCount(); ++row) {
-      for (int col = 0; col < table.columnCount; ++col) {
+      for (int col = 0; col < grid.colCount(); ++col) {
         if (col > 0) out += '\t';
-        out += escaped(grid.cell(col, row));
+        out += escaped(grid.cell(col, row).view());
       }
       out += '\n';
     }

@@ -25,7 +25,7 @@ void CurrentCellModel::showCoreCurrentCell(bool keepSelection) {
 }
 
 QModelIndex CurrentCellModel::coreCurrentCell() const {
-  const tables::StringGrid& grid = grid_.grid();
+  const tables::TableView& grid = grid_.grid();
   return grid_.index(GridModel::modelRow(grid.row()), grid.col());
 }
 

@@ -73,7 +73,7 @@ void GridKeys::run(Key key, QObject* watched) {
 
 void GridKeys::copy() {
   const GridModel& model = view_.gridModel();
-  const tables::StringGrid& grid = model.grid();
+  const tables::TableView& grid = model.grid();
   int left = grid.col(), right = grid.col(), top = grid.row(), bottom = grid.row();
   const QItemSelection selection = view_.selectionModel()->selection();
   if (!selection.isEmpty()) {
@@ -98,7 +98,7 @@ void GridKeys::paste() {
     return;
   }
   GridModel& model = view_.gridModel();
-  const tables::StringGrid& grid = model.grid();
+  const tables::TableView& grid = model.grid();
   const std::string refusal = model.editor().pasteRefusal(model.gridId(), grid.col(), grid.row(), *text);
   if (!refusal.empty()) {
     emit note(QStringLiteral("Nothing pasted: %1.").arg(fromCodePage(refusal)));

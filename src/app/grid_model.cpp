@@ -10,7 +10,7 @@ namespace app {
 GridModel::GridModel(editor::Editor& ed, editor::GridId id, QObject* parent)
     : QAbstractTableModel(parent), ed_(ed), id_(id), shownRows_(rowCount()), shownCols_(columnCount()) {}
 
-bool GridModel::showChanges(const tables::StringGrid::Changes& changes) {
+bool GridModel::showChanges(const tables::TableView::Changes& changes) {
   if (rowCount() != shownRows_ || columnCount() != shownCols_) {
     beginResetModel();
     shownRows_ = rowCount();
@@ -21,7 +21,7 @@ bool GridModel::showChanges(const tables::StringGrid::Changes& changes) {
   if (changes.columns && shownRows_ > 0)  // fixed columns are drawn otherwise
     emit dataChanged(index(0, 0), index(shownRows_ - 1, shownCols_ - 1), {Qt::BackgroundRole});
   if (!changes.rows()) return false;
-  if (changes.firstRow < tables::StringGrid::fixedRows) emit headerDataChanged(Qt::Horizontal, 0, shownCols_ - 1);
+  if (changes.firstRow < tables::TableView::fixedRows) emit headerDataChanged(Qt::Horizontal, 0, shownCols_ - 1);
   // Rows beyond the count hold values the save writes, never shown.
   const int first = std::max(modelRow(changes.firstRow), 0);
   const int last = std::min(modelRow(changes.lastRow), shownRows_ - 1);
@@ -30,7 +30,7 @@ bool GridModel::showChanges(const tables::StringGrid::Changes& changes) {
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : grid().rowCount() - tables::StringGrid::fixedRows;
+  return parent.isValid() ? 0 : grid().rowCount() - tables::TableView::fixedRows;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid().colCount(); }
@@ -39,7 +39,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return fromCodePage(grid().cell(index.column(), gridRow(index.row())));
+    case Qt::EditRole: return fromCodePage(grid().cell(index.column(), gridRow(index.row())).view());
     case Qt::BackgroundRole: return isFixedColumn(index.column()) ? look::silver : look::grey;
     case Qt::ForegroundRole: return look::black;
     default: return {};
@@ -49,7 +49,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
   switch (role) {
-    case Qt::DisplayRole: return fromCodePage(grid().cell(section, 0));
+    case Qt::DisplayRole: return fromCodePage(grid().cell(section, 0).view());
     case Qt::BackgroundRole: return look::silver;
     case Qt::ForegroundRole: return look::black;
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);

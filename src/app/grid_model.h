@@ -16,18 +16,18 @@ public:
   GridModel(editor::Editor& ed, editor::GridId id, QObject* parent = nullptr);
 
   editor::GridId gridId() const { return id_; }
-  const tables::StringGrid& grid() const { return ed_.grid(id_); }
+  const tables::TableView& grid() const { return ed_.grid(id_); }
   editor::Editor& editor() const { return ed_; }
 
   // Core row of a model row, and back.
-  static int gridRow(int modelRow) { return modelRow + tables::StringGrid::fixedRows; }
-  static int modelRow(int gridRow) { return gridRow - tables::StringGrid::fixedRows; }
+  static int gridRow(int modelRow) { return modelRow + tables::TableView::fixedRows; }
+  static int modelRow(int gridRow) { return gridRow - tables::TableView::fixedRows; }
 
   bool isFixedColumn(int col) const { return col < grid().fixedCols(); }
 
   // Shows what changed in the core grid: a reset when its row or column
   // count changed, else a repaint of the rows changed. True after a reset.
-  bool showChanges(const tables::StringGrid::Changes& changes);
+  bool showChanges(const tables::TableView::Changes& changes);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

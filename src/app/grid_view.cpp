@@ -76,14 +76,14 @@ GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, Q
 GridView::~GridView() { disconnect(qApp, nullptr, this, nullptr); }
 
 void GridView::refresh() {
-  const tables::StringGrid::Changes changes = model_.editor().takeGridChanges(model_.gridId());
+  const tables::TableView::Changes changes = model_.editor().takeGridChanges(model_.gridId());
   if (model_.showChanges(changes) || changes.columns) applyColumnWidths();
   current_.showCoreCurrentCell();
 }
 
 void GridView::applyColumnWidths() {
   applyingWidths_ = true;
-  const tables::StringGrid& grid = model_.grid();
+  const tables::TableView& grid = model_.grid();
   const QHeaderView* header = horizontalHeader();
   const int headingMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
   for (int col = 0; col < grid.colCount(); ++col) {
@@ -92,7 +92,7 @@ void GridView::applyColumnWidths() {
     setColumnHidden(col, width == 0);
     if (width == 0) continue;
     // The widths were chosen for a narrower face; a heading is never cut.
-    const QString heading = fromCodePage(grid.cell(col, 0));
+    const QString heading = fromCodePage(grid.cell(col, 0).view());
     if (!heading.isEmpty()) width = std::max(width, header->fontMetrics().horizontalAdvance(heading) + headingMargins);
     if (columnWidth(col) != width) setColumnWidth(col, width);
   }

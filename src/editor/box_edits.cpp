@@ -121,9 +121,9 @@ void Editor::changeBoxValues(const std::vector<BoxChange>& changes, bool undoing
 
 std::optional<Editor::CellPlace> Editor::boxPlace(const BoxChange& change) const {
   if (isAirBox(change.box)) {
-    const tables::StringGrid& g = grid(GridId::AirAvailGrid);
-    if (g.rowCount() <= tables::StringGrid::fixedRows) return std::nullopt;
-    return CellPlace{GridId::AirAvailGrid, std::max(g.col(), g.fixedCols()), tables::StringGrid::fixedRows};
+    const tables::TableView& g = grid(GridId::AirAvailGrid);
+    if (g.rowCount() <= tables::TableView::fixedRows) return std::nullopt;
+    return CellPlace{GridId::AirAvailGrid, std::max(g.col(), g.fixedCols()), tables::TableView::fixedRows};
   }
   for (std::size_t i = scenario_.firstGroupMember; i < scenario_.units.size(); ++i)
     if (scenario_.units[i].group == change.record)

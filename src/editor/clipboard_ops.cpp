@@ -1,16 +1,15 @@
 #include "editor/editor.h"
 
-#include "editor/cell_rules_of.h"
 
 namespace editor {
 
 std::string Editor::copyCells(GridId id, int firstCol, int firstRow, int lastCol, int lastRow) const {
-  const tables::StringGrid& g = grid(id);
+  const tables::TableView& g = grid(id);
   std::string text;
   for (int row = firstRow; row <= lastRow && row < g.rowCount(); ++row) {
     for (int col = firstCol; col <= lastCol && col < g.colCount(); ++col) {
       if (col > firstCol) text += '\t';
-      text += g.cell(col, row);
+      text += g.cell(col, row).view();
     }
     text += '\n';
   }
@@ -42,7 +41,7 @@ void forEachPasted(int col, int row, std::string_view text, Visit&& visit) {
 }  // namespace
 
 std::string Editor::pasteRefusal(GridId id, int col, int row, std::string_view text) const {
-  const tables::StringGrid& g = grid(id);
+  const tables::TableView& g = grid(id);
   std::string refusal;
   forEachPasted(col, row, text, [&](int c, int r, std::string_view value) {
     if (refusal.empty() && r < g.rowCount() && c < g.colCount() && editable(id, c, r))
@@ -54,14 +53,15 @@ std::string Editor::pasteRefusal(GridId id, int col, int row, std::string_view t
 int Editor::pasteCells(GridId id, int col, int row, std::string_view text) {
   // Half a paste would be harder to notice than none.
   if (!pasteRefusal(id, col, row, text).empty()) return 0;
-  tables::StringGrid& g = table(id);
+  const tables::TableView& g = grid(id);
   std::vector<CellChange> step;
   forEachPasted(col, row, text, [&](int c, int r, std::string_view value) {
     if (r >= g.rowCount() || c >= g.colCount() || !editable(id, c, r)) return;
-    std::string stored = tables::cellText(*cellRuleOf(id, c), value);
-    if (g.cell(c, r) == stored) return;
-    step.push_back({id, c, r, std::string(g.cell(c, r)), stored});
-    g.setCell(c, r, stored);
+    std::string stored = tables::cellText(*g.column(c)->rule, value);
+    const tables::CellText now = g.cell(c, r);
+    if (now == stored) return;
+    step.push_back({id, c, r, now.str(), stored});
+    setCellValue(id, c, r, stored);
   });
   int changed = static_cast<int>(step.size());
   history_.record(std::move(step));
@@ -97,7 +97,7 @@ bool Editor::undo() {
   HistoryStep& step = *taken;
   changeFileChoices(step, true);
   for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it)
-    table(it->grid).setCell(it->col, it->row, it->before);
+    setCellValue(it->grid, it->col, it->row, it->before);
   oob_.change(step.text, true);
   showUnitNames(step.names, true);
   if (!step.text.empty()) showPanelUnit();
@@ -114,7 +114,7 @@ bool Editor::redo() {
   if (taken == nullptr) return false;
   HistoryStep& step = *taken;
   changeFileChoices(step, false);
-  for (const auto& change : step.cells) table(change.grid).setCell(change.col, change.row, change.after);
+  for (const auto& change : step.cells) setCellValue(change.grid, change.col, change.row, change.after);
   oob_.change(step.text, false);
   showUnitNames(step.names, false);
   if (!step.text.empty()) showPanelUnit();

@@ -6,7 +6,7 @@
 namespace editor {
 
 std::optional<int> Editor::clickedColumn(GridId id, int col, int row) const {
-  const tables::StringGrid& g = grid(id);
+  const tables::TableView& g = grid(id);
   // Shown, not fixed, and taking typing where the row has such a column at all.
   const auto takes = [&](int c, bool typing) {
     return g.colWidth(c) > 0 && selectable(id, c, row) && (!typing || editable(id, c, row));
@@ -21,8 +21,8 @@ std::optional<int> Editor::clickedColumn(GridId id, int col, int row) const {
 }
 
 bool Editor::clickCell(GridId id, int col, int row) {
-  const tables::StringGrid& g = grid(id);
-  if (row < tables::StringGrid::fixedRows || row >= g.rowCount() || col < 0 || col >= g.colCount()) return false;
+  const tables::TableView& g = grid(id);
+  if (row < tables::TableView::fixedRows || row >= g.rowCount() || col < 0 || col >= g.colCount()) return false;
   const std::optional<int> current = clickedColumn(id, col, row);
   return current && moveCurrentCell(id, *current, row);
 }

@@ -1,6 +1,5 @@
 #include "editor/editor.h"
 
-#include "editor/cell_rules_of.h"
 
 #include "oob/oob_pass.h"
 #include "platform/file_error.h"
@@ -43,13 +42,17 @@ private:
 // order of battle's order, the chain-of-command label and the line count.
 class OpenSink : public LabelSink {
 public:
-  OpenSink(oob::PrintableOob& text, tables::StringGrid& dataForm, int& nextRow, WindowState& window)
-      : LabelSink(text, window), dataForm_(dataForm), nextRow_(nextRow) {}
-  void addOnMapRow(scenario::UnitRecord& unit) override { tables::AddUnitRow(dataForm_, unit, nextRow_); }
+  OpenSink(oob::PrintableOob& text, tables::TableView& dataForm, scenario::Scenario& scenario, int& nextRow,
+           WindowState& window)
+      : LabelSink(text, window), dataForm_(dataForm), scenario_(scenario), nextRow_(nextRow) {}
+  void addOnMapRow(scenario::UnitRecord& unit) override {
+    tables::AddUnitRow(dataForm_, scenario_, static_cast<std::size_t>(&unit - scenario_.units.data()), nextRow_);
+  }
   void linesRead(std::size_t count) override { window_.Count2 = std::to_string(count); }
 
 private:
-  tables::StringGrid& dataForm_;
+  tables::TableView& dataForm_;
+  scenario::Scenario& scenario_;
   int& nextRow_;
 };
 
@@ -62,11 +65,12 @@ Editor::Editor(EditorOptions options)
     : currentFolder_(std::move(options.currentFolder)),
       installFolder_(options.installFolder ? *options.installFolder : platform::installFolder(currentFolder_)),
       scenarioFilesFolder_(std::move(options.scenarioFilesFolder)) {
-  for (const tables::TableDescription& table : tables::tableList()) table.layout(this->table(table.id));
+  for (const tables::TableDescription& table : tables::tableList())
+    this->table(table.id) = tables::TableView(table.columns(), table.fixedCols, &source_);
   printable_.showText("OOB Data");
 }
 
-const tables::StringGrid& Editor::grid(GridId id) const { return grids_[static_cast<std::size_t>(id)]; }
+const tables::TableView& Editor::grid(GridId id) const { return views_[static_cast<std::size_t>(id)]; }
 
 std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file, SortMethod sort) {
   // Reading is all that can fail, and it happens before the old scenario is replaced.
@@ -118,12 +122,14 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   window_.LastData = oobLabel();
   window_.PDTData = scenario_.pdtFileName;
 
-  tables::prepareDataForm(dataForm_);
+  edits_.clear();
+  for (tables::TableView& view : views_) view.showHeadings();
+  dataForm_.setRows({});
   int nextRow = tables::dataFormFirstRow;
   if (problems.empty()) {
     oob::PassOptions options;
     options.sortByOob = sort == SortMethod::SortOOB;
-    OpenSink sink(printable_, dataForm_, nextRow, window_);
+    OpenSink sink(printable_, dataForm_, scenario_, nextRow, window_);
     oob::ReadOrderOfBattle(std::string_view(oobBytes), scenario_, nations.names, options, sink);
     sink.updateLabel();
   }
@@ -197,7 +203,7 @@ void Editor::EditorPagsChange(int tab) {
     dropStalePanelUnit();
     return;
   }
-  const tables::StringGrid& g = grid(table->id);
+  const tables::TableView& g = grid(table->id);
   selectCell(table->id, g.col(), g.row());  // for its labels only: the answer is ignored
   gridEnter(table->id);
   dropStalePanelUnit();
@@ -215,13 +221,13 @@ bool Editor::selectCell(GridId id, int col, int row) {
 }
 
 bool Editor::selectable(GridId id, int col, int row) const {
-  const tables::StringGrid& g = grid(id);
-  return col >= g.fixedCols() && col < g.colCount() && row >= tables::StringGrid::fixedRows && row < g.rowCount();
+  const tables::TableView& g = grid(id);
+  return col >= g.fixedCols() && col < g.colCount() && row >= tables::TableView::fixedRows && row < g.rowCount();
 }
 
 bool Editor::moveCurrentCell(GridId id, int col, int row) {
   if (!selectable(id, col, row)) return false;
-  tables::StringGrid& g = table(id);
+  tables::TableView& g = table(id);
   if (!selectCell(id, col, row)) {
     dropStalePanelUnit();  // it may show the row refused
     return false;
@@ -234,7 +240,7 @@ bool Editor::moveCurrentCell(GridId id, int col, int row) {
 }
 
 std::optional<Editor::Cell> Editor::nextTypingCell(GridId id, int step, bool across) const {
-  const tables::StringGrid& g = grid(id);
+  const tables::TableView& g = grid(id);
   const int cols = g.colCount();
   int col = g.col(), row = g.row();
   while (true) {
@@ -250,7 +256,7 @@ std::optional<Editor::Cell> Editor::nextTypingCell(GridId id, int step, bool acr
     } else {
       row += step;
     }
-    if (row < tables::StringGrid::fixedRows || row >= g.rowCount()) return std::nullopt;
+    if (row < tables::TableView::fixedRows || row >= g.rowCount()) return std::nullopt;
     // A column of width 0 is never shown.
     if (g.colWidth(col) > 0 && selectable(id, col, row) && editable(id, col, row)) return Cell{col, row};
   }
@@ -263,15 +269,25 @@ void Editor::gridEnter(GridId id) {
 
 bool Editor::frame(GridId id, int col, int row) const { return tables::describe(id).frame(grid(id), col, row); }
 
-bool Editor::editable(GridId id, int col, int row) const { return tables::describe(id).editable(grid(id), col, row); }
+bool Editor::editable(GridId id, int col, int row) const { return grid(id).typingCell(col, row); }
 
 bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
   if (!cellRefusal(id, col, row, text).empty()) return false;
-  tables::StringGrid& g = table(id);
-  std::string stored = tables::cellText(*cellRuleOf(id, col), text);
-  if (g.cell(col, row) != stored) history_.recordTyping({id, col, row, std::string(g.cell(col, row)), stored});
-  g.setCell(col, row, stored);
+  const tables::TableView& g = grid(id);
+  std::string stored = tables::cellText(*g.column(col)->rule, text);
+  const tables::CellText now = g.cell(col, row);
+  if (now == stored) return true;
+  history_.recordTyping({id, col, row, now.str(), stored});
+  setCellValue(id, col, row, stored);
   return true;
+}
+
+void Editor::setCellValue(GridId id, int col, int row, std::string_view text) {
+  tables::TableView& view = table(id);
+  const tables::Column* column = view.column(col);
+  const std::optional<std::size_t> record = view.recordAt(row);
+  if (column != nullptr && column->field && record) edits_.set(*column->field, *record, text);
+  view.rowChanged(row);
 }
 
 tables::EditBox& Editor::editBox(BoxId box) {

@@ -5,6 +5,7 @@
 // answers of dialogs come in as arguments.
 
 #include "document/document_file.h"
+#include "document/field_edits.h"
 #include "document/history.h"
 #include "editor/editor_state.h"
 #include "oob/printable_oob.h"
@@ -13,7 +14,7 @@
 #include "scenario/scenario_records.h"
 #include "search/find_replace.h"
 #include "tables/air_avail_grid.h"
-#include "tables/string_grid.h"
+#include "tables/table_view.h"
 #include "tables/table_state.h"
 
 #include <array>
@@ -215,9 +216,9 @@ public:
   const std::filesystem::path& scenarioFileName() const { return scenarioFileName_; }
   void setScenarioFileName(std::filesystem::path name) { scenarioFileName_ = std::move(name); }
 
-  const tables::StringGrid& grid(GridId id) const;
+  const tables::TableView& grid(GridId id) const;
   // What changed in a table since the last call, for the one view of it.
-  tables::StringGrid::Changes takeGridChanges(GridId id) { return table(id).takeChanges(); }
+  tables::TableView::Changes takeGridChanges(GridId id) { return table(id).takeChanges(); }
   // Built anew from the current order-of-battle text when a rename made it stale.
   const oob::PrintableOob& printable();
   // Whether the next printable() builds the text anew (a pass over the order
@@ -262,7 +263,11 @@ public:
 
 private:
   // The table an operation changes; the view only ever reads one (grid()).
-  tables::StringGrid& table(GridId id) { return grids_[static_cast<std::size_t>(id)]; }
+  tables::TableView& table(GridId id) { return views_[static_cast<std::size_t>(id)]; }
+  // The value of the field the cell (col, row) shows, as typed. A unit's
+  // name and type cells show its order-of-battle line and change with it:
+  // for those only the row is redrawn.
+  void setCellValue(GridId id, int col, int row, std::string_view text);
   void appendHeader(std::string& out, const scenario::Scenario& s) const;
   std::size_t workingBytes() const;
   bool boxesPending() const;
@@ -344,14 +349,17 @@ private:
   bool printableStale_ = false;     // a rename changed that text since it was built
   document::OobText oob_;
 
-  // The tables, in the order of tables::tableList(); the names are for the
-  // operations that work on one table.
-  std::array<tables::StringGrid, 5> grids_;
-  tables::StringGrid& dataForm_ = grids_[static_cast<std::size_t>(GridId::DataForm)];
-  tables::StringGrid& reinfGrid_ = grids_[static_cast<std::size_t>(GridId::ReinfGrid)];
-  tables::StringGrid& aiOrderGrid_ = grids_[static_cast<std::size_t>(GridId::AIOrderGrid)];
-  tables::StringGrid& releaseGrid_ = grids_[static_cast<std::size_t>(GridId::ReleaseGrid)];
-  tables::StringGrid& airAvailGrid_ = grids_[static_cast<std::size_t>(GridId::AirAvailGrid)];
+  // The values typed into the tables' cells since the open; the records keep what was read.
+  document::FieldEdits edits_;
+  // What the tables read, and the tables in the order of tables::tableList();
+  // the names are for the operations that work on one table.
+  tables::TableSource source_{&scenario_, &edits_, &airBoxes_.currentAirChange};
+  std::array<tables::TableView, 5> views_;
+  tables::TableView& dataForm_ = views_[static_cast<std::size_t>(GridId::DataForm)];
+  tables::TableView& reinfGrid_ = views_[static_cast<std::size_t>(GridId::ReinfGrid)];
+  tables::TableView& aiOrderGrid_ = views_[static_cast<std::size_t>(GridId::AIOrderGrid)];
+  tables::TableView& releaseGrid_ = views_[static_cast<std::size_t>(GridId::ReleaseGrid)];
+  tables::TableView& airAvailGrid_ = views_[static_cast<std::size_t>(GridId::AirAvailGrid)];
   tables::UnitPanelState unitPanel_;
   tables::ReinfBoxes reinfBoxes_;
   tables::AirBoxes airBoxes_;

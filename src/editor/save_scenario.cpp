@@ -40,35 +40,6 @@ std::filesystem::path backupFileOf(const std::filesystem::path& file) {
   return backup;
 }
 
-// The unit line of every row of the on-map units table, written in row
-// order. Units stand in the file in another order than their rows: reading
-// the cells row after row and then copying one finished line per unit costs
-// a fraction of fetching eight scattered cells for each unit.
-class DataFormLines {
-public:
-  explicit DataFormLines(const tables::StringGrid& grid) : spans_(static_cast<std::size_t>(grid.rowCount())) {
-    text_.reserve(spans_.size() * typicalLineLength);
-    for (int row = tables::StringGrid::fixedRows; row < grid.rowCount(); ++row) {
-      std::size_t begin = text_.size();
-      scenario::writeUnitLine(text_, tables::dataFormUnitTexts(grid, row));
-      spans_[static_cast<std::size_t>(row)] = {begin, text_.size() - begin};
-    }
-  }
-  void append(std::string& out, const tables::StringGrid& grid, int row) const {
-    if (row < 0 || static_cast<std::size_t>(row) >= spans_.size()) {  // a row the table no longer shows
-      scenario::writeUnitLine(out, tables::dataFormUnitTexts(grid, row));
-      return;
-    }
-    auto [begin, length] = spans_[static_cast<std::size_t>(row)];
-    out.append(text_, begin, length);
-  }
-
-private:
-  static constexpr std::size_t typicalLineLength = 48;
-  std::string text_;
-  std::vector<std::pair<std::size_t, std::size_t>> spans_;
-};
-
 }  // namespace
 
 // Header lines 1 to 13, then the two file names. A file cut short before its
@@ -88,44 +59,39 @@ void Editor::appendHeader(std::string& out, const scenario::Scenario& s) const {
 }
 
 // Sections in their fixed order: what the editor does not interpret as it
-// was read, editable values from the table cells, the rest from the
-// records. Records without a row are written back as they were read.
+// was read, then the records, each with the values typed into its fields.
+// Records without a row are written back as they were read.
 std::string Editor::scenarioBytes() const {
   const scenario::Scenario& s = scenario_;
   std::string out;
   out.reserve(expectedSize(s) + workingBytes());
   appendHeader(out, s);
 
-  const DataFormLines rowLines(dataForm_);
   for (std::size_t i = 0; i < s.firstGroupMember; ++i) {
-    const scenario::UnitRecord& unit = s.units[i];
-    if (unit.row != 0)
-      rowLines.append(out, dataForm_, unit.row);
+    if (s.units[i].row != 0)
+      tables::writeUnitLineOf(out, source_, i);
     else
-      scenario::writeUnitRecord(out, unit);
+      scenario::writeUnitRecord(out, s.units[i]);
   }
   for (const scenario::ReinfGroup& group : s.groups) {
     scenario::writeGroupLine(out, group);
     // Only the member lines the file held: a group cut short by the end of
-    // the file never borrows rows of the next group or stale rows.
+    // the file never borrows the members of the next group.
     for (std::size_t k = group.firstMember; k < group.firstMember + group.membersRead; ++k)
-      scenario::writeMemberLine(out, tables::reinfMemberTexts(reinfGrid_, tables::reinfMemberRow(s, k)));
+      tables::writeMemberLineOf(out, source_, k);
   }
-  for (const scenario::ReleaseRecord& release : s.releases) {
-    if (release.row != 0)
-      scenario::writeReleaseLine(out, tables::releaseRowTexts(releaseGrid_, release.row));
+  for (std::size_t i = 0; i < s.releases.size(); ++i) {
+    if (s.releases[i].row != 0)
+      tables::writeReleaseLineOf(out, source_, i);
     else
-      scenario::writeReleaseRecord(out, release);
+      scenario::writeReleaseRecord(out, s.releases[i]);
   }
   appendLines(out, workingLines_[1]);
   for (const scenario::AirChange& change : s.airChanges) scenario::writeAirChangeLine(out, change);
   appendLines(out, workingLines_[2]);
   if (s.aiOrdersPresent) {
-    int rows = tables::aiOrderSavedRows(aiOrderGrid_, s);
-    for (int r = 1; r <= rows; ++r) {
-      tables::AiOrderTexts texts = tables::aiOrderRowTexts(aiOrderGrid_, r);
-      scenario::writeAiOrderLine(out, texts.unitId, texts.x, texts.y);
-    }
+    // The orders of the table in its order, then those it does not list.
+    for (std::uint32_t order : aiOrderGrid_.rows()) tables::writeAiOrderLineOf(out, source_, order);
     for (const scenario::AiOrder& order : s.aiOrders)
       if (order.row == 0) scenario::writeAiOrderRecord(out, order);
   }

@@ -18,7 +18,7 @@ void Editor::findInActiveGrid(const std::vector<int>& columns, std::string_view 
   search::takeSearchText(search_, findText);
   std::optional<GridId> id = activeGrid();
   if (!id || columns.empty()) return;
-  const tables::StringGrid& g = table(*id);
+  const tables::TableView& g = table(*id);
   int row = search::findNext(g, columns, search_);
   if (row == 0 || row == g.row()) return;
   moveCurrentCell(*id, g.col(), row);
@@ -40,7 +40,7 @@ std::string Editor::ReplaceDialog1Replace(std::string_view findText, std::string
   std::optional<GridId> id = activeGrid();
   int row = search_.searchRow - 1;
   if (nameCol < 0 || !id || row < 1) return {};
-  tables::StringGrid& g = table(*id);
+  tables::TableView& g = table(*id);
   if (row >= g.rowCount()) return {};
   std::string name(g.cell(nameCol, row));
   if (!search::matches(name, findText)) return {};
@@ -49,7 +49,7 @@ std::string Editor::ReplaceDialog1Replace(std::string_view findText, std::string
   else if (!moveCurrentCell(*id, g.col(), row))
     return {};
   unitPanel_.unitNameEdit = search::replaceFirst(name, findText, replaceWith);
-  unitPanel_.unitTypeText = g.cell(*tables::describe(*id).unitTypeCol, row);
+  unitPanel_.unitTypeText = g.cell(*tables::describe(*id).unitTypeCol, row).view();
   return SaveUnitClick();
 }
 
@@ -59,14 +59,14 @@ std::string Editor::ReplaceDialog1ReplaceAll(std::string_view findText, std::str
   if (nameCol < 0 || !id) return {};
   search::takeSearchText(search_, findText);
   if (findText.empty()) return "Nothing to replace: the text to find is empty";  // it would be found in every name
-  const tables::StringGrid& g = table(*id);
+  const tables::TableView& g = table(*id);
   const int typeCol = *tables::describe(*id).unitTypeCol;
   const search::FoldedSearch searched(findText);
   std::vector<UnitEntryEdit> edits;
-  for (int row = tables::StringGrid::fixedRows; row < g.rowCount(); ++row) {
-    const std::string_view name = g.cell(nameCol, row);
+  for (int row = tables::TableView::fixedRows; row < g.rowCount(); ++row) {
+    const tables::CellText name = g.cell(nameCol, row);
     if (!name.empty() && searched.in(name) != std::string_view::npos)
-      edits.push_back({*id, row, searched.replaceFirst(name, replaceWith), std::string(g.cell(typeCol, row))});
+      edits.push_back({*id, row, searched.replaceFirst(name, replaceWith), g.cell(typeCol, row).str()});
   }
   if (edits.empty()) return "Nothing to replace: no unit name holds '" + std::string(findText) + "'";
   HistoryStep step;

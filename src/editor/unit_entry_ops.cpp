@@ -30,8 +30,8 @@ std::optional<Editor::UnitEntryTarget> Editor::unitEntryTarget() const {
   }
   // The current row: what the table highlights. Before any row of this
   // scenario was selected the panel shows no unit.
-  const tables::StringGrid& g = grid(target.grid);
-  if (target.row < tables::StringGrid::fixedRows || target.row >= g.rowCount()) return std::nullopt;
+  const tables::TableView& g = grid(target.grid);
+  if (target.row < tables::TableView::fixedRows || target.row >= g.rowCount()) return std::nullopt;
   if (unitPanel_.shownUnitId.empty() || g.cell(target.idCol, target.row) != unitPanel_.shownUnitId)
     return std::nullopt;
   return target;
@@ -41,7 +41,7 @@ std::string Editor::unitNameRefusal(std::string_view name) const {
   std::optional<UnitEntryTarget> target = unitEntryTarget();
   // Nothing to change, or a box emptied on the way to a new name: Update OOB will say so.
   if (!target || tables::nameForBox(name).empty()) return {};
-  return oob::unitEntryRefusal(oobText(), grid(target->grid).cell(target->idCol, target->row), name,
+  return oob::unitEntryRefusal(oobText(), grid(target->grid).cell(target->idCol, target->row).view(), name,
                                unitPanel_.unitTypeText, nationNames_);
 }
 
@@ -63,9 +63,9 @@ std::string Editor::SaveUnitClick() {
 void Editor::showPanelUnit() {
   std::optional<UnitEntryTarget> target = unitEntryTarget();
   if (!target) return;
-  const tables::StringGrid& g = grid(target->grid);
-  unitPanel_.unitNameEdit = tables::nameForBox(g.cell(target->nameCol, target->row));
-  unitPanel_.unitTypeText = g.cell(target->typeCol, target->row);
+  const tables::TableView& g = grid(target->grid);
+  unitPanel_.unitNameEdit = tables::nameForBox(g.cell(target->nameCol, target->row).view());
+  unitPanel_.unitTypeText = g.cell(target->typeCol, target->row).view();
 }
 
 std::vector<std::string> Editor::changeUnitEntries(const std::vector<UnitEntryEdit>& edits, HistoryStep& step) {
@@ -74,9 +74,10 @@ std::vector<std::string> Editor::changeUnitEntries(const std::vector<UnitEntryEd
   for (const UnitEntryEdit& edit : edits) {
     const bool dataForm = edit.grid == GridId::DataForm;
     const int idCol = dataForm ? tables::DataFormCol::unitId : tables::ReinfGridCol::unitId;
-    requests.push_back({grid(edit.grid).cell(idCol, edit.row), edit.name, edit.type});
+    // An ID cell is a view of its record's text, which outlives the temporary cell.
+    requests.push_back({grid(edit.grid).cell(idCol, edit.row).view(), edit.name, edit.type});
   }
-  // The requests view the tables' cells, which change only after this.
+  // The requests view the records' IDs, which no rename changes.
   std::vector<oob::UnitEntryChange> changes = oob::updateOobTexts(oob_.textToChange(), requests, nationNames_);
   requests.clear();
   std::vector<std::string> refusals;
@@ -84,21 +85,20 @@ std::vector<std::string> Editor::changeUnitEntries(const std::vector<UnitEntryEd
   for (std::size_t i = 0; i < edits.size(); ++i) {
     refusals.push_back(std::move(changes[i].refusal));
     if (!changes[i].changed) continue;
-    // The cells hold the name and type as the order of battle will read them.
+    // The records take the name and type as the order of battle will read
+    // them; the cells' changes are kept as the places an undo turns to.
     const UnitEntryEdit& edit = edits[i];
     const bool dataForm = edit.grid == GridId::DataForm;
     const int cols[] = {dataForm ? tables::DataFormCol::unitName : tables::ReinfGridCol::unitName,
                         dataForm ? tables::DataFormCol::unitType : tables::ReinfGridCol::unitType};
     const std::string texts[] = {oob::nameAsRead(edit.name), std::string(oob::typeAsRead(edit.type))};
-    tables::StringGrid& g = table(edit.grid);
+    const tables::TableView& g = grid(edit.grid);
     const int idCol = dataForm ? tables::DataFormCol::unitId : tables::ReinfGridCol::unitId;
-    step.names.push_back({std::string(g.cell(idCol, edit.row)), std::string(g.cell(cols[0], edit.row)), texts[0],
-                          std::string(g.cell(cols[1], edit.row)), texts[1]});
-    for (int k = 0; k < 2; ++k) {
-      if (g.cell(cols[k], edit.row) == texts[k]) continue;
-      step.cells.push_back({edit.grid, cols[k], edit.row, std::string(g.cell(cols[k], edit.row)), texts[k]});
-      g.setCell(cols[k], edit.row, texts[k]);
-    }
+    step.names.push_back({g.cell(idCol, edit.row).str(), g.cell(cols[0], edit.row).str(), texts[0],
+                          g.cell(cols[1], edit.row).str(), texts[1]});
+    for (int k = 0; k < 2; ++k)
+      if (g.cell(cols[k], edit.row) != texts[k])
+        step.cells.push_back({edit.grid, cols[k], edit.row, g.cell(cols[k], edit.row).str(), texts[k]});
   }
   showUnitNames(step.names, false);
   // The text's lines were changed from the last to the first.

@@ -1,10 +1,5 @@
 #include "editor/editor.h"
 
-#include "tables/ai_order_grid.h"
-#include "tables/air_avail_grid.h"
-#include "tables/data_form.h"
-#include "tables/reinf_grid.h"
-#include "tables/release_grid.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -18,29 +13,11 @@ struct ShownName {
   std::string_view type;
 };
 
-// Where a table keeps a unit's ID, name and type; no type column: -1.
-struct NameColumns {
-  GridId grid;
-  int id, name, type;
-};
-
-constexpr NameColumns nameColumns[] = {
-    {GridId::DataForm, tables::DataFormCol::unitId, tables::DataFormCol::unitName, tables::DataFormCol::unitType},
-    {GridId::ReinfGrid, tables::ReinfGridCol::unitId, tables::ReinfGridCol::unitName, tables::ReinfGridCol::unitType},
-    {GridId::AIOrderGrid, tables::AIOrderGridCol::unitId, tables::AIOrderGridCol::unitName, -1},
-    {GridId::ReleaseGrid, tables::ReleaseGridCol::unitId, tables::ReleaseGridCol::unitName, -1},
-    {GridId::AirAvailGrid, tables::AirAvailGridCol::unitId, tables::AirAvailGridCol::unitName,
-     tables::AirAvailGridCol::unitType},
-};
-
-void setIfChanged(tables::StringGrid& grid, int col, int row, std::string_view text) {
-  if (grid.cell(col, row) != text) grid.setCell(col, row, text);
-}
-
 }  // namespace
 
-// A unit's name and type come from its order-of-battle line, so every row
-// and record of the unit shows the line as it now stands: a rename on one tab
+// A unit's name and type come from its order-of-battle line, so every
+// record of the unit, and so every row that shows one, takes the line as it
+// now stands: a rename on one tab
 // shows on the others, in the map and in the exports, and an export imported
 // unedited later finds nothing to rename back.
 void Editor::showUnitNames(const std::vector<NameChange>& names, bool undoing) {
@@ -56,15 +33,6 @@ void Editor::showUnitNames(const std::vector<NameChange>& names, bool undoing) {
   else
     for (const NameChange& change : names) note(change);
 
-  for (const NameColumns& columns : nameColumns) {
-    tables::StringGrid& g = table(columns.grid);
-    for (int row = tables::StringGrid::fixedRows; row < g.rowCount(); ++row) {
-      auto found = shown.find(g.cell(columns.id, row));
-      if (found == shown.end()) continue;
-      setIfChanged(g, columns.name, row, found->second.name);
-      if (columns.type >= 0) setIfChanged(g, columns.type, row, found->second.type);
-    }
-  }
   scenario::Scenario& s = scenario_;
   for (scenario::UnitRecord& unit : s.units) {
     auto found = shown.find(unit.unitId.view());
@@ -85,6 +53,7 @@ void Editor::showUnitNames(const std::vector<NameChange>& names, bool undoing) {
       naming.unitName = found->second.name;
       naming.unitType = found->second.type;
     }
+  for (tables::TableView& view : views_) view.allRowsChanged();
   if (printableFromText_) {
     printableStale_ = true;
     ++printableGeneration_;

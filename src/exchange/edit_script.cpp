@@ -43,8 +43,8 @@ const Table& tableNamed(std::string_view caption) {
 }
 
 std::optional<int> rowHolding(const Editor& ed, GridId grid, int col, std::string_view text) {
-  const tables::StringGrid& g = ed.grid(grid);
-  for (int row = tables::StringGrid::fixedRows; row < g.rowCount(); ++row)
+  const tables::TableView& g = ed.grid(grid);
+  for (int row = tables::TableView::fixedRows; row < g.rowCount(); ++row)
     if (!text.empty() && g.cell(col, row) == text) return row;
   return std::nullopt;
 }
@@ -56,7 +56,7 @@ int rowOfUnit(const Editor& ed, const Table& table, std::string_view unitId) {
 }
 
 int columnHeaded(const Editor& ed, const Table& table, std::string_view heading) {
-  const tables::StringGrid& g = ed.grid(table.id);
+  const tables::TableView& g = ed.grid(table.id);
   for (int col = 0; col < g.colCount(); ++col)
     if (g.colWidth(col) > 0 && g.cell(col, 0) == heading) return col;
   refuse(std::string(table.caption) + " has no column " + inQuotes(heading));
@@ -146,7 +146,7 @@ void deleteAirUnit(Editor& ed, int change, std::string_view unitId) {
   stepTo(ed, change);
   std::optional<int> row = rowHolding(ed, GridId::AirAvailGrid, tables::AirAvailGridCol::unitId, unitId);
   if (!row) refuse("air availability change " + std::to_string(change) + " lists no unit " + inQuotes(unitId));
-  const tables::StringGrid& g = ed.grid(GridId::AirAvailGrid);
+  const tables::TableView& g = ed.grid(GridId::AirAvailGrid);
   if (!ed.moveCurrentCell(GridId::AirAvailGrid, g.col(), *row)) refuse("the row cannot be selected");
   if (g.cell(tables::AirAvailGridCol::status, *row) == scenario::deletedMark) refuse(inQuotes(unitId) + " is deleted already");
   ed.DeleteAirClick();

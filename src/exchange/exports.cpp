@@ -45,7 +45,7 @@ void appendHtmlText(std::string& out, std::string_view bytes) {
 
 }  // namespace
 
-std::string tableCsv(const tables::StringGrid& grid) {
+std::string tableCsv(const tables::TableView& grid) {
   std::vector<int> shown;
   for (int col = 0; col < grid.colCount(); ++col)
     if (grid.colWidth(col) > 0) shown.push_back(col);
@@ -56,7 +56,7 @@ std::string tableCsv(const tables::StringGrid& grid) {
     if (blank && row > 0) continue;
     for (std::size_t i = 0; i < shown.size(); ++i) {
       if (i > 0) out += ',';
-      appendCsvField(out, grid.cell(shown[i], row));
+      appendCsvField(out, grid.cell(shown[i], row).view());
     }
     out += "\r\n";
   }

@@ -5,7 +5,7 @@
 
 #include "editor/editor.h"
 #include "oob/printable_oob.h"
-#include "tables/string_grid.h"
+#include "tables/table_view.h"
 
 #include <filesystem>
 #include <string>
@@ -16,7 +16,7 @@ namespace exchange {
 // RFC 4180: CR LF line ends, fields quoted when they hold a comma, a quote,
 // a line break or blanks at either end. The blank row of an empty table is left out.
 // A text a spreadsheet would take for a formula gets an apostrophe before it.
-std::string tableCsv(const tables::StringGrid& grid);
+std::string tableCsv(const tables::TableView& grid);
 
 // Each table of `ed` as FOLDER/<table>.csv, the folder made where it is
 // missing; each file replaced whole or not at all.

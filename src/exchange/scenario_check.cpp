@@ -152,10 +152,8 @@ void checkFormat(Checker& c, const Scenario& s) {
 void checkAiOrderOrder(Checker& c, const Editor& ed) {
   const Scenario& s = ed.scenario();
   if (!s.aiOrdersPresent || s.aiOrders.empty()) return;
-  const tables::StringGrid& grid = ed.grid(GridId::AIOrderGrid);
   std::vector<std::string_view> saved;
-  for (int row = 1, rows = tables::aiOrderSavedRows(grid, s); row <= rows; ++row)
-    saved.push_back(tables::aiOrderRowTexts(grid, row).unitId);
+  for (std::uint32_t order : ed.grid(GridId::AIOrderGrid).rows()) saved.push_back(s.aiOrders[order].unitId.view());
   for (const auto& order : s.aiOrders)
     if (order.row == 0) saved.push_back(order.unitId.view());
   std::vector<std::string_view> read;

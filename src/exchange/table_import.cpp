@@ -59,7 +59,7 @@ struct Columns {
   int group = -1;  // the field holding the group number, on the Reinforcement Editor
 };
 
-Columns columnsOf(const TableCsv& csv, const TableDescription& table, const tables::StringGrid& grid,
+Columns columnsOf(const TableCsv& csv, const TableDescription& table, const tables::TableView& grid,
                   const platform::CsvRecord& header) {
   Columns columns;
   for (std::size_t f = 0; f < header.fields.size(); ++f) {
@@ -80,7 +80,7 @@ Columns columnsOf(const TableCsv& csv, const TableDescription& table, const tabl
 
 void planTable(const Editor& ed, const TableCsv& csv, std::vector<ImportedCell>& cells) {
   const TableDescription& table = tables::describe(csv.grid);
-  const tables::StringGrid& grid = ed.grid(table.id);
+  const tables::TableView& grid = ed.grid(table.id);
   if (platform::isUtf16(csv.bytes)) fail(csv.file, 0, platform::utf16Message(csv.file));
   const platform::CsvRead read = platform::readCsv(csv.bytes, platform::guessCsvSeparator(csv.bytes));
   if (read.error) fail(csv.file, read.error->line, read.error->why);
@@ -94,7 +94,7 @@ void planTable(const Editor& ed, const TableCsv& csv, std::vector<ImportedCell>&
     return key;
   };
   std::map<std::string, std::vector<int>> rowsOf;
-  for (int row = tables::StringGrid::fixedRows; row < grid.rowCount(); ++row)
+  for (int row = tables::TableView::fixedRows; row < grid.rowCount(); ++row)
     if (!grid.cell(table.unitIdCol, row).empty()) rowsOf[keyOf(row)].push_back(row);
   std::map<std::string, std::size_t> taken;
 
@@ -128,7 +128,8 @@ void planTable(const Editor& ed, const TableCsv& csv, std::vector<ImportedCell>&
     for (std::size_t f = 0; f < fields.size(); ++f) {
       const int col = columns.ofField[f];
       if (col < 0) continue;
-      const std::string_view now = grid.cell(col, row);
+      const tables::CellText nowCell = grid.cell(col, row);
+      const std::string_view now = nowCell;
       // Every table shows names with the order of battle's blank before them.
       const bool name = grid.cell(col, 0) == unitNameHeading;
       if (name ? sameName(now, fields[f]) : sameValue(now, fields[f])) continue;
@@ -138,7 +139,7 @@ void planTable(const Editor& ed, const TableCsv& csv, std::vector<ImportedCell>&
       // Checked only where the cell changes: an export of the file's own bytes imports cleanly.
       if (platform::holdsControlCharacter(after))
         fail(csv.file, record.line,
-             platform::windows1252ToUtf8(unitId) + " " + platform::windows1252ToUtf8(grid.cell(col, 0)) + ": " +
+             platform::windows1252ToUtf8(unitId) + " " + platform::windows1252ToUtf8(grid.cell(col, 0).view()) + ": " +
                  (name ? "A unit name" : "A cell") + " cannot hold a control character");
       cells.push_back({csv.file, record.line, table.id, row, col, unitId, std::string(grid.cell(col, 0)),
                        std::string(before), std::string(after)});

@@ -22,21 +22,22 @@ using Col = tables::DataFormCol;
 
 bool before(const MapPosition& a, const MapPosition& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
 
-// A unit's texts as views: of its row where it has one, else of its record.
+// A unit's texts: of its row where it has one (with what was typed there),
+// else of its record. The ID, name and nation are views of the record.
 struct UnitViews {
-  std::string_view unitId, name, nation, strength, x, y;
+  tables::CellText unitId, name, nation, strength, x, y;
 };
 
-bool hasRow(const tables::StringGrid& units, const scenario::UnitRecord& record) {
+bool hasRow(const tables::TableView& units, const scenario::UnitRecord& record) {
   return record.row != 0 && record.row < units.rowCount();
 }
 
-UnitViews viewsOf(const tables::StringGrid& units, const scenario::UnitRecord& record, std::string_view strength) {
+UnitViews viewsOf(const tables::TableView& units, const scenario::UnitRecord& record, tables::CellText strength) {
   if (hasRow(units, record))
     return {units.cell(Col::unitId, record.row), units.cell(Col::unitName, record.row),
             units.cell(Col::nationality, record.row), units.cell(Col::strength, record.row),
             units.cell(Col::x, record.row), units.cell(Col::y, record.row)};
-  return {record.unitId.view(), record.unitName.view(), record.nationality.view(), strength,
+  return {record.unitId.view(), record.unitName.view(), record.nationality.view(), std::move(strength),
           record.xCoord.view(), record.yCoord.view()};
 }
 
@@ -57,7 +58,7 @@ std::optional<int> mapCoordinate(std::string_view text) {
 ScenarioMap buildScenarioMap(const Editor& ed) {
   ScenarioMap map;
   const scenario::Scenario& s = ed.scenario();
-  const tables::StringGrid& units = ed.grid(GridId::DataForm);
+  const tables::TableView& units = ed.grid(GridId::DataForm);
   int largest = 0;
   const auto reach = [&](const std::optional<MapPosition>& at) {
     if (at) largest = std::max({largest, at->x, at->y});
@@ -67,8 +68,8 @@ ScenarioMap buildScenarioMap(const Editor& ed) {
   // tables or the records meanwhile.
   std::unordered_map<std::string_view, std::uint32_t> nationIndex;
   std::unordered_map<std::string_view, std::size_t> unitById;
-  const tables::StringGrid& orders = ed.grid(GridId::AIOrderGrid);
-  const bool ordered = orders.rowCount() > tables::StringGrid::fixedRows;
+  const tables::TableView& orders = ed.grid(GridId::AIOrderGrid);
+  const bool ordered = orders.rowCount() > tables::TableView::fixedRows;
   map.units.reserve(onMap);
   std::string_view previousNation;
   for (std::size_t i = 0; i < onMap; ++i) {
@@ -78,18 +79,19 @@ ScenarioMap buildScenarioMap(const Editor& ed) {
     unit.record = static_cast<std::uint32_t>(i);
     unit.row = hasRow(units, record) ? record.row : 0;
     const std::optional<int> x = mapCoordinate(views.x), y = mapCoordinate(views.y);
+    const std::string_view nation = views.nation;  // a view of the record
     if (x && y) unit.at = MapPosition{*x, *y};
     reach(unit.at);
     // Units of one nation mostly follow each other.
-    if (map.units.empty() || views.nation != previousNation) {
-      auto [at, added] = nationIndex.try_emplace(views.nation, static_cast<std::uint32_t>(map.nations.size()));
-      if (added) map.nations.emplace_back(views.nation);
+    if (map.units.empty() || nation != previousNation) {
+      auto [at, added] = nationIndex.try_emplace(nation, static_cast<std::uint32_t>(map.nations.size()));
+      if (added) map.nations.emplace_back(nation);
       unit.nationIndex = at->second;
     } else {
       unit.nationIndex = map.units.back().nationIndex;
     }
-    previousNation = views.nation;
-    if (ordered) unitById.try_emplace(views.unitId, i);
+    previousNation = nation;
+    if (ordered) unitById.try_emplace(views.unitId.view(), i);  // a view of the record
     map.units.push_back(unit);
   }
 
@@ -106,10 +108,10 @@ ScenarioMap buildScenarioMap(const Editor& ed) {
 
   // An order's arrow starts at the first on-map unit with its ID.
   using OrderCol = tables::AIOrderGridCol;
-  for (int row = tables::StringGrid::fixedRows; ordered && row < orders.rowCount(); ++row) {
-    auto unit = unitById.find(orders.cell(OrderCol::unitId, row));
-    const std::optional<int> x = mapCoordinate(orders.cell(OrderCol::x, row));
-    const std::optional<int> y = mapCoordinate(orders.cell(OrderCol::y, row));
+  for (int row = tables::TableView::fixedRows; ordered && row < orders.rowCount(); ++row) {
+    auto unit = unitById.find(orders.cell(OrderCol::unitId, row).view());
+    const std::optional<int> x = mapCoordinate(orders.cell(OrderCol::x, row).view());
+    const std::optional<int> y = mapCoordinate(orders.cell(OrderCol::y, row).view());
     if (unit == unitById.end() || !x || !y || !map.units[unit->second].at) continue;  // -1, -1: no target
     map.orders.push_back({unit->second, MapPosition{*x, *y}, row});
     reach(map.orders.back().target);
@@ -137,10 +139,11 @@ MapUnitTexts mapUnitTexts(const Editor& ed, const MapUnit& unit) {
   // A map shown a moment before another open names no record of it.
   if (unit.record >= ed.scenario().units.size()) return {};
   const scenario::UnitRecord& record = ed.scenario().units[unit.record];
-  const tables::NumberText strength(record.strength);
-  const UnitViews views = viewsOf(ed.grid(GridId::DataForm), record, strength.view());
-  return {std::string(views.unitId), std::string(tables::nameForBox(views.name)), std::string(views.nation),
-          std::string(views.strength), std::string(views.x), std::string(views.y), record.fileLine};
+  const UnitViews views =
+      viewsOf(ed.grid(GridId::DataForm), record, tables::CellText(tables::NumberText(record.strength)));
+  return {views.unitId.str(),   std::string(tables::nameForBox(views.name)), views.nation.str(),
+          views.strength.str(), views.x.str(),
+          views.y.str(),        record.fileLine};
 }
 
 std::vector<std::size_t> ScenarioMap::unitsAt(MapPosition at) const {

@@ -92,13 +92,13 @@ void takeSearchText(SearchState& state, std::string_view dialogText) {
   state.reset();
 }
 
-int findNext(const tables::StringGrid& grid, const std::vector<int>& columns, SearchState& state) {
+int findNext(const tables::TableView& grid, const std::vector<int>& columns, SearchState& state) {
   if (columns.empty()) return 0;
   const FoldedSearch search(state.searchText);
   while (state.searchRow < grid.rowCount()) {
     int row = state.searchRow++;
     for (int col : columns)
-      if (search.in(grid.cell(col, row)) != std::string_view::npos) return row;
+      if (search.in(grid.cell(col, row).view()) != std::string_view::npos) return row;
   }
   return 0;
 }

@@ -3,7 +3,7 @@
 // cell matches (ASCII letters without regard to case, every other byte
 // unchanged), and the search position shared by both dialogs.
 
-#include "tables/string_grid.h"
+#include "tables/table_view.h"
 
 #include <array>
 #include <cstddef>
@@ -55,7 +55,7 @@ void takeSearchText(SearchState& state, std::string_view dialogText);
 // Tests rows from searchRow on; returns the first row where any of `columns`
 // matches, with searchRow just below it, or 0 when the rows ran out
 // (searchRow stays at the row count: no wrap-around).
-int findNext(const tables::StringGrid& grid, const std::vector<int>& columns, SearchState& state);
+int findNext(const tables::TableView& grid, const std::vector<int>& columns, SearchState& state);
 
 // `name` with its first case-insensitive occurrence of `text` replaced.
 std::string replaceFirst(std::string_view name, std::string_view text, std::string_view with);

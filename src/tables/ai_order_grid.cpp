@@ -1,7 +1,7 @@
 #include "tables/ai_order_grid.h"
 
+#include "scenario/record_writer.h"
 #include "tables/cell_text.h"
-#include "tables/grid_layout.h"
 #include "tables/nation_order.h"
 
 #include <algorithm>
@@ -11,52 +11,49 @@ namespace tables {
 
 namespace {
 
-constexpr std::array<int, 6> widths{61, 108, 230, 108, 109, 0};
-constexpr std::array<std::string_view, 5> headers{"UnitID", "Nationality", "Unit Name", "X Coord", "Y Coord"};
-constexpr GridLayout layout{3, widths, headers};
+using document::FieldId;
+using scenario::AiOrder;
+
+const AiOrder& orderOf(const TableSource& s, std::size_t i) { return s.scenario->aiOrders[i]; }
+
+CellText xOf(const TableSource& s, std::size_t i) { return s.field(FieldId::aiOrderX, i, orderOf(s, i).xCoord.view()); }
+CellText yOf(const TableSource& s, std::size_t i) { return s.field(FieldId::aiOrderY, i, orderOf(s, i).yCoord.view()); }
+
+constexpr CellRule coordRule{CellKind::field, decltype(AiOrder::xCoord)::capacity};
+
+const Column columns[] = {
+    {"UnitID", 61, [](const TableSource& s, std::size_t i) { return CellText(orderOf(s, i).unitId.view()); }},
+    {"Nationality", 108, [](const TableSource& s, std::size_t i) { return CellText(orderOf(s, i).nationality.view()); }},
+    {"Unit Name", 230, [](const TableSource& s, std::size_t i) { return CellText(orderOf(s, i).unitName.view()); }},
+    {"X Coord", 108, xOf, coordRule, FieldId::aiOrderX},
+    {"Y Coord", 109, yOf, coordRule, FieldId::aiOrderY},
+    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(orderOf(s, i).commandChain.view()); }},
+};
+static_assert(std::size(columns) == AIOrderGridCol::count);
 
 }  // namespace
 
-void layoutAIOrderGrid(StringGrid& grid) { applyLayout(grid, layout); }
+std::span<const Column> aiOrderGridColumns() { return columns; }
 
-void fillAIOrderGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
-  resetTable(grid, layout, AIOrderGridCol::y);
-  fillByNation(grid, scenario.aiOrders, nationList, [&grid](const scenario::AiOrder& order, int row) {
-    if (order.nationality.empty()) return false;  // not even an empty line of the nation list matches
-    grid.setRowCells(row, {order.unitId.view(), order.nationality.view(), order.unitName.view(), order.xCoord.view(),
-                           order.yCoord.view(), order.commandChain.view()});
-    return true;
-  });
+void fillAIOrderGrid(TableView& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
+  // An order without a nation matches not even an empty line of the nation list.
+  grid.setRows(rowsByNation(scenario.aiOrders, nationList, [](const AiOrder& order) { return !order.nationality.empty(); }));
 }
 
-bool AIOrderGridSelectCell(const StringGrid& grid, int, int row, std::string& parentHQs) {
-  parentHQs = grid.cell(AIOrderGridCol::commandChain, row);
+bool AIOrderGridSelectCell(const TableView& grid, int, int row, std::string& parentHQs) {
+  parentHQs = grid.cell(AIOrderGridCol::commandChain, row).view();
   return true;
 }
 
-bool AIOrderGridEnter(StringGrid& grid) {
+bool AIOrderGridEnter(TableView& grid) {
   if (grid.col() == AIOrderGridCol::x) return false;
   grid.setCol(AIOrderGridCol::x);
   return true;
 }
 
-bool aiOrderGridEditable(const StringGrid&, int col, int row) {
-  return row >= StringGrid::fixedRows && (col == AIOrderGridCol::x || col == AIOrderGridCol::y);
-}
-
-std::optional<CellRule> aiOrderGridCellRule(int col) {
-  if (col != AIOrderGridCol::x && col != AIOrderGridCol::y) return std::nullopt;
-  return CellRule{CellKind::field, decltype(scenario::AiOrder::xCoord)::capacity};
-}
-
-int aiOrderSavedRows(const StringGrid& grid, const scenario::Scenario& scenario) {
-  const bool anyRow = std::any_of(scenario.aiOrders.begin(), scenario.aiOrders.end(),
-                                  [](const scenario::AiOrder& order) { return order.row != 0; });
-  return anyRow ? grid.rowCount() - 1 : 0;
-}
-
-AiOrderTexts aiOrderRowTexts(const StringGrid& grid, int row) {
-  return {grid.cell(AIOrderGridCol::unitId, row), grid.cell(AIOrderGridCol::x, row), grid.cell(AIOrderGridCol::y, row)};
+void writeAiOrderLineOf(std::string& out, const TableSource& source, std::size_t order) {
+  const CellText x = xOf(source, order), y = yOf(source, order);
+  scenario::writeAiOrderLine(out, orderOf(source, order).unitId.view(), x, y);
 }
 
 }  // namespace tables

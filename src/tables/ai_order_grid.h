@@ -4,7 +4,7 @@
 
 #include "scenario/scenario_records.h"
 #include "tables/cell_rules.h"
-#include "tables/string_grid.h"
+#include "tables/table_view.h"
 
 #include <optional>
 #include <string>
@@ -23,31 +23,20 @@ struct AIOrderGridCol {
   static constexpr int count = 6;
 };
 
-void layoutAIOrderGrid(StringGrid& grid);
+std::span<const Column> aiOrderGridColumns();
+inline constexpr int aiOrderGridFixedCols = 3;
 
 // Nation by nation in list order, the orders of exactly that nationality in
 // list order; an order without a listed nation gets no row (`row` 0).
-void fillAIOrderGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList);
+void fillAIOrderGrid(TableView& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList);
 
 // Sets ParentHQs to the row's chain of command; every reachable cell may become current.
-bool AIOrderGridSelectCell(const StringGrid& grid, int col, int row, std::string& parentHQs);
+bool AIOrderGridSelectCell(const TableView& grid, int col, int row, std::string& parentHQs);
 
 // Focus entering the grid makes "X Coord" current; true when the column moved.
-bool AIOrderGridEnter(StringGrid& grid);
+bool AIOrderGridEnter(TableView& grid);
 
-bool aiOrderGridEditable(const StringGrid& grid, int col, int row);
-// What an editable column may hold: the order line's 3-character coordinates ("-1" holds).
-std::optional<CellRule> aiOrderGridCellRule(int col);
-
-struct AiOrderTexts {
-  std::string_view unitId;
-  std::string_view x;
-  std::string_view y;
-};
-
-// How many table rows saving writes, from row 1: none while no order has a
-// row, so the blank row of an empty table is never saved.
-int aiOrderSavedRows(const StringGrid& grid, const scenario::Scenario& scenario);
-AiOrderTexts aiOrderRowTexts(const StringGrid& grid, int row);
+// The order's line as the save writes it: its typed coordinates, the rest as read.
+void writeAiOrderLineOf(std::string& out, const TableSource& source, std::size_t order);
 
 }  // namespace tables

@@ -2,7 +2,6 @@
 
 #include "scenario/field_reader.h"
 #include "tables/cell_text.h"
-#include "tables/grid_layout.h"
 #include "tables/nation_order.h"
 
 #include <algorithm>
@@ -14,10 +13,26 @@ namespace tables {
 
 namespace {
 
-constexpr std::array<int, 6> widths{64, 65, 216, 111, 0, 99};
-constexpr std::array<std::string_view, 6> headers{"UnitID", "Nationality",    "Unit Name", "Unit Type",
-                                                  "",       "Air Unit Status"};
-constexpr GridLayout layout{5, widths, headers};
+using scenario::AirChangeUnit;
+
+const AirChangeUnit& memberOf(const TableSource& s, std::size_t i) {
+  return s.scenario->airChanges[**s.airChange].members[i];
+}
+const scenario::AirUnitNaming& namingOf(const TableSource& s, std::size_t i) {
+  return s.scenario->naming(memberOf(s, i));
+}
+
+// No cell takes typing: the status changes only through toggleDeletedMember,
+// so a saved record always lists as many units as its count says.
+const Column columns[] = {
+    {"UnitID", 64, [](const TableSource& s, std::size_t i) { return CellText(memberOf(s, i).unitId.view()); }},
+    {"Nationality", 65, [](const TableSource& s, std::size_t i) { return CellText(namingOf(s, i).nationality.view()); }},
+    {"Unit Name", 216, [](const TableSource& s, std::size_t i) { return CellText(namingOf(s, i).unitName.view()); }},
+    {"Unit Type", 111, [](const TableSource& s, std::size_t i) { return CellText(namingOf(s, i).unitType.view()); }},
+    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(namingOf(s, i).commandChain.view()); }},
+    {"Air Unit Status", 99, [](const TableSource& s, std::size_t i) { return CellText(memberOf(s, i).mark()); }},
+};
+static_assert(std::size(columns) == AirAvailGridCol::count);
 
 // The stepper's position follows the change shown, and the label counts from 1.
 void showPosition(std::size_t current, std::size_t changes, AirBoxes& boxes) {
@@ -44,28 +59,13 @@ void storeBoxes(const AirBoxes& boxes, scenario::AirChange& change) {
     change.hour = scenario::readNumber(std::string_view(boxes.airTimeEdit.text).substr(0, 2));
 }
 
-void addMemberRow(StringGrid& grid, const scenario::Scenario& scenario, const scenario::AirChangeUnit& member,
-                  int row) {
-  const scenario::AirUnitNaming& naming = scenario.naming(member);
-  grid.setRowCells(row, {member.unitId.view(), naming.nationality.view(), naming.unitName.view(),
-                         naming.unitType.view(), naming.commandChain.view(), member.mark()});
-  grid.setRowCount(row + 1);
-}
-
-void resetRows(StringGrid& grid, AirBoxes& boxes) {
-  grid.setRowCount(StringGrid::minRowCount);
-  grid.clearCells(1, 0, AirAvailGridCol::status);
-  boxes.rowMembers.clear();
-}
-
 }  // namespace
 
-void layoutAirAvailGrid(StringGrid& grid) { applyLayout(grid, layout); }
+std::span<const Column> airAvailGridColumns() { return columns; }
 
-void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
+void fillAirAvailGrid(TableView& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
                       AirBoxes& boxes) {
-  resetTable(grid, layout, AirAvailGridCol::status);
-  boxes.rowMembers.clear();
+  grid.setRows({});
   boxes.upDownPosition = 0;
   boxes.upDownMax = static_cast<int>(std::min<std::size_t>(scenario.airChanges.size(), INT_MAX));
   if (scenario.airChanges.empty()) {
@@ -85,9 +85,9 @@ void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std:
   boxes.deleteAirEnabled = true;
   std::vector<std::string_view> nations;
   for (const scenario::AirChangeUnit& member : first.members) nations.push_back(scenario.naming(member).nationality);
-  boxes.rowMembers = nationOrder(nations, nationList);
-  for (std::size_t r = 0; r < boxes.rowMembers.size(); ++r)
-    addMemberRow(grid, scenario, first.members[boxes.rowMembers[r]], static_cast<int>(r) + 1);
+  std::vector<std::uint32_t> rows;
+  for (std::size_t member : nationOrder(nations, nationList)) rows.push_back(static_cast<std::uint32_t>(member));
+  grid.setRows(std::move(rows));
 }
 
 bool stepChangeStepper(AirBoxes& boxes, UpDownButton button) {
@@ -97,9 +97,9 @@ bool stepChangeStepper(AirBoxes& boxes, UpDownButton button) {
   return true;
 }
 
-void showSteppedChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button) {
+void showSteppedChange(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button) {
   if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) {
-    resetRows(grid, boxes);
+    grid.setRows({});
     return;
   }
   std::size_t current = *boxes.currentAirChange;
@@ -113,21 +113,19 @@ void showSteppedChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes&
   showAirChange(grid, scenario, boxes, current);
 }
 
-void showAirChange(StringGrid& grid, const scenario::Scenario& scenario, AirBoxes& boxes, std::size_t index) {
+void showAirChange(TableView& grid, const scenario::Scenario& scenario, AirBoxes& boxes, std::size_t index) {
   if (index >= scenario.airChanges.size()) return;
-  resetRows(grid, boxes);
   boxes.currentAirChange = index;
   showPosition(index, scenario.airChanges.size(), boxes);
   const scenario::AirChange& change = scenario.airChanges[index];
   showChange(change, boxes);
-  for (std::size_t i = 0; i < change.members.size(); ++i) {
-    boxes.rowMembers.push_back(i);
-    addMemberRow(grid, scenario, change.members[i], static_cast<int>(i) + 1);
-  }
+  std::vector<std::uint32_t> rows(change.members.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<std::uint32_t>(i);
+  grid.setRows(std::move(rows));
   boxes.deleteAirEnabled = change.unitCount != 1;
 }
 
-int setMemberMark(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t changeIndex,
+int setMemberMark(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t changeIndex,
                   std::size_t member, bool deleted) {
   if (changeIndex >= scenario.airChanges.size()) return 0;
   scenario::AirChange& change = scenario.airChanges[changeIndex];
@@ -136,46 +134,39 @@ int setMemberMark(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxe
   change.unitCount += deleted ? -1 : 1;
   if (boxes.currentAirChange != changeIndex) return 0;
   boxes.airUnitNumb = std::to_string(change.unitCount);
-  const auto shown = std::find(boxes.rowMembers.begin(), boxes.rowMembers.end(), member);
-  if (shown == boxes.rowMembers.end()) return 0;  // of no listed nation: not listed since the open
-  const int row = static_cast<int>(shown - boxes.rowMembers.begin()) + 1;
-  grid.setCell(AirAvailGridCol::status, row, deleted ? scenario::deletedMark : "");
+  const std::vector<std::uint32_t>& rows = grid.rows();
+  const auto shown = std::find(rows.begin(), rows.end(), member);
+  if (shown == rows.end()) return 0;  // of no listed nation: not listed since the open
+  const int row = static_cast<int>(shown - rows.begin()) + TableView::fixedRows;
+  grid.rowChanged(row);
   return row;
 }
 
-std::vector<MemberMark> toggleDeletedMember(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes) {
+std::vector<MemberMark> toggleDeletedMember(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes) {
   if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return {};
-  if (boxes.rowMembers.empty()) return {};  // the table's one row is blank
   scenario::AirChange& change = scenario.airChanges[*boxes.currentAirChange];
   const int row = grid.row();
-  const bool deleted = grid.cell(AirAvailGridCol::status, row) == scenario::deletedMark;
-  if (!deleted && change.unitCount > 1) {
-    grid.setCell(AirAvailGridCol::status, row, scenario::deletedMark);
+  const std::optional<std::size_t> member = grid.recordAt(row);
+  if (!member || *member >= change.members.size()) return {};  // the table's one row is blank
+  scenario::AirChangeUnit& unit = change.members[*member];
+  if (!unit.deleted && change.unitCount > 1) {
+    unit.deleted = true;
     --change.unitCount;
-  } else if (deleted) {
-    grid.setCell(AirAvailGridCol::status, row, "");
+  } else if (unit.deleted) {
+    unit.deleted = false;
     ++change.unitCount;
   } else {
     return {};  // the last unit of a change cannot be taken out
   }
   boxes.airUnitNumb = std::to_string(change.unitCount);
-  std::vector<MemberMark> marked;
-  for (std::size_t r = 0; r < boxes.rowMembers.size(); ++r) {
-    const std::size_t member = boxes.rowMembers[r];
-    if (member >= change.members.size()) continue;
-    const bool now = grid.cell(AirAvailGridCol::status, static_cast<int>(r) + 1) == scenario::deletedMark;
-    if (change.members[member].deleted != now) marked.push_back({member, now});
-    change.members[member].deleted = now;
-  }
-  return marked;
+  grid.rowChanged(row);
+  return {{*member, unit.deleted}};
 }
 
-bool AirAvailGridSelectCell(const StringGrid& grid, int, int row, std::string& parentHQs) {
-  parentHQs = grid.cell(AirAvailGridCol::commandChain, row);
+bool AirAvailGridSelectCell(const TableView& grid, int, int row, std::string& parentHQs) {
+  parentHQs = grid.cell(AirAvailGridCol::commandChain, row).view();
   return true;
 }
-
-bool airAvailGridEditable(const StringGrid&, int, int) { return false; }
 
 bool storeAirBoxes(scenario::Scenario& scenario, AirBoxes& boxes) {
   if (!boxes.typed() || !boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return false;

@@ -3,7 +3,7 @@
 // boxes, the stepper through the changes and "Delete Air Unit".
 
 #include "scenario/scenario_records.h"
-#include "tables/string_grid.h"
+#include "tables/table_view.h"
 #include "tables/table_state.h"
 
 #include <string>
@@ -23,13 +23,15 @@ struct AirAvailGridCol {
 
 enum class UpDownButton { next, previous };
 
-void layoutAirAvailGrid(StringGrid& grid);
+// A row shows a member of the change shown, by its index in the change's members.
+std::span<const Column> airAvailGridColumns();
+inline constexpr int airAvailGridFixedCols = 5;
 
 // Shows the first change, if any, with DeleteAir enabled, and lists its
 // members grouped by nation in list order; a member of no listed nation is
 // left out until the stepper lists the change again. The stepper starts at
 // the first change, its range set by the number of changes.
-void fillAirAvailGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
+void fillAirAvailGrid(TableView& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
                       AirBoxes& boxes);
 
 // The stepper reports a press only when its position moves within 0 to
@@ -39,7 +41,7 @@ bool stepChangeStepper(AirBoxes& boxes, UpDownButton button);
 // Stores the typed boxes into the current change, moves to the next change
 // (unless it lists no unit) or the previous one, shows it and lists all its
 // members in file order.
-void showSteppedChange(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button);
+void showSteppedChange(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button);
 
 // A member whose mark changed: its index in the current change's members and
 // whether it is now "Deleted".
@@ -51,25 +53,22 @@ struct MemberMark {
 // Marks the current row's member "Deleted" (never the last unit left) or
 // unmarks it, keeping unitCount equal to the members not marked. Returns the
 // members whose mark changed.
-std::vector<MemberMark> toggleDeletedMember(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes);
+std::vector<MemberMark> toggleDeletedMember(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes);
 
 // Shows change `index` as a step to it would, its members in file order (an
 // undo or redo turns there); the boxes are stored by the caller first.
 // Nothing when there is no such change.
-void showAirChange(StringGrid& grid, const scenario::Scenario& scenario, AirBoxes& boxes, std::size_t index);
+void showAirChange(TableView& grid, const scenario::Scenario& scenario, AirBoxes& boxes, std::size_t index);
 
 // Sets a member's mark again (undo and redo of Delete Air Unit), with
 // unitCount, and the member's row and count label while its change is shown.
 // Returns the member's row, or 0 when the change is not shown.
-int setMemberMark(StringGrid& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t change,
+int setMemberMark(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t change,
                   std::size_t member, bool deleted);
 
 // Sets ParentHQs to the row's chain of command; the selection is never refused.
-bool AirAvailGridSelectCell(const StringGrid& grid, int col, int row, std::string& parentHQs);
+bool AirAvailGridSelectCell(const TableView& grid, int col, int row, std::string& parentHQs);
 
-// No cell takes typing: the status changes only through toggleDeletedMember, so a
-// saved record always lists as many units as its count says.
-bool airAvailGridEditable(const StringGrid& grid, int col, int row);
 
 // Stores the typed date boxes into the change they show, which they then show
 // as stored; false when no box was typed into.

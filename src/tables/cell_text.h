@@ -1,10 +1,13 @@
 #pragma once
 // How numbers of the records look in cells and boxes.
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <ostream>
 
 namespace tables {
 
@@ -31,6 +34,47 @@ public:
 private:
   char digits_[20];  // every 64-bit value
   std::ptrdiff_t size_;
+};
+
+// What a table shows in a cell: a view of a record's text, or a short text
+// made for the cell (a number, an hour) held inline. Read it where it is
+// made: a view taken of a temporary one would dangle, so only a named
+// CellText converts to a view by itself; pass a temporary on with view().
+class CellText {
+public:
+  CellText() = default;
+  CellText(std::string_view text) : text_(text) {}  // NOLINT: a record's text as it stands
+  CellText(const char* text) : text_(text) {}       // NOLINT
+  explicit CellText(const NumberText& number) { hold(number.view()); }
+  static CellText made(std::string_view shortText) {
+    CellText t;
+    t.hold(shortText);
+    return t;
+  }
+
+  std::string_view view() const { return inline_ ? std::string_view(chars_, size_) : text_; }
+  operator std::string_view() const& { return view(); }  // NOLINT: stands in for a text
+  operator std::string_view() const&& = delete;
+  bool empty() const { return view().empty(); }
+  std::size_t size() const { return view().size(); }
+  std::string str() const { return std::string(view()); }
+
+  friend bool operator==(const CellText& a, const CellText& b) { return a.view() == b.view(); }
+  friend bool operator==(const CellText& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const CellText& a, const char* b) { return a.view() == b; }
+  friend bool operator==(const CellText& a, const std::string& b) { return a.view() == b; }
+  friend std::ostream& operator<<(std::ostream& out, const CellText& t) { return out << t.view(); }
+
+private:
+  void hold(std::string_view text) {
+    size_ = std::min(text.size(), sizeof chars_);
+    text.copy(chars_, size_);
+    inline_ = true;
+  }
+  std::string_view text_;
+  char chars_[23] = {};
+  bool inline_ = false;
+  std::size_t size_ = 0;
 };
 
 }  // namespace tables

@@ -4,7 +4,6 @@
 #include "scenario/record_reader.h"
 #include "scenario/unit_types.h"
 #include "tables/cell_text.h"
-#include "tables/grid_layout.h"
 #include "tables/nation_order.h"
 
 #include <algorithm>
@@ -15,89 +14,98 @@ namespace tables {
 
 namespace {
 
-constexpr std::array<int, 11> widths{64, 65, 216, 125, 103, 110, 84, 64, 73, 67, 0};
-constexpr std::array<std::string_view, 10> headers{"Nationality", "Unit ID",       "Unit Name",        "HQ",
-                                                   "Unit Type",   "Orig Strength", "Current Strength", "Fatigue",
-                                                   "X Coord",     "Y Coord"};
-constexpr GridLayout layout{6, widths, headers};
+using document::FieldId;
+using scenario::UnitRecord;
 
-int number(const StringGrid& grid, int col, int row) { return scenario::readNumber(grid.cell(col, row)); }
+const UnitRecord& unitOf(const TableSource& s, std::size_t i) { return s.scenario->units[i]; }
+
+CellText strengthOf(const TableSource& s, std::size_t i) {
+  return s.field(FieldId::unitStrength, i, CellText(NumberText(unitOf(s, i).strength)));
+}
+CellText fatigueOf(const TableSource& s, std::size_t i) {
+  return s.field(FieldId::unitFatigue, i, CellText(NumberText(unitOf(s, i).fatigue)));
+}
+CellText xOf(const TableSource& s, std::size_t i) { return s.field(FieldId::unitX, i, unitOf(s, i).xCoord.view()); }
+CellText yOf(const TableSource& s, std::size_t i) { return s.field(FieldId::unitY, i, unitOf(s, i).yCoord.view()); }
+
+constexpr CellRule coordRule{CellKind::field, decltype(UnitRecord::xCoord)::capacity};
+
+const Column columns[] = {
+    {"Nationality", 64, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).nationality.view()); }},
+    {"Unit ID", 65, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitId.view()); }},
+    {"Unit Name", 216, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitName.view()); }},
+    {"HQ", 125, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).hqName.view()); }},
+    {"Unit Type", 103, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitType.view()); }},
+    {"Orig Strength", 110,
+     [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).origStrength)); }},
+    {"Current Strength", 84, strengthOf, CellRule{CellKind::number, scenario::unitNumberWidth}, FieldId::unitStrength},
+    {"Fatigue", 64, fatigueOf, CellRule{CellKind::number, scenario::fatigueWidth}, FieldId::unitFatigue},
+    {"X Coord", 73, xOf, coordRule, FieldId::unitX},
+    {"Y Coord", 67, yOf, coordRule, FieldId::unitY},
+    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).commandChain.view()); }},
+    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).value1)); }},
+    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).value2)); }},
+    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).remainder.view()); }},
+};
+static_assert(std::size(columns) == DataFormCol::count);
+
+int number(const TableView& grid, int col, int row) { return scenario::readNumber(grid.cell(col, row).view()); }
 
 }  // namespace
 
-void layoutDataForm(StringGrid& grid) { applyLayout(grid, layout); }
+std::span<const Column> dataFormColumns() { return columns; }
 
-void prepareDataForm(StringGrid& grid) { resetTable(grid, layout, DataFormCol::y); }
-
-void AddUnitRow(StringGrid& grid, scenario::UnitRecord& unit, int& nextRow) {
-  grid.setRowCells(nextRow,
-                   {unit.nationality.view(), unit.unitId.view(), unit.unitName.view(), unit.hqName.view(),
-                           unit.unitType.view(), NumberText(unit.origStrength), NumberText(unit.strength),
-                           NumberText(unit.fatigue), unit.xCoord.view(), unit.yCoord.view(), unit.commandChain.view(),
-                           NumberText(unit.value1), NumberText(unit.value2), unit.remainder.view()});
-  unit.row = nextRow;
+void AddUnitRow(TableView& table, scenario::Scenario& scenario, std::size_t unitIndex, int& nextRow) {
+  table.addRow(unitIndex);
+  scenario.units[unitIndex].row = nextRow;
   ++nextRow;
-  grid.setRowCount(nextRow);
 }
 
-void fillDataFormByNation(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
+void fillDataFormByNation(TableView& table, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
                           int& nextRow) {
   const std::size_t onMap =
       std::min(static_cast<std::size_t>(std::max(scenario.onMapUnitCount, 0)), scenario.units.size());
   std::vector<std::string_view> nations;
   nations.reserve(onMap);
   for (std::size_t i = 0; i < onMap; ++i) nations.push_back(scenario.units[i].nationality);
-  for (std::size_t i : nationOrder(nations, nationList)) AddUnitRow(grid, scenario.units[i], nextRow);
+  for (std::size_t i : nationOrder(nations, nationList)) AddUnitRow(table, scenario, i, nextRow);
 }
 
-bool DataFormSelectCell(const StringGrid& grid, int col, int row, UnitPanelState& panel, std::string& parentHQs,
+bool DataFormSelectCell(const TableView& grid, int col, int row, UnitPanelState& panel, std::string& parentHQs,
                         const std::filesystem::path& unitTypeFolder) {
   panel.selectedUnitRow = row;
   // The hidden chain-of-command column is never made current: it cannot be seen, so nor should it be edited.
   const bool allowed = col > DataFormCol::origStrength && col < DataFormCol::commandChain;
-  const std::string_view nation = grid.cell(DataFormCol::nationality, row);
-  if (nation != panel.unitTypeNation.view()) {
-    panel.unitTypeNation = nation;
+  const CellText nation = grid.cell(DataFormCol::nationality, row);
+  if (nation.view() != panel.unitTypeNation.view()) {
+    panel.unitTypeNation = nation.view();
     panel.unitTypeItems = scenario::LoadUnitTypes(unitTypeFolder, nation);
   }
-  parentHQs = grid.cell(DataFormCol::commandChain, row);
-  panel.shownUnitId = grid.cell(DataFormCol::unitId, row);
-  panel.unitNameEdit = nameForBox(grid.cell(DataFormCol::unitName, row));
-  panel.unitTypeText = grid.cell(DataFormCol::unitType, row);
+  parentHQs = grid.cell(DataFormCol::commandChain, row).view();
+  panel.shownUnitId = grid.cell(DataFormCol::unitId, row).view();
+  panel.unitNameEdit = nameForBox(grid.cell(DataFormCol::unitName, row).view());
+  panel.unitTypeText = grid.cell(DataFormCol::unitType, row).view();
   return allowed;
 }
 
-bool DataFormEnter(StringGrid& grid) {
+bool DataFormEnter(TableView& grid) {
   if (grid.col() == DataFormCol::strength) return false;
   grid.setCol(DataFormCol::strength);
   return true;
 }
 
-bool dataFormFrame(const StringGrid& grid, int col, int row) {
+bool dataFormFrame(const TableView& grid, int col, int row) {
   if (col == DataFormCol::strength) return number(grid, DataFormCol::origStrength, row) > number(grid, col, row);
   if (col == DataFormCol::fatigue) return number(grid, col, row) > 0;
   return false;
 }
 
-bool dataFormEditable(const StringGrid&, int col, int row) {
-  return row >= StringGrid::fixedRows && col >= DataFormCol::strength && col < DataFormCol::commandChain;
-}
-
-std::optional<CellRule> dataFormCellRule(int col) {
-  switch (col) {
-    case DataFormCol::strength: return CellRule{CellKind::number, scenario::unitNumberWidth};
-    case DataFormCol::fatigue: return CellRule{CellKind::number, scenario::fatigueWidth};
-    case DataFormCol::x:
-    case DataFormCol::y: return CellRule{CellKind::field, decltype(scenario::UnitRecord::xCoord)::capacity};
-    default: return std::nullopt;
-  }
-}
-
-scenario::UnitLineTexts dataFormUnitTexts(const StringGrid& grid, int row) {
-  auto cell = [&](int col) -> std::string_view { return grid.cell(col, row); };
-  return {cell(DataFormCol::x),       cell(DataFormCol::y),        cell(DataFormCol::unitId),
-          cell(DataFormCol::value1),  cell(DataFormCol::value2),   cell(DataFormCol::strength),
-          cell(DataFormCol::fatigue), cell(DataFormCol::remainder)};
+void writeUnitLineOf(std::string& out, const TableSource& source, std::size_t unitIndex) {
+  const UnitRecord& unit = unitOf(source, unitIndex);
+  const CellText strength = strengthOf(source, unitIndex), fatigue = fatigueOf(source, unitIndex);
+  const CellText x = xOf(source, unitIndex), y = yOf(source, unitIndex);
+  const NumberText value1(unit.value1), value2(unit.value2);
+  scenario::writeUnitLine(out, {x, y, unit.unitId.view(), value1, value2, strength, fatigue, unit.remainder.view()});
 }
 
 }  // namespace tables

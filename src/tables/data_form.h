@@ -1,11 +1,12 @@
 #pragma once
 // DataForm, the on-map units table: one row per placed unit, the editable
 // strength, fatigue and position, and the unit entry panel fed by selection.
+// A row shows the unit record of Scenario::units it names.
 
 #include "scenario/record_writer.h"
 #include "scenario/scenario_records.h"
 #include "tables/cell_rules.h"
-#include "tables/string_grid.h"
+#include "tables/table_view.h"
 #include "tables/table_state.h"
 
 #include <filesystem>
@@ -26,8 +27,8 @@ struct DataFormCol {
   static constexpr int fatigue = 7;
   static constexpr int x = 8;
   static constexpr int y = 9;
-  static constexpr int commandChain = 10;  // width 0
-  static constexpr int value1 = 11;        // 11 to 13 lie beyond the displayed columns
+  static constexpr int commandChain = 10;  // 10 to 13 have width 0
+  static constexpr int value1 = 11;        // 11 to 13: the rest of the unit's line, as read
   static constexpr int value2 = 12;
   static constexpr int remainder = 13;
   static constexpr int count = 14;
@@ -35,38 +36,33 @@ struct DataFormCol {
 
 inline constexpr int dataFormFirstRow = 1;
 
-// Columns, widths and fixed columns, as the table looks before any scenario.
-void layoutDataForm(StringGrid& grid);
-// Before the order-of-battle pass: headers, two rows, row 1 emptied. Rows are
-// then added from dataFormFirstRow on.
-void prepareDataForm(StringGrid& grid);
+std::span<const Column> dataFormColumns();
+inline constexpr int dataFormFixedCols = 6;
 
-// Writes `unit` into row `nextRow`, records that row in `unit.row`, moves
-// `nextRow` on and makes it the row count.
-void AddUnitRow(StringGrid& grid, scenario::UnitRecord& unit, int& nextRow);
+// Shows the unit at `unitIndex` in row `nextRow`, records that row in its
+// `unit.row`, and moves `nextRow` on. A unit the pass meets twice gets a
+// second row; its record keeps the later one.
+void AddUnitRow(TableView& table, scenario::Scenario& scenario, std::size_t unitIndex, int& nextRow);
 
 // The Sort by Nation order, run after the pass: nation by nation in list
 // order, the on-map units of exactly that nationality in scenario order.
-void fillDataFormByNation(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
+void fillDataFormByNation(TableView& table, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
                           int& nextRow);
 
 // Selecting (col, row). Returns whether the cell may become current; the panel,
 // ParentHQs and, on a change of nation, the unit types read from
 // `unitTypeFolder` are updated either way.
-bool DataFormSelectCell(const StringGrid& grid, int col, int row, UnitPanelState& panel, std::string& parentHQs,
+bool DataFormSelectCell(const TableView& grid, int col, int row, UnitPanelState& panel, std::string& parentHQs,
                         const std::filesystem::path& unitTypeFolder);
 
 // Focus entering the grid makes column 6 current. True when the column moved,
 // so the caller raises DataFormSelectCell for the new cell.
-bool DataFormEnter(StringGrid& grid);
+bool DataFormEnter(TableView& grid);
 
 // Red frame: current strength below the original, or any fatigue.
-bool dataFormFrame(const StringGrid& grid, int col, int row);
-bool dataFormEditable(const StringGrid& grid, int col, int row);
-// What an editable column may hold: the unit line's numbers and 3-character coordinates.
-std::optional<CellRule> dataFormCellRule(int col);
+bool dataFormFrame(const TableView& grid, int col, int row);
 
-// The texts of a unit's scenario line, read from its row. Valid while the grid is unchanged.
-scenario::UnitLineTexts dataFormUnitTexts(const StringGrid& grid, int row);
+// The unit's line as the save writes it: its typed fields, the rest as read.
+void writeUnitLineOf(std::string& out, const TableSource& source, std::size_t unitIndex);
 
 }  // namespace tables

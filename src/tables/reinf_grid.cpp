@@ -3,7 +3,6 @@
 #include "scenario/field_reader.h"
 #include "scenario/record_reader.h"
 #include "tables/cell_text.h"
-#include "tables/grid_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -12,12 +11,41 @@ namespace tables {
 
 namespace {
 
-constexpr std::array<int, 10> widths{61, 96, 68, 157, 172, 98, 83, 84, 81, 0};
-constexpr std::array<std::string_view, 9> headers{"Reinf #",   "Nationality",   "Unit ID",          "Unit Name", "HQ",
-                                                  "Unit Type", "Orig Strength", "Current Strength", "Fatigue"};
-constexpr GridLayout layout{7, widths, headers};
+using document::FieldId;
+using scenario::UnitRecord;
 
-int number(const StringGrid& grid, int col, int row) { return scenario::readNumber(grid.cell(col, row)); }
+const UnitRecord& unitOf(const TableSource& s, std::size_t i) { return s.scenario->units[i]; }
+
+CellText strengthOf(const TableSource& s, std::size_t i) {
+  return s.field(FieldId::unitStrength, i, CellText(NumberText(unitOf(s, i).strength)));
+}
+CellText fatigueOf(const TableSource& s, std::size_t i) {
+  return s.field(FieldId::unitFatigue, i, CellText(NumberText(unitOf(s, i).fatigue)));
+}
+
+const Column columns[] = {
+    {"Reinf #", 61,
+     [](const TableSource& s, std::size_t i) {
+       const std::optional<std::size_t>& group = unitOf(s, i).group;
+       return CellText(NumberText(group ? *group + 1 : 0));
+     }},
+    {"Nationality", 96, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).nationality.view()); }},
+    {"Unit ID", 68, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitId.view()); }},
+    {"Unit Name", 157, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitName.view()); }},
+    {"HQ", 172, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).hqName.view()); }},
+    {"Unit Type", 98, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitType.view()); }},
+    {"Orig Strength", 83,
+     [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).origStrength)); }},
+    {"Current Strength", 84, strengthOf, CellRule{CellKind::number, scenario::unitNumberWidth}, FieldId::unitStrength},
+    {"Fatigue", 81, fatigueOf, CellRule{CellKind::number, scenario::fatigueWidth}, FieldId::unitFatigue},
+    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).commandChain.view()); }},
+    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).value1)); }},
+    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).value2)); }},
+    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).remainder.view()); }},
+};
+static_assert(std::size(columns) == ReinfGridCol::count);
+
+int number(const TableView& grid, int col, int row) { return scenario::readNumber(grid.cell(col, row).view()); }
 
 std::size_t memberCount(const scenario::Scenario& s) {
   return s.units.size() > s.firstGroupMember ? s.units.size() - s.firstGroupMember : 0;
@@ -51,35 +79,29 @@ bool fitsMask(std::string_view text, std::size_t digits) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void layoutReinfGrid(StringGrid& grid) { applyLayout(grid, layout); }
+std::span<const Column> reinfGridColumns() { return columns; }
 
-void fillReinfGrid(StringGrid& grid, scenario::Scenario& scenario, ReinfBoxes& boxes) {
+void fillReinfGrid(TableView& grid, scenario::Scenario& scenario, ReinfBoxes& boxes) {
   boxes.reinfCount = std::to_string(scenario.groupCount);
   boxes.currentGroup.reset();
   boxes.groupNumb.clear();  // no group of this scenario is shown yet
-  resetTable(grid, layout, ReinfGridCol::fatigue);
-  int row = 1;
-  for (std::size_t i = scenario.firstGroupMember; i < scenario.units.size(); ++i, ++row) {
-    scenario::UnitRecord& member = scenario.units[i];
-    const std::size_t groupNumber = member.group ? *member.group + 1 : 0;
-    grid.setRowCells(
-        row, {NumberText(groupNumber), member.nationality.view(), member.unitId.view(), member.unitName.view(),
-                     member.hqName.view(), member.unitType.view(), NumberText(member.origStrength),
-                     NumberText(member.strength), NumberText(member.fatigue), member.commandChain.view(),
-                     NumberText(member.value1), NumberText(member.value2), member.remainder.view()});
-    member.row = 0;  // members are found by position, not by row
-    grid.setRowCount(row + 1);
+  std::vector<std::uint32_t> rows;
+  rows.reserve(memberCount(scenario));
+  for (std::size_t i = scenario.firstGroupMember; i < scenario.units.size(); ++i) {
+    rows.push_back(static_cast<std::uint32_t>(i));
+    scenario.units[i].row = 0;  // members are found by position, not by row
   }
+  grid.setRows(std::move(rows));
 }
 
-bool ReinfGridSelectCell(const StringGrid& grid, int col, int row, scenario::Scenario& scenario, UnitPanelState& panel,
+bool ReinfGridSelectCell(const TableView& grid, int col, int row, scenario::Scenario& scenario, UnitPanelState& panel,
                          std::string& parentHQs, ReinfBoxes& boxes) {
   if (scenario.groups.empty() || row < 1 || static_cast<std::size_t>(row) > memberCount(scenario)) return true;
   const bool allowed = col == ReinfGridCol::strength || col == ReinfGridCol::fatigue;
-  parentHQs = grid.cell(ReinfGridCol::commandChain, row);
-  panel.shownUnitId = grid.cell(ReinfGridCol::unitId, row);
-  panel.unitNameEdit = nameForBox(grid.cell(ReinfGridCol::unitName, row));
-  panel.unitTypeText = grid.cell(ReinfGridCol::unitType, row);
+  parentHQs = grid.cell(ReinfGridCol::commandChain, row).view();
+  panel.shownUnitId = grid.cell(ReinfGridCol::unitId, row).view();
+  panel.unitNameEdit = nameForBox(grid.cell(ReinfGridCol::unitName, row).view());
+  panel.unitTypeText = grid.cell(ReinfGridCol::unitType, row).view();
   storeReinfBoxes(scenario, boxes);
   const std::int32_t groupNumber = number(grid, ReinfGridCol::groupNumber, row);
   if (groupNumber >= 1 && static_cast<std::size_t>(groupNumber) <= scenario.groups.size()) {
@@ -105,44 +127,28 @@ bool storeReinfBoxes(scenario::Scenario& scenario, ReinfBoxes& boxes) {
   return true;
 }
 
-bool ReinfGridEnter(StringGrid& grid) {
+bool ReinfGridEnter(TableView& grid) {
   if (grid.col() == ReinfGridCol::strength) return false;
   grid.setCol(ReinfGridCol::strength);
   return true;
 }
 
-bool reinfGridFrame(const StringGrid& grid, int col, int row) {
+bool reinfGridFrame(const TableView& grid, int col, int row) {
   if (col == ReinfGridCol::strength) return number(grid, col, row) < number(grid, ReinfGridCol::origStrength, row);
   if (col == ReinfGridCol::fatigue) return number(grid, col, row) > 0;
   return false;
-}
-
-bool reinfGridEditable(const StringGrid&, int col, int row) {
-  return row >= StringGrid::fixedRows && (col == ReinfGridCol::strength || col == ReinfGridCol::fatigue);
-}
-
-std::optional<CellRule> reinfGridCellRule(int col) {
-  switch (col) {
-    case ReinfGridCol::strength: return CellRule{CellKind::number, scenario::unitNumberWidth};
-    case ReinfGridCol::fatigue: return CellRule{CellKind::number, scenario::fatigueWidth};
-    default: return std::nullopt;
-  }
 }
 
 int reinfMemberRow(const scenario::Scenario& scenario, std::size_t unitIndex) {
   return static_cast<int>(unitIndex - scenario.firstGroupMember) + 1;
 }
 
-scenario::UnitLineTexts reinfMemberTexts(const StringGrid& grid, int row) {
-  auto cell = [&](int col) -> std::string_view { return grid.cell(col, row); };
-  return {{},
-          {},
-          cell(ReinfGridCol::unitId),
-          cell(ReinfGridCol::value1),
-          cell(ReinfGridCol::value2),
-          cell(ReinfGridCol::strength),
-          cell(ReinfGridCol::fatigue),
-          cell(ReinfGridCol::remainder)};
+void writeMemberLineOf(std::string& out, const TableSource& source, std::size_t unitIndex) {
+  const UnitRecord& member = unitOf(source, unitIndex);
+  const CellText strength = strengthOf(source, unitIndex), fatigue = fatigueOf(source, unitIndex);
+  const NumberText value1(member.value1), value2(member.value2);
+  scenario::writeMemberLine(out, {{}, {}, member.unitId.view(), value1, value2, strength, fatigue,
+                                  member.remainder.view()});
 }
 
 }  // namespace tables

@@ -5,7 +5,7 @@
 #include "scenario/record_writer.h"
 #include "scenario/scenario_records.h"
 #include "tables/cell_rules.h"
-#include "tables/string_grid.h"
+#include "tables/table_view.h"
 #include "tables/table_state.h"
 
 #include <cstddef>
@@ -25,8 +25,8 @@ struct ReinfGridCol {
   static constexpr int origStrength = 6;
   static constexpr int strength = 7;
   static constexpr int fatigue = 8;
-  static constexpr int commandChain = 9;  // width 0
-  static constexpr int value1 = 10;       // 10 to 12 lie beyond the displayed columns
+  static constexpr int commandChain = 9;  // 9 to 12 have width 0
+  static constexpr int value1 = 10;       // 10 to 12: the rest of the member's line, as read
   static constexpr int value2 = 11;
   static constexpr int remainder = 12;
   static constexpr int count = 13;
@@ -41,34 +41,33 @@ inline constexpr std::size_t coordDigits = 4;
 // only, no sign). A text it cannot hold is shown unmasked, as it stands.
 bool fitsMask(std::string_view text, std::size_t digits);
 
-void layoutReinfGrid(StringGrid& grid);
+std::span<const Column> reinfGridColumns();
+inline constexpr int reinfGridFixedCols = 7;
 
-// Sets ReinfCount and the rows, one per member in list order, and leaves no
-// current group: the boxes keep their texts until the first selection.
-void fillReinfGrid(StringGrid& grid, scenario::Scenario& scenario, ReinfBoxes& boxes);
+// Sets ReinfCount and the rows, one per member in list order (each showing its
+// record of Scenario::units), and leaves no current group: the boxes keep
+// their texts until the first selection.
+void fillReinfGrid(TableView& grid, scenario::Scenario& scenario, ReinfBoxes& boxes);
 
 // Selecting (col, row): only strength and fatigue may become current. On a
 // member row it also fills the panel and ParentHQs, stores the boxes the user
 // typed into the group shown so far, and shows the row's group and its caption.
-bool ReinfGridSelectCell(const StringGrid& grid, int col, int row, scenario::Scenario& scenario, UnitPanelState& panel,
+bool ReinfGridSelectCell(const TableView& grid, int col, int row, scenario::Scenario& scenario, UnitPanelState& panel,
                          std::string& parentHQs, ReinfBoxes& boxes);
 
 // Focus entering the grid makes column 7 current; true when the column moved.
-bool ReinfGridEnter(StringGrid& grid);
+bool ReinfGridEnter(TableView& grid);
 
 // Stores the typed boxes into the group they show, which they then show as
 // stored; false when no box was typed into.
 bool storeReinfBoxes(scenario::Scenario& scenario, ReinfBoxes& boxes);
 
 // Red frame: current strength below the original, or any fatigue.
-bool reinfGridFrame(const StringGrid& grid, int col, int row);
-bool reinfGridEditable(const StringGrid& grid, int col, int row);
-// What an editable column may hold: the member line's numbers.
-std::optional<CellRule> reinfGridCellRule(int col);
+bool reinfGridFrame(const TableView& grid, int col, int row);
 
 // The table row of the group member at `unitIndex` in Scenario::units.
 int reinfMemberRow(const scenario::Scenario& scenario, std::size_t unitIndex);
-// The texts of a member line, read from its row (x and y are not used by member lines).
-scenario::UnitLineTexts reinfMemberTexts(const StringGrid& grid, int row);
+// The member line as the save writes it: its typed fields, the rest as read.
+void writeMemberLineOf(std::string& out, const TableSource& source, std::size_t unitIndex);
 
 }  // namespace tables

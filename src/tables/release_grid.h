@@ -5,7 +5,7 @@
 #include "scenario/record_writer.h"
 #include "scenario/scenario_records.h"
 #include "tables/cell_rules.h"
-#include "tables/string_grid.h"
+#include "tables/table_view.h"
 
 #include <optional>
 #include <string>
@@ -27,25 +27,22 @@ struct ReleaseGridCol {
   static constexpr int count = 10;
 };
 
-void layoutReleaseGrid(StringGrid& grid);
+std::span<const Column> releaseGridColumns();
+inline constexpr int releaseGridFixedCols = 3;
 
 // Nation by nation in list order, the releases of exactly that nationality in
 // list order, each recording its row; a release of no listed nation keeps row 0.
-void fillReleaseGrid(StringGrid& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList);
+void fillReleaseGrid(TableView& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList);
 
 // Sets ParentHQs to the row's chain of command; every reachable cell may become current.
-bool ReleaseGridSelectCell(const StringGrid& grid, int col, int row, std::string& parentHQs);
+bool ReleaseGridSelectCell(const TableView& grid, int col, int row, std::string& parentHQs);
 
 // Red frame on "Chance" unless the row says exactly "Y". The rule holds on
 // every drawn row, so the header's "Chance" and a blank row's are framed too.
-bool releaseGridFrame(const StringGrid& grid, int col, int row);
-bool releaseGridEditable(const StringGrid& grid, int col, int row);
-// What an editable column may hold: the date as numbers, the hour as shown,
-// the chance as a magnitude, and "Y" or "N".
-std::optional<CellRule> releaseGridCellRule(int col);
+bool releaseGridFrame(const TableView& grid, int col, int row);
 
-// The texts of a release line, read from the release's row (`row` not 0).
-// The writer cuts the hour to its first two characters.
-scenario::ReleaseLineTexts releaseRowTexts(const StringGrid& grid, int row);
+// The release's line as the save writes it: its typed fields, the rest as
+// read. The writer cuts the hour to its first two characters.
+void writeReleaseLineOf(std::string& out, const TableSource& source, std::size_t release);
 
 }  // namespace tables

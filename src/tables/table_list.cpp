@@ -10,45 +10,44 @@ namespace tables {
 
 namespace {
 
-bool noEntryColumn(StringGrid&) { return false; }
-bool nothingFramed(const StringGrid&, int, int) { return false; }
-std::optional<CellRule> noTyping(int) { return std::nullopt; }
+bool noEntryColumn(TableView&) { return false; }
+bool nothingFramed(const TableView&, int, int) { return false; }
 
 const std::array<TableDescription, 5> list{{
-    {TableId::DataForm, 0, "DataForm", "Unit Editor", DataFormCol::count, DataFormCol::unitId, DataFormCol::strength,
-     layoutDataForm,
-     [](const StringGrid& grid, int col, int row, SelectContext& c) {
+    {TableId::DataForm, 0, "DataForm", "Unit Editor", dataFormColumns, dataFormFixedCols, DataFormCol::unitId,
+     DataFormCol::strength,
+     [](const TableView& grid, int col, int row, SelectContext& c) {
        return DataFormSelectCell(grid, col, row, c.panel, c.parentHQs, c.currentFolder);
      },
-     false, DataFormEnter, dataFormFrame, dataFormEditable, dataFormCellRule,
+     false, DataFormEnter, dataFormFrame,
      {DataFormCol::commandChain, DataFormCol::unitName}, DataFormCol::unitName, DataFormCol::unitType},
-    {TableId::ReinfGrid, 1, "ReinfGrid", "Reinforcement Editor", ReinfGridCol::count, ReinfGridCol::unitId,
-     ReinfGridCol::strength, layoutReinfGrid,
-     [](const StringGrid& grid, int col, int row, SelectContext& c) {
+    {TableId::ReinfGrid, 1, "ReinfGrid", "Reinforcement Editor", reinfGridColumns, reinfGridFixedCols,
+     ReinfGridCol::unitId, ReinfGridCol::strength,
+     [](const TableView& grid, int col, int row, SelectContext& c) {
        return ReinfGridSelectCell(grid, col, row, c.scenario, c.panel, c.parentHQs, c.reinfBoxes);
      },
-     true, ReinfGridEnter, reinfGridFrame, reinfGridEditable, reinfGridCellRule,
+     true, ReinfGridEnter, reinfGridFrame,
      {ReinfGridCol::commandChain, ReinfGridCol::unitName}, ReinfGridCol::unitName, ReinfGridCol::unitType},
-    {TableId::AIOrderGrid, 2, "AIOrderGrid", "AI Orders Editor", AIOrderGridCol::count, AIOrderGridCol::unitId,
-     AIOrderGridCol::x, layoutAIOrderGrid,
-     [](const StringGrid& grid, int col, int row, SelectContext& c) {
+    {TableId::AIOrderGrid, 2, "AIOrderGrid", "AI Orders Editor", aiOrderGridColumns, aiOrderGridFixedCols,
+     AIOrderGridCol::unitId, AIOrderGridCol::x,
+     [](const TableView& grid, int col, int row, SelectContext& c) {
        return AIOrderGridSelectCell(grid, col, row, c.parentHQs);
      },
-     false, AIOrderGridEnter, nothingFramed, aiOrderGridEditable, aiOrderGridCellRule,
+     false, AIOrderGridEnter, nothingFramed,
      {AIOrderGridCol::unitName, AIOrderGridCol::commandChain}, std::nullopt, std::nullopt},
-    {TableId::ReleaseGrid, 3, "ReleaseGrid", "Releases Editor", ReleaseGridCol::count, ReleaseGridCol::unitId,
-     ReleaseGridCol::time, layoutReleaseGrid,
-     [](const StringGrid& grid, int col, int row, SelectContext& c) {
+    {TableId::ReleaseGrid, 3, "ReleaseGrid", "Releases Editor", releaseGridColumns, releaseGridFixedCols,
+     ReleaseGridCol::unitId, ReleaseGridCol::time,
+     [](const TableView& grid, int col, int row, SelectContext& c) {
        return ReleaseGridSelectCell(grid, col, row, c.parentHQs);
      },
-     false, noEntryColumn, releaseGridFrame, releaseGridEditable, releaseGridCellRule,
+     false, noEntryColumn, releaseGridFrame,
      {ReleaseGridCol::unitName, ReleaseGridCol::commandChain}, std::nullopt, std::nullopt},
-    {TableId::AirAvailGrid, 4, "AirAvailGrid", "Air Avail Editor", AirAvailGridCol::count, AirAvailGridCol::unitId,
-     std::nullopt, layoutAirAvailGrid,
-     [](const StringGrid& grid, int col, int row, SelectContext& c) {
+    {TableId::AirAvailGrid, 4, "AirAvailGrid", "Air Avail Editor", airAvailGridColumns, airAvailGridFixedCols,
+     AirAvailGridCol::unitId, std::nullopt,
+     [](const TableView& grid, int col, int row, SelectContext& c) {
        return AirAvailGridSelectCell(grid, col, row, c.parentHQs);
      },
-     true, noEntryColumn, nothingFramed, airAvailGridEditable, noTyping,
+     true, noEntryColumn, nothingFramed,
      {AirAvailGridCol::unitName, AirAvailGridCol::unitType}, std::nullopt, AirAvailGridCol::unitType},
 }};
 

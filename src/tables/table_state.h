@@ -92,7 +92,6 @@ struct AirBoxes {
   int upDownMax = 0;
   std::string airChangeNumb;                    // "Change n of m"; empty while there is no change
   std::optional<std::size_t> currentAirChange;  // index into Scenario::airChanges
-  std::vector<std::size_t> rowMembers;          // the member each data row shows, row 1 first
 
   // A date box typed into that its change does not hold yet.
   bool typed() const { return airDayEdit.edited || airMonthEdit.edited || airYearEdit.edited || airTimeEdit.edited; }

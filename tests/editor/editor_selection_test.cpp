@@ -22,8 +22,8 @@ using editor_fixture::OpenedBasic;
 namespace {
 
 int rowOf(const editor::Editor& ed, GridId grid, int idCol, std::string_view unitId) {
-  const tables::StringGrid& g = ed.grid(grid);
-  for (int row = tables::StringGrid::fixedRows; row < g.rowCount(); ++row)
+  const tables::TableView& g = ed.grid(grid);
+  for (int row = tables::TableView::fixedRows; row < g.rowCount(); ++row)
     if (g.cell(idCol, row) == unitId) return row;
   throw std::runtime_error("no row holds " + std::string(unitId));
 }
@@ -69,7 +69,7 @@ TEST(AirAvailClick, DeleteAirMarksTheClickedRowAndUndoBringsItBack) {
     ASSERT_EQ(ed.grid(GridId::AirAvailGrid).row(), other);
 
     ASSERT_TRUE(ed.clickCell(GridId::AirAvailGrid, c.clickedCol, row));
-    const tables::StringGrid& g = ed.grid(GridId::AirAvailGrid);
+    const tables::TableView& g = ed.grid(GridId::AirAvailGrid);
     EXPECT_EQ(g.row(), row);
     EXPECT_EQ(g.col(), tables::AirAvailGridCol::status);
     EXPECT_EQ(ed.window().ParentHQs, g.cell(tables::AirAvailGridCol::commandChain, row));  // its select-cell ran
@@ -211,9 +211,9 @@ TEST(UnitEntryPanel, ShowsOnlyTheCurrentRowsUnitAfterEachEvent) {
     std::optional<std::pair<GridId, int>> current;
     if (!panel.shownUnitId.empty()) {
       ASSERT_TRUE(table && table->replaceCol) << "a panel filled on a tab without it";
-      const tables::StringGrid& g = ed.grid(table->id);
+      const tables::TableView& g = ed.grid(table->id);
       EXPECT_EQ(panel.shownUnitId, g.cell(table->unitIdCol, g.row()));
-      EXPECT_EQ(panel.unitNameEdit, tables::nameForBox(g.cell(*table->replaceCol, g.row())));
+      EXPECT_EQ(panel.unitNameEdit, tables::nameForBox(g.cell(*table->replaceCol, g.row()).view()));
       current = {table->id, g.row()};
     } else {
       EXPECT_EQ(panel.unitNameEdit, "");

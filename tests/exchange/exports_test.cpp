@@ -1,26 +1,21 @@
 #include "editor/editor_fixture.h"
 #include "exchange/exports.h"
+#include "tables/table_fixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(TableCsv, QuotesWhatNeedsItDecodesTheCodePageAndLeavesHiddenColumnsOut) {
-  tables::StringGrid grid;
-  grid.setColCount(4);
-  grid.setColWidth(2, 0);  // hidden
-  grid.setRowCells(0, {"Name", "Note", "Chain", "Price"});
-  grid.setRowCells(1, {"Rgt \"A\", 1st", " lead", "hidden, chain", "\x80 5"});
-  grid.setRowCells(2, {"plain", "two\nlines", "", "\xe9t\xe9"});
-  grid.setRowCount(3);
+  tables_test::TextTable grid({"Name", "Note", "Chain", "Price"}, {{"Rgt \"A\", 1st", " lead", "hidden, chain", "\x80 5"},
+                                                                 {"plain", "two\nlines", "", "\xe9t\xe9"}});
+  grid.view().setColWidth(2, 0);  // hidden
   EXPECT_EQ(exchange::tableCsv(grid),
             "Name,Note,Price\r\n"
             "\"Rgt \"\"A\"\", 1st\",\" lead\",\xe2\x82\xac 5\r\n"
             "plain,\"two\nlines\",\xc3\xa9t\xc3\xa9\r\n");
 
-  tables::StringGrid empty;
-  empty.setColCount(2);
-  empty.setRowCells(0, {"A", "B"});
+  tables_test::TextTable empty({"A", "B"}, {});
   EXPECT_EQ(exchange::tableCsv(empty), "A,B\r\n");  // the blank row of an empty table is no data
 }
 

@@ -5,6 +5,7 @@
 #include "exchange/spreadsheet_formulas.h"
 #include "platform/code_page.h"
 #include "platform/csv_reader.h"
+#include "tables/table_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,7 @@ TEST_P(SpreadsheetFormula, IsKeptFromRunningAndComesBackAsItWas) {
   EXPECT_EQ(exchange::unguardedFromFormula(c.written), c.text);
 
   // Through a whole CSV export and read, as the import reads it.
-  tables::StringGrid grid;
-  grid.setColCount(2);
-  grid.setRowCells(0, {"Unit ID", "Unit Name"});
-  grid.setRowCells(1, {c.text, "x"});
-  grid.setRowCount(2);
+  tables_test::TextTable grid({"Unit ID", "Unit Name"}, {{c.text, "x"}});
   const std::string csv = exchange::tableCsv(grid);
   const platform::CsvRead read = platform::readCsv(csv, platform::guessCsvSeparator(csv));
   ASSERT_FALSE(read.error);

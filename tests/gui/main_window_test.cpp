@@ -394,8 +394,8 @@ void MainWindowTest::aClickOnAFixedCellMakesItsRowCurrent() {
   QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 2));
   QVERIFY(dataForm->selectionModel()->isSelected(cellIndex(dataForm, 2, 2)));
   QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral("Bersaglieri Rgt"));
-  const std::string_view chain = w.form.editor().grid(editor::GridId::DataForm).cell(tables::DataFormCol::commandChain, 2);
-  QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QString::fromLatin1(chain.data(), static_cast<qsizetype>(chain.size())));
+  const tables::CellText chain = w.form.editor().grid(editor::GridId::DataForm).cell(tables::DataFormCol::commandChain, 2);
+  QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QString::fromLatin1(chain.view().data(), static_cast<qsizetype>(chain.size())));
   QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);  // on the current cell
 }
 

@@ -1,4 +1,5 @@
 #include "search/find_replace.h"
+#include "tables/table_fixtures.h"
 
 #include "platform/path_resolve.h"
 
@@ -58,17 +59,9 @@ TEST(FindReplace, OneSearchOverManyCellsAgreesWithAPlainFind) {
   }
 }
 
-tables::StringGrid gridWith(const std::vector<std::string>& names) {
-  tables::StringGrid grid;
-  grid.setColCount(3);
-  grid.setCell(2, 0, "Unit Name");
-  for (std::size_t i = 0; i < names.size(); ++i) grid.setCell(2, static_cast<int>(i) + 1, names[i]);
-  grid.setRowCount(static_cast<int>(names.size()) + 1);
-  return grid;
-}
-
 TEST(FindReplace, FindNextContinuesBelowAndNeverWraps) {
-  auto grid = gridWith({"Alpha", "unit beta", "Unit gamma"});
+  tables_test::TextTable table({"", "", "Unit Name"}, {{"", "", "Alpha"}, {"", "", "unit beta"}, {"", "", "Unit gamma"}});
+  const tables::TableView& grid = table;
   SearchState state;
   takeSearchText(state, "unit");
   EXPECT_EQ(findNext(grid, {2}, state), 2);  // the heading "Unit Name" is never tested

@@ -23,8 +23,8 @@ scenario::AiOrder order(const std::string& id, const std::string& nation) {
   return o;
 }
 
-StringGrid filled(scenario::Scenario& s, const std::vector<std::string>& nationList) {
-  StringGrid grid;
+TableView filled(scenario::Scenario& s, const std::vector<std::string>& nationList) {
+  TableView grid;
   layoutAIOrderGrid(grid);
   fillAIOrderGrid(grid, s, nationList);
   return grid;
@@ -34,7 +34,7 @@ TEST(AIOrderGrid, OrdersComeGroupedByNationInListOrder) {
   scenario::Scenario s;
   s.aiOrders = {order("B1", "Bravo"), order("A1", "Alpha"), order("N1", ""),
                 order("a2", "alpha"), order("B2", "Bravo"), order("X1", "Xray")};
-  StringGrid grid = filled(s, {"", "Alpha", "Bravo"});
+  TableView grid = filled(s, {"", "Alpha", "Bravo"});
   EXPECT_THAT(tables_test::rowCells(grid, 0, 5),
               ElementsAre("UnitID", "Nationality", "Unit Name", "X Coord", "Y Coord"));
   EXPECT_THAT(column(grid, AIOrderGridCol::unitId), ElementsAre("A1", "B1", "B2"))
@@ -49,7 +49,7 @@ TEST(AIOrderGrid, OrdersComeGroupedByNationInListOrder) {
 TEST(AIOrderGrid, SavingWritesTheRowsInTableOrderAndNothingFromTheBlankRow) {
   scenario::Scenario s;
   s.aiOrders = {order("B1", "Bravo"), order("A1", "Alpha"), order("Z1", "")};
-  StringGrid grid = filled(s, {"Alpha", "Bravo"});
+  TableView grid = filled(s, {"Alpha", "Bravo"});
   grid.setCell(AIOrderGridCol::x, 2, "-1");
   grid.setCell(AIOrderGridCol::y, 2, "-1");
   ASSERT_EQ(aiOrderSavedRows(grid, s), 2);
@@ -60,7 +60,7 @@ TEST(AIOrderGrid, SavingWritesTheRowsInTableOrderAndNothingFromTheBlankRow) {
   }
   EXPECT_EQ(out, "18 A1 12 34\r\n18 B1 -1 -1\r\n");
 
-  StringGrid empty = filled(s, {});  // no nation list: no order reaches the table
+  TableView empty = filled(s, {});  // no nation list: no order reaches the table
   empty.setCell(AIOrderGridCol::x, 1, "5");
   EXPECT_EQ(empty.rowCount(), 2);
   EXPECT_EQ(aiOrderSavedRows(empty, s), 0);
@@ -69,7 +69,7 @@ TEST(AIOrderGrid, SavingWritesTheRowsInTableOrderAndNothingFromTheBlankRow) {
 TEST(AIOrderGrid, SelectionShowsTheChainAndEnteringGoesToXCoord) {
   scenario::Scenario s;
   s.aiOrders = {order("A1", "Alpha"), order("A2", "Alpha")};
-  StringGrid grid = filled(s, {"Alpha"});
+  TableView grid = filled(s, {"Alpha"});
   std::string parentHQs;
   for (int col = 3; col <= 5; ++col) EXPECT_TRUE(AIOrderGridSelectCell(grid, col, 2, parentHQs));
   EXPECT_EQ(parentHQs, "A2 Corps");

@@ -63,7 +63,7 @@ protected:
   }
 
   scenario::Scenario s;
-  StringGrid grid;
+  TableView grid;
   AirBoxes boxes;
 };
 

@@ -107,8 +107,8 @@ TEST(CellRules, OnlyTheFlagTakesLowerCaseAsUpperCase) {
 TEST(CellRules, EveryColumnThatTakesTypingHasARule) {
   struct Table {
     const char* name;
-    void (*layout)(StringGrid&);
-    bool (*editable)(const StringGrid&, int, int);
+    void (*layout)(TableView&);
+    bool (*editable)(const TableView&, int, int);
     std::optional<CellRule> (*rule)(int);
   } const tablesList[] = {
       {"DataForm", layoutDataForm, dataFormEditable, dataFormCellRule},
@@ -118,7 +118,7 @@ TEST(CellRules, EveryColumnThatTakesTypingHasARule) {
       {"AirAvailGrid", layoutAirAvailGrid, airAvailGridEditable, [](int) { return std::optional<CellRule>(); }},
   };
   for (const Table& t : tablesList) {
-    StringGrid grid;
+    TableView grid;
     t.layout(grid);
     for (int col = 0; col < grid.colCount() + 4; ++col)
       EXPECT_EQ(t.editable(grid, col, 1), t.rule(col).has_value()) << t.name << " column " << col;

@@ -16,15 +16,15 @@ namespace {
 
 const std::string sixteen = "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 ";
 
-StringGrid preparedGrid() {
-  StringGrid grid;
+TableView preparedGrid() {
+  TableView grid;
   layoutDataForm(grid);
   prepareDataForm(grid);
   return grid;
 }
 
 TEST(DataForm, PreparingShowsHeadersAndOneBlankRowAndKeepsTheHiddenRowsOfTheLastScenario) {
-  StringGrid grid;
+  TableView grid;
   layoutDataForm(grid);
   EXPECT_EQ(grid.colCount(), 11);
   EXPECT_EQ(grid.fixedCols(), 6);
@@ -48,7 +48,7 @@ TEST(DataForm, PreparingShowsHeadersAndOneBlankRowAndKeepsTheHiddenRowsOfTheLast
 }
 
 TEST(DataForm, AddUnitRowWritesEveryCellAndTheLaterRowOfAUnitNamedTwiceWins) {
-  StringGrid grid = preparedGrid();
+  TableView grid = preparedGrid();
   auto u = unit("A1", "Alpha");
   u.origStrength = 12;
   u.strength = 9;
@@ -72,7 +72,7 @@ TEST(DataForm, AddUnitRowWritesEveryCellAndTheLaterRowOfAUnitNamedTwiceWins) {
 TEST(DataForm, SortByNationFollowsTheListAndMatchesNationsExactly) {
   scenario::Scenario s = tables_test::withGroups(
       {unit("B1", "Bravo"), unit("A1", "Alpha"), unit("a2", "alpha"), unit("X1", "Xray"), unit("B2", "Bravo")}, {1});
-  StringGrid grid = preparedGrid();
+  TableView grid = preparedGrid();
   int nextRow = dataFormFirstRow;
   fillDataFormByNation(grid, s, {"Alpha", "Bravo"}, nextRow);
   EXPECT_THAT(column(grid, DataFormCol::unitId), ElementsAre("A1", "B1", "B2"))
@@ -87,7 +87,7 @@ TEST(DataForm, SortByNationFollowsTheListAndMatchesNationsExactly) {
 
 TEST(DataForm, NoPlacedUnitLeavesTheHeaderAndOneBlankRow) {
   scenario::Scenario s = tables_test::withGroups({unit("X1", "Xray")}, {});
-  StringGrid grid = preparedGrid();
+  TableView grid = preparedGrid();
   int nextRow = dataFormFirstRow;
   fillDataFormByNation(grid, s, {"Alpha"}, nextRow);
   EXPECT_EQ(grid.rowCount(), 2);
@@ -108,7 +108,7 @@ protected:
   testing_support::TempDir dir;
   std::vector<scenario::UnitRecord> units{unit("A1", "Alpha"), unit("A2", "Alpha"), unit("B1", "Bravo"),
                                           unit("C1", "Charlie")};
-  StringGrid grid;
+  TableView grid;
   UnitPanelState panel;
   std::string parentHQs = "ParentHQs";
 };
@@ -160,7 +160,7 @@ TEST(DataForm, FramesWeakenedAndFatiguedUnits) {
     bool fatigueFramed;
   } cases[] = {{"10", "10", "0", false, false},  {"10", "8", "1", true, true},    {"10", "12", "-3", false, false},
                {"10", "abc", "x9", true, false}, {" 10", "9z", " 2", true, true}, {"", "", "", false, false}};
-  StringGrid grid = preparedGrid();
+  TableView grid = preparedGrid();
   for (const auto& c : cases) {
     grid.setCell(DataFormCol::origStrength, 1, c.orig);
     grid.setCell(DataFormCol::strength, 1, c.strength);
@@ -175,14 +175,14 @@ TEST(DataForm, FramesWeakenedAndFatiguedUnits) {
 }
 
 TEST(DataForm, OnlyStrengthFatigueAndPositionAreEditable) {
-  StringGrid grid = preparedGrid();
+  TableView grid = preparedGrid();
   for (int col = 0; col < DataFormCol::count; ++col)
     EXPECT_EQ(dataFormEditable(grid, col, 1), col >= 6 && col <= 9) << "column " << col;
   EXPECT_FALSE(dataFormEditable(grid, DataFormCol::strength, 0));
 }
 
 TEST(DataForm, SavingReadsTheEditedCellsOfTheUnitsRow) {
-  StringGrid grid = preparedGrid();
+  TableView grid = preparedGrid();
   auto first = unit("A1", "Alpha");
   auto second = unit("B1", "Bravo");
   second.value1 = 7;

@@ -22,7 +22,7 @@ protected:
   bool select(int col, int row) { return ReinfGridSelectCell(grid, col, row, s, panel, parentHQs, boxes); }
 
   scenario::Scenario s;
-  StringGrid grid;
+  TableView grid;
   ReinfBoxes boxes;
   UnitPanelState panel;
   std::string parentHQs = "ParentHQs";

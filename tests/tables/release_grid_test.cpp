@@ -28,8 +28,8 @@ scenario::ReleaseRecord release(const std::string& id, const std::string& nation
   return r;
 }
 
-StringGrid filled(scenario::Scenario& s, const std::vector<std::string>& nationList) {
-  StringGrid grid;
+TableView filled(scenario::Scenario& s, const std::vector<std::string>& nationList) {
+  TableView grid;
   layoutReleaseGrid(grid);
   fillReleaseGrid(grid, s, nationList);
   return grid;
@@ -39,7 +39,7 @@ TEST(ReleaseGrid, ReleasesComeGroupedByNationWithTheChanceSplitIntoMagnitudeAndF
   scenario::Scenario s;
   s.releases = {release("B1", "Bravo", -30, 14), release("A1", "Alpha", 30), release("B2", "Bravo", 0, 0),
                 release("X1", "Xray", 10), release("B3", "Bravo", INT32_MIN)};
-  StringGrid grid = filled(s, {"Alpha", "Bravo"});
+  TableView grid = filled(s, {"Alpha", "Bravo"});
   EXPECT_EQ(grid.cell(8, 0), "Rls All On Spot");
   EXPECT_THAT(column(grid, ReleaseGridCol::unitId), ElementsAre("A1", "B1", "B2", "B3"));
   EXPECT_THAT(tables_test::rowCells(grid, 2, ReleaseGridCol::count),
@@ -55,7 +55,7 @@ TEST(ReleaseGrid, ReleasesComeGroupedByNationWithTheChanceSplitIntoMagnitudeAndF
 TEST(ReleaseGrid, ChanceIsFramedUnlessTheRowSaysExactlyY) {
   scenario::Scenario s;
   s.releases = {release("A1", "Alpha", -30)};
-  StringGrid grid = filled(s, {"Alpha"});
+  TableView grid = filled(s, {"Alpha"});
   EXPECT_FALSE(releaseGridFrame(grid, ReleaseGridCol::chance, 1));
   for (const char* flag : {"N", "y", " Y", ""}) {
     grid.setCell(ReleaseGridCol::allOnSpot, 1, flag);
@@ -65,14 +65,14 @@ TEST(ReleaseGrid, ChanceIsFramedUnlessTheRowSaysExactlyY) {
   EXPECT_TRUE(releaseGridFrame(grid, ReleaseGridCol::chance, 0)) << "the header row says Rls All On Spot";
 
   scenario::Scenario none;
-  StringGrid empty = filled(none, {"Alpha"});
+  TableView empty = filled(none, {"Alpha"});
   EXPECT_TRUE(releaseGridFrame(empty, ReleaseGridCol::chance, 1)) << "the blank row of an empty table";
 }
 
 TEST(ReleaseGrid, SavingWritesEachReleaseInFileOrderFromItsOwnRow) {
   scenario::Scenario s;
   s.releases = {release("B1", "Bravo", 20), release("A1", "Alpha", -30), release("B2", "Bravo", 5)};
-  StringGrid grid = filled(s, {"Alpha", "Bravo"});
+  TableView grid = filled(s, {"Alpha", "Bravo"});
   const int b1 = s.releases[0].row;
   grid.setCell(ReleaseGridCol::allOnSpot, b1, "Y");
   grid.setCell(ReleaseGridCol::time, b1, "0900");
@@ -89,7 +89,7 @@ TEST(ReleaseGrid, SavingWritesEachReleaseInFileOrderFromItsOwnRow) {
 TEST(ReleaseGrid, SelectionShowsTheChainAndTheDateHourAndChanceCellsAreEditable) {
   scenario::Scenario s;
   s.releases = {release("A1", "Alpha", 1)};
-  StringGrid grid = filled(s, {"Alpha"});
+  TableView grid = filled(s, {"Alpha"});
   std::string parentHQs;
   EXPECT_TRUE(ReleaseGridSelectCell(grid, 9, 1, parentHQs));
   EXPECT_EQ(parentHQs, "A1 Corps");

@@ -1,16 +1,16 @@
-#include "tables/string_grid.h"
+#include "tables/table_view.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
-using tables::StringGrid;
+using tables::TableView;
 
 namespace {
 
-TEST(StringGrid, KeepsCellsBeyondTheDisplayedColumnsAndReadsUnwrittenCellsAsEmpty) {
-  StringGrid grid;
+TEST(TableView, KeepsCellsBeyondTheDisplayedColumnsAndReadsUnwrittenCellsAsEmpty) {
+  TableView grid;
   grid.setColCount(3);
   grid.setCell(12, 4, "hidden");
   grid.setCell(1, 4, "shown");
@@ -21,8 +21,8 @@ TEST(StringGrid, KeepsCellsBeyondTheDisplayedColumnsAndReadsUnwrittenCellsAsEmpt
   EXPECT_THROW(grid.setCell(1, -1, "x"), std::out_of_range);
 }
 
-TEST(StringGrid, ALowerRowCountHidesRowsWithoutErasingThem) {
-  StringGrid grid;
+TEST(TableView, ALowerRowCountHidesRowsWithoutErasingThem) {
+  TableView grid;
   grid.setRowCount(5);
   grid.setCell(0, 4, "row four");
   grid.setRow(4);
@@ -36,8 +36,8 @@ TEST(StringGrid, ALowerRowCountHidesRowsWithoutErasingThem) {
   EXPECT_EQ(grid.cell(0, 4), "row four");
 }
 
-TEST(StringGrid, RowWritesAndClearsTouchOnlyTheirColumns) {
-  StringGrid grid;
+TEST(TableView, RowWritesAndClearsTouchOnlyTheirColumns) {
+  TableView grid;
   grid.setColCount(4);
   grid.setRowCells(1, {"a", "b", "c", "d", "e", "f"});
   grid.setRowCells(1, {"A", "B"});
@@ -53,8 +53,8 @@ TEST(StringGrid, RowWritesAndClearsTouchOnlyTheirColumns) {
   EXPECT_EQ(grid.cell(0, 7), "");
 }
 
-TEST(StringGrid, ACellCopiedFromAnotherCellOfTheSameGridSurvivesTheBufferGrowing) {
-  StringGrid grid;
+TEST(TableView, ACellCopiedFromAnotherCellOfTheSameGridSurvivesTheBufferGrowing) {
+  TableView grid;
   grid.setCell(0, 1, "short");
   grid.setCell(1, 1, std::string(300, 'x'));
   for (int i = 0; i < 50; ++i) grid.setCell(0, 1, grid.cell(1, 1));  // longer than the cell it goes into
@@ -65,9 +65,9 @@ TEST(StringGrid, ACellCopiedFromAnotherCellOfTheSameGridSurvivesTheBufferGrowing
   EXPECT_EQ(grid.cell(1, 1), std::string(290, 'x'));
 }
 
-TEST(StringGrid, EveryCellKeepsItsTextThroughManyGrowingRewrites) {
+TEST(TableView, EveryCellKeepsItsTextThroughManyGrowingRewrites) {
   // Enough rewrites that the texts they replace are reclaimed several times.
-  StringGrid grid;
+  TableView grid;
   grid.setColCount(3);
   auto text = [](int col, int row, int round) {
     return std::to_string(row) + "/" + std::to_string(col) + ":" + std::string(static_cast<std::size_t>(round), '#');
@@ -84,8 +84,8 @@ TEST(StringGrid, EveryCellKeepsItsTextThroughManyGrowingRewrites) {
   EXPECT_EQ(grid.cell(1, 6), text(1, 6, lastRound(1, 6)));
 }
 
-TEST(StringGrid, CurrentCellStaysOnANonFixedColumnAndADataRow) {
-  StringGrid grid;
+TEST(TableView, CurrentCellStaysOnANonFixedColumnAndADataRow) {
+  TableView grid;
   grid.setColCount(10);
   grid.setFixedCols(6);
   EXPECT_EQ(grid.col(), 6);
@@ -102,39 +102,39 @@ TEST(StringGrid, CurrentCellStaysOnANonFixedColumnAndADataRow) {
   EXPECT_EQ(grid.row(), 2);
 }
 
-TEST(StringGrid, ColumnWidthsDefaultUntilSet) {
-  StringGrid grid;
+TEST(TableView, ColumnWidthsDefaultUntilSet) {
+  TableView grid;
   grid.setColCount(3);
   grid.setColWidth(2, 0);
   grid.setColWidth(1, -5);
-  EXPECT_EQ(grid.colWidth(0), StringGrid::defaultColWidth);
+  EXPECT_EQ(grid.colWidth(0), TableView::defaultColWidth);
   EXPECT_EQ(grid.colWidth(1), 0);
   EXPECT_EQ(grid.colWidth(2), 0);
 }
 
 // A view redraws only what changed: the rows written since it last looked,
 // and the columns when their count, widths or fixed columns changed.
-TEST(StringGrid, ReportsTheRowsAndColumnsChangedSinceItWasLastAsked) {
-  StringGrid grid;
+TEST(TableView, ReportsTheRowsAndColumnsChangedSinceItWasLastAsked) {
+  TableView grid;
   grid.setRowCount(10);
   grid.takeChanges();  // a new grid reports its columns once
   struct Case {
     const char* what;
-    void (*change)(StringGrid&);
+    void (*change)(TableView&);
     int firstRow, lastRow;
     bool columns;
   } cases[] = {
-      {"nothing", [](StringGrid&) {}, 0, -1, false},
-      {"one cell", [](StringGrid& g) { g.setCell(2, 5, "x"); }, 5, 5, false},
-      {"rows apart", [](StringGrid& g) { g.setRowCells(7, {"a"}); g.clearCells(3, 0, 1); }, 3, 7, false},
-      {"the header", [](StringGrid& g) { g.setCell(1, 0, "Heading"); }, 0, 0, false},
-      {"a width", [](StringGrid& g) { g.setColWidth(1, 10); }, 0, -1, true},
-      {"fixed columns", [](StringGrid& g) { g.setFixedCols(2); }, 0, -1, true},
-      {"moves only", [](StringGrid& g) { g.setRow(4); g.setCol(3); }, 0, -1, false},
+      {"nothing", [](TableView&) {}, 0, -1, false},
+      {"one cell", [](TableView& g) { g.setCell(2, 5, "x"); }, 5, 5, false},
+      {"rows apart", [](TableView& g) { g.setRowCells(7, {"a"}); g.clearCells(3, 0, 1); }, 3, 7, false},
+      {"the header", [](TableView& g) { g.setCell(1, 0, "Heading"); }, 0, 0, false},
+      {"a width", [](TableView& g) { g.setColWidth(1, 10); }, 0, -1, true},
+      {"fixed columns", [](TableView& g) { g.setFixedCols(2); }, 0, -1, true},
+      {"moves only", [](TableView& g) { g.setRow(4); g.setCol(3); }, 0, -1, false},
   };
   for (const Case& c : cases) {
     c.change(grid);
-    const StringGrid::Changes changes = grid.takeChanges();
+    const TableView::Changes changes = grid.takeChanges();
     EXPECT_EQ(changes.rows(), c.lastRow >= c.firstRow) << c.what;
     if (changes.rows()) {
       EXPECT_EQ(std::pair(changes.firstRow, changes.lastRow), std::pair(c.firstRow, c.lastRow)) << c.what;

@@ -3,8 +3,9 @@
 // would leave them.
 
 #include "scenario/scenario_records.h"
-#include "tables/string_grid.h"
+#include "tables/table_view.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,16 +62,59 @@ inline scenario::Scenario withGroups(std::vector<scenario::UnitRecord> onMap, co
 }
 
 // Column `col` of rows 1 to the last row.
-inline std::vector<std::string> column(const tables::StringGrid& grid, int col) {
+inline std::vector<std::string> column(const tables::TableView& grid, int col) {
   std::vector<std::string> cells;
-  for (int row = 1; row < grid.rowCount(); ++row) cells.emplace_back(grid.cell(col, row));
+  for (int row = 1; row < grid.rowCount(); ++row) cells.push_back(grid.cell(col, row).str());
   return cells;
 }
 
-inline std::vector<std::string> rowCells(const tables::StringGrid& grid, int row, int count) {
+inline std::vector<std::string> rowCells(const tables::TableView& grid, int row, int count) {
   std::vector<std::string> cells;
-  for (int col = 0; col < count; ++col) cells.emplace_back(grid.cell(col, row));
+  for (int col = 0; col < count; ++col) cells.push_back(grid.cell(col, row).str());
   return cells;
 }
+
+// A table of texts for what reads any table (search, the CSV exports): column
+// k shows the k-th of four text fields of a unit record, row r the r-th record.
+class TextTable {
+public:
+  TextTable(std::vector<std::string> headings, const std::vector<std::vector<std::string>>& rows)
+      : headings_(std::move(headings)) {
+    using tables::CellText;
+    using tables::TableSource;
+    static constexpr tables::Column::Read reads[] = {
+        [](const TableSource& s, std::size_t i) { return CellText(s.scenario->units[i].unitName.view()); },
+        [](const TableSource& s, std::size_t i) { return CellText(s.scenario->units[i].hqName.view()); },
+        [](const TableSource& s, std::size_t i) { return CellText(s.scenario->units[i].remainder.view()); },
+        [](const TableSource& s, std::size_t i) { return CellText(s.scenario->units[i].commandChain.view()); },
+    };
+    for (std::size_t k = 0; k < headings_.size() && k < std::size(reads); ++k)
+      columns_.emplace_back(headings_[k], tables::TableView::minRowCount * 32, reads[k]);
+    std::vector<std::uint32_t> shown;
+    for (const std::vector<std::string>& texts : rows) {
+      scenario::UnitRecord& u = scenario_.units.emplace_back();
+      const std::size_t n = texts.size();
+      if (n > 0) u.unitName = texts[0];
+      if (n > 1) u.hqName = texts[1];
+      if (n > 2) u.remainder = texts[2];
+      if (n > 3) u.commandChain = texts[3];
+      shown.push_back(static_cast<std::uint32_t>(shown.size()));
+    }
+    view_ = tables::TableView(columns_, 0, &source_);
+    view_.setRows(std::move(shown));
+  }
+  TextTable(const TextTable&) = delete;
+  TextTable& operator=(const TextTable&) = delete;
+
+  tables::TableView& view() { return view_; }
+  operator const tables::TableView&() const { return view_; }  // NOLINT
+
+private:
+  std::vector<std::string> headings_;
+  std::vector<tables::Column> columns_;
+  scenario::Scenario scenario_;
+  tables::TableSource source_{&scenario_, nullptr, nullptr};
+  tables::TableView view_;
+};
 
 }  // namespace tables_test

@@ -21,7 +21,7 @@ TEST(TableList, EachTableIsDescribedOnceAndItsColumnsExist) {
     EXPECT_TRUE(names.insert(table.name).second);
     EXPECT_TRUE(captions.insert(table.caption).second);
 
-    tables::StringGrid grid;
+    tables::TableView grid;
     table.layout(grid);
     EXPECT_LE(grid.colCount(), table.columnCount);  // the columns past the shown ones hold values the save writes
     auto shown = [&grid](int col) { return col >= 0 && col < grid.colCount(); };
