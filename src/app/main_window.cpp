@@ -297,9 +297,10 @@ void TForm1::refresh() {
   if (printableStale() &&
       (!ed_.printableRebuildPending() || EditorPages->currentIndex() == editor::PrintableOobTab))
     showPrintable();
-  // Clicks and moves elsewhere leave the map as drawn: only an edit or another marked row draws it again.
+  // Clicks and moves elsewhere leave the map as drawn: only a change of what it draws or another marked
+  // row draws it again.
   if (EditorPages->currentIndex() == editor::MapTab &&
-      shownMap_ != std::pair(ed_.editCount(), ed_.grid(editor::GridId::DataForm).row()))
+      shownMap_ != std::pair(ed_.mapVersion(), ed_.grid(editor::GridId::DataForm).row()))
     showMap();
   if (changes.title) showTitle();
   showNote(boxNote);

@@ -21,7 +21,7 @@ void TForm1::connectMapEvents() {
 
 void TForm1::showMap() {
   mapTab_.MapView1->showMap(map::buildScenarioMap(ed_), ed_);
-  shownMap_ = std::pair(ed_.editCount(), ed_.grid(editor::GridId::DataForm).row());
+  shownMap_ = std::pair(ed_.mapVersion(), ed_.grid(editor::GridId::DataForm).row());
 }
 
 void TForm1::selectMapUnit(std::size_t unit, bool turnTo) {

@@ -100,12 +100,20 @@ void Editor::recordBoxStep(std::vector<BoxChange> values) {
     value.after = *boxField(value.box, value.record);
     if (value.after != value.before) step.boxes.push_back(value);
   }
+  noteMapChange(step.boxes);
   // Nothing stored leaves the typing of a cell open.
   if (!step.empty()) history_.record(std::move(step));
 }
 
+// A group's X and Y place its arrival on the map.
+void Editor::noteMapChange(const std::vector<BoxChange>& changes) {
+  for (const BoxChange& change : changes)
+    if (change.box == BoxId::XEdit || change.box == BoxId::YEdit) ++mapVersion_;
+}
+
 void Editor::changeBoxValues(const std::vector<BoxChange>& changes, bool undoing) {
   if (changes.empty()) return;
+  noteMapChange(changes);
   for (std::size_t i = 0; i < changes.size(); ++i) {
     const BoxChange& change = undoing ? changes[changes.size() - 1 - i] : changes[i];
     std::int32_t* field = boxField(change.box, change.record);

@@ -86,6 +86,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   scenarioLoaded_ = true;
   scenario_ = std::move(read.scenario);
   workingLines_ = std::move(read.workingLines);
+  ++mapVersion_;
   history_.clear();  // the cells it would restore belong to the scenario now replaced
   unitPanel_ = {};   // it showed a unit of the scenario now replaced
 
@@ -288,6 +289,14 @@ void Editor::setCellValue(GridId id, int col, int row, std::string_view text) {
   const std::optional<std::size_t> record = view.recordAt(row);
   if (column != nullptr && column->field && record) edits_.set(*column->field, *record, text);
   view.rowChanged(row);
+  // A unit the order of battle names twice shows in two rows of the on-map units.
+  if (id == GridId::DataForm && record && scenario_.units[*record].row != row) view.allRowsChanged();
+  // Where units stand and where orders send them is what the map draws.
+  using document::FieldId;
+  if (column != nullptr && column->field &&
+      (*column->field == FieldId::unitX || *column->field == FieldId::unitY || *column->field == FieldId::aiOrderX ||
+       *column->field == FieldId::aiOrderY))
+    ++mapVersion_;
 }
 
 tables::EditBox& Editor::editBox(BoxId box) {

@@ -157,6 +157,9 @@ public:
   // Changes whenever an edit is made, undone or redone, and at an open.
   std::uint64_t editCount() const { return history_.changeCount(); }
   bool canRedo() const { return history_.canRedo(); }
+  // Changes whenever what the map draws changes: an open, a unit's or an
+  // order's position, a group's arrival place, a unit's name.
+  std::uint64_t mapVersion() const { return mapVersion_; }
 
   // True when UpDown1 reported the click (its position moved within its range).
   bool UpDown1Click(tables::UpDownButton button);
@@ -280,6 +283,7 @@ private:
   // (before == after); a step records those a store changed.
   std::vector<BoxChange> boxValues();
   void recordBoxStep(std::vector<BoxChange> values);
+  void noteMapChange(const std::vector<BoxChange>& changes);
   std::int32_t* boxField(BoxId box, std::size_t record);
   // A step's box values put back (`undoing`) or made again, and shown.
   void changeBoxValues(const std::vector<BoxChange>& changes, bool undoing);
@@ -365,6 +369,7 @@ private:
   tables::AirBoxes airBoxes_;
   search::SearchState search_;
   document::History history_;
+  std::uint64_t mapVersion_ = 0;
   std::optional<CellPlace> lastUndoneCell_;
   std::string lastUndoneNote_;
   std::string boxNote_;  // why a typed box went back, until the window shows it

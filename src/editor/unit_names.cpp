@@ -54,6 +54,7 @@ void Editor::showUnitNames(const std::vector<NameChange>& names, bool undoing) {
       naming.unitType = found->second.type;
     }
   for (tables::TableView& view : views_) view.allRowsChanged();
+  ++mapVersion_;
   if (printableFromText_) {
     printableStale_ = true;
     ++printableGeneration_;

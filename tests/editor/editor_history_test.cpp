@@ -166,4 +166,44 @@ TEST(History, ASavedPointCutOffOrTypedPastStaysModified) {
   EXPECT_TRUE(ed.scenarioModified());
 }
 
+// The map is drawn again only when what it draws changes, and after the undo of such a change.
+TEST(History, TheMapIsToldOnlyOfPositionsNamesAndArrivals) {
+  const struct {
+    const char* name;
+    std::function<void(OpenedBasic&)> edit;
+    bool drawn;
+  } cases[] = {
+      {"X Coord", [](OpenedBasic& b) { ASSERT_TRUE(b.ed.editCell(GridId::DataForm, 8, 1, "33")); }, true},
+      {"order target", [](OpenedBasic& b) { ASSERT_TRUE(b.ed.editCell(GridId::AIOrderGrid, 3, 1, "7")); }, true},
+      {"arrival X",
+       [](OpenedBasic& b) {
+         ASSERT_TRUE(b.ed.moveCurrentCell(GridId::ReinfGrid, 7, 1));
+         b.ed.boxTyped(BoxId::XEdit, "38");
+         ASSERT_TRUE(b.ed.moveCurrentCell(GridId::ReinfGrid, 8, 1));
+       },
+       true},
+      {"rename", [](OpenedBasic& b) { editKinds[4].edit(b); }, true},
+      {"strength", [](OpenedBasic& b) { ASSERT_TRUE(b.ed.editCell(GridId::DataForm, 6, 1, "77")); }, false},
+      {"release day", [](OpenedBasic& b) { ASSERT_TRUE(b.ed.editCell(GridId::ReleaseGrid, 3, 1, "9")); }, false},
+      {"chance",
+       [](OpenedBasic& b) {
+         ASSERT_TRUE(b.ed.moveCurrentCell(GridId::ReinfGrid, 7, 1));
+         b.ed.boxTyped(BoxId::ChanceEdit, "75");
+         ASSERT_TRUE(b.ed.moveCurrentCell(GridId::ReinfGrid, 8, 1));
+       },
+       false},
+      {"air mark", editKinds[3].edit, false},
+  };
+  for (const auto& c : cases) {
+    OpenedBasic basic;
+    const std::uint64_t opened = basic.ed.mapVersion();
+    c.edit(basic);
+    ASSERT_TRUE(basic.ed.canUndo()) << c.name;
+    EXPECT_EQ(basic.ed.mapVersion() != opened, c.drawn) << c.name;
+    const std::uint64_t edited = basic.ed.mapVersion();
+    ASSERT_TRUE(basic.ed.undo()) << c.name;
+    EXPECT_EQ(basic.ed.mapVersion() != edited, c.drawn) << c.name;
+  }
+}
+
 }  // namespace

@@ -59,6 +59,23 @@ TEST(OpenScenario, RowOrderFollowsTheSortMethod) {
   }
 }
 
+// Both rows of a unit the order of battle names twice show its one record:
+// its last line's name, and what is typed into either row, which the save
+// writes (typed into the earlier row, it used to be lost).
+TEST(OpenScenario, AUnitNamedTwiceShowsItsOneRecordInBothRows) {
+  OpenedBasic basic(SortMethod::SortOOB, false);
+  std::string oob = readBytes(basic.dir / "test.oob");
+  oob.insert(oob.find("U.3 GE3"), "U.9 GE1 a b 100 6 7 8 9 10 11 12 13 14 15 16 17 18 19 Panzer Lehr Rgt, Armor\n");
+  writeBytes(basic.dir / "test.oob", oob);
+  basic.ed.OpenScenario(basic.scenarioFile, SortMethod::SortOOB);
+  auto& ed = basic.ed;
+  ASSERT_THAT(column(ed, GridId::DataForm, 1), ElementsAre("GE1", "GE1", "IT1"));
+  EXPECT_THAT(column(ed, GridId::DataForm, 2), ElementsAre(" Panzer Lehr Rgt", " Panzer Lehr Rgt", " Bersaglieri Rgt"));
+  ASSERT_TRUE(ed.editCell(GridId::DataForm, 6, 1, "77"));
+  EXPECT_EQ(ed.grid(GridId::DataForm).cell(6, 2), "77");
+  EXPECT_EQ(basic.saved(), editor_fixture::expectedWith("GE1 5 6 90", "GE1 5 6 77"));
+}
+
 TEST(OpenScenario, UnreadableOrderOfBattleIsReportedAndRecordsSaveUnchanged) {
   OpenedBasic basic(SortMethod::SortOOB, false);
   std::filesystem::remove(basic.dir / "test.oob");
