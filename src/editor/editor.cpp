@@ -87,6 +87,8 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   scenario_ = std::move(read.scenario);
   workingLines_ = std::move(read.workingLines);
   ++mapVersion_;
+  edits_.clear();
+  for (tables::TableView& view : views_) view.setRows({});  // no row may name a record of the scenario replaced
   history_.clear();  // the cells it would restore belong to the scenario now replaced
   unitPanel_ = {};   // it showed a unit of the scenario now replaced
 
@@ -123,9 +125,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   window_.LastData = oobLabel();
   window_.PDTData = scenario_.pdtFileName;
 
-  edits_.clear();
   for (tables::TableView& view : views_) view.showHeadings();
-  dataForm_.setRows({});
   int nextRow = tables::dataFormFirstRow;
   if (problems.empty()) {
     oob::PassOptions options;

@@ -47,12 +47,7 @@ bool inRange(std::string_view digits, const Range& range) {
 }  // namespace
 
 std::string boxRefusal(BoxField field, std::string_view text) {
-  if (field == BoxField::time) {
-    // The save keeps the first two characters: only a shown hour of 0 to 99 survives it.
-    std::string why = cellRefusal(CellRule{CellKind::hour}, "Time", text);
-    if (why.empty() && text.size() > 4) why = "Time takes an hour like 0700 or 1400";
-    return why;
-  }
+  if (field == BoxField::time) return cellRefusal(CellRule{CellKind::hour}, "Time", text);
   const Range range = rangeOf(field);
   if (inRange(range.masked ? withoutBlanksAround(text) : text, range)) return {};
   return std::string(range.name) + " takes a whole number from " + std::to_string(range.least) + " to " +

@@ -69,7 +69,8 @@ std::string cellRefusal(const CellRule& rule, std::string_view heading, std::str
       if (isDigits(text) && text.size() <= rule.width && int32Value(text)) return {};
       return name + " takes a whole number from 0 to 2147483647";
     case CellKind::hour:
-      if (isShownHour(text)) return {};
+      // The save keeps the first two characters: only a shown hour of -9 to 99 survives it.
+      if (isShownHour(text) && text.size() <= 4) return {};
       return name + " takes an hour like 0700 or 1400";
     case CellKind::yesNo:
       if (text == "Y" || text == "N" || text == "y" || text == "n") return {};

@@ -14,7 +14,7 @@ enum class CellKind {
   field,   // a text written as one blank-separated field of `width` characters
   number,  // a signed whole number the reader takes from at most `width` characters
   count,   // a whole number without sign (another cell holds the sign)
-  hour,    // an hour as the tables show it ("0700"): saved by its first two characters
+  hour,    // an hour as the tables show it ("0700"), -9 to 99: saved by its first two characters
   yesNo,   // "Y" or "N"; typed "y" and "n" are taken as "Y" and "N"
 };
 

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"releaseDay", GridId::ReleaseGrid, 3, 1, "3", "", "3"},
         Case{"releaseHour", GridId::ReleaseGrid, 6, 1, "0900", "", "0900"},
         Case{"releaseHourAsNumber", GridId::ReleaseGrid, 6, 1, "9", "Time takes an hour like 0700 or 1400", ""},
+        // Saved by its first two characters, hour -10 would read back as -1.
+        Case{"releaseHourTheSaveWouldCut", GridId::ReleaseGrid, 6, 1, "-1000", "Time takes an hour like 0700 or 1400", ""},
+        Case{"releaseNegativeHour", GridId::ReleaseGrid, 6, 1, "-900", "", "-900"},
         Case{"signedChance", GridId::ReleaseGrid, 7, 1, "-20", "Chance takes a whole number from 0 to 2147483647", ""},
         Case{"allOnSpotTypedLower", GridId::ReleaseGrid, 8, 2, "y", "", "Y"},
         Case{"allOnSpotWord", GridId::ReleaseGrid, 8, 1, "yes", "Rls All On Spot takes Y or N", ""},
