@@ -425,7 +425,7 @@ int apply(const Arguments& args, editor::Editor& ed) {
 
 // The map as the Map tab draws it, without the window's current row marked.
 void writeMap(const editor::Editor& ed, const Arguments& args) {
-  map::ScenarioMap map = map::buildScenarioMap(ed);
+  map::ScenarioMap map = map::buildScenarioMap(map::mapSourceOf(ed));
   map.selected.reset();
   writeMapHeadless(map, args.mapSize.value_or(defaultMapPixels), args.pngFile, args.svgFile);
 }

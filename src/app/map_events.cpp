@@ -20,7 +20,7 @@ void TForm1::connectMapEvents() {
 }
 
 void TForm1::showMap() {
-  mapTab_.MapView1->showMap(map::buildScenarioMap(ed_), ed_);
+  mapTab_.MapView1->showMap(map::buildScenarioMap(map::mapSourceOf(ed_)), ed_);
   shownMap_ = std::pair(ed_.mapVersion(), ed_.grid(editor::GridId::DataForm).row());
 }
 
@@ -28,7 +28,7 @@ void TForm1::selectMapUnit(std::size_t unit, bool turnTo) {
   const map::ScenarioMap& map = mapTab_.MapView1->map();
   if (unit >= map.units.size()) return;
   const map::MapUnit& chosen = map.units[unit];
-  const map::MapUnitTexts texts = map::mapUnitTexts(ed_, chosen);
+  const map::MapUnitTexts texts = map::mapUnitTexts(map::mapSourceOf(ed_), chosen);
   if (chosen.row == 0) {
     showNote("Unit " + texts.unitId + " has no row in the Unit Editor: no order-of-battle line names it");
     return;

@@ -97,7 +97,7 @@ QString MapView::describeAt(QPointF at) const {
   QStringList lines;
   for (std::size_t i : map_.unitsAt(position)) {
     if (editor_ == nullptr) break;
-    const map::MapUnitTexts unit = map::mapUnitTexts(*editor_, map_.units[i]);
+    const map::MapUnitTexts unit = map::mapUnitTexts(map::mapSourceOf(*editor_), map_.units[i]);
     lines << QStringLiteral("%1 %2, %3, Str %4, at %5, %6")
                  .arg(printing::fromCodePage(unit.unitId), printing::fromCodePage(unit.name),
                       printing::fromCodePage(unit.nation), printing::fromCodePage(unit.strength),

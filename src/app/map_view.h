@@ -4,6 +4,7 @@
 // pans, hovering lists the units on a position, a click selects a unit's row
 // and a double click turns to it.
 
+#include "editor/editor.h"
 #include "map/scenario_map.h"
 #include "print/map_picture.h"
 

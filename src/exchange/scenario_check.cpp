@@ -224,7 +224,7 @@ std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem
                          ", not from the scenario's folder");
 
   checkFormat(checker, s);
-  for (const MapFinding& finding : mapFindings(ed, buildScenarioMap(ed))) checker.add(finding.line, finding.message);
+  for (const MapFinding& finding : mapFindings(map::mapSourceOf(ed), buildScenarioMap(map::mapSourceOf(ed)))) checker.add(finding.line, finding.message);
   if (problems.empty()) {
     checkRows(checker, s, nations);
     checkAiOrderOrder(checker, ed);

@@ -1,6 +1,5 @@
 #include "map/scenario_map.h"
 
-#include "editor/editor.h"
 #include "platform/code_page.h"
 #include "tables/ai_order_grid.h"
 #include "tables/cell_text.h"
@@ -13,8 +12,6 @@
 
 namespace map {
 
-using editor::Editor;
-using editor::GridId;
 
 namespace {
 
@@ -55,10 +52,10 @@ std::optional<int> mapCoordinate(std::string_view text) {
   return value;
 }
 
-ScenarioMap buildScenarioMap(const Editor& ed) {
+ScenarioMap buildScenarioMap(const MapSource& source) {
   ScenarioMap map;
-  const scenario::Scenario& s = ed.scenario();
-  const tables::TableView& units = ed.grid(GridId::DataForm);
+  const scenario::Scenario& s = source.scenario;
+  const tables::TableView& units = source.units;
   int largest = 0;
   const auto reach = [&](const std::optional<MapPosition>& at) {
     if (at) largest = std::max({largest, at->x, at->y});
@@ -68,7 +65,7 @@ ScenarioMap buildScenarioMap(const Editor& ed) {
   // tables or the records meanwhile.
   std::unordered_map<std::string_view, std::uint32_t> nationIndex;
   std::unordered_map<std::string_view, std::size_t> unitById;
-  const tables::TableView& orders = ed.grid(GridId::AIOrderGrid);
+  const tables::TableView& orders = source.orders;
   const bool ordered = orders.rowCount() > tables::TableView::fixedRows;
   map.units.reserve(onMap);
   std::string_view previousNation;
@@ -135,12 +132,11 @@ ScenarioMap buildScenarioMap(const Editor& ed) {
   return map;
 }
 
-MapUnitTexts mapUnitTexts(const Editor& ed, const MapUnit& unit) {
+MapUnitTexts mapUnitTexts(const MapSource& source, const MapUnit& unit) {
   // A map shown a moment before another open names no record of it.
-  if (unit.record >= ed.scenario().units.size()) return {};
-  const scenario::UnitRecord& record = ed.scenario().units[unit.record];
-  const UnitViews views =
-      viewsOf(ed.grid(GridId::DataForm), record, tables::CellText(tables::NumberText(record.strength)));
+  if (unit.record >= source.scenario.units.size()) return {};
+  const scenario::UnitRecord& record = source.scenario.units[unit.record];
+  const UnitViews views = viewsOf(source.units, record, tables::CellText(tables::NumberText(record.strength)));
   return {views.unitId.str(),   std::string(tables::nameForBox(views.name)), views.nation.str(),
           views.strength.str(), views.x.str(),
           views.y.str(),        record.fileLine};
@@ -160,17 +156,17 @@ std::optional<std::size_t> ScenarioMap::unitOfRow(int row) const {
   return std::nullopt;
 }
 
-std::vector<MapFinding> mapFindings(const Editor& ed, const ScenarioMap& map) {
+std::vector<MapFinding> mapFindings(const MapSource& source, const ScenarioMap& map) {
   std::vector<MapFinding> findings;
   std::size_t outside = 0;
   int firstUnshown = 0;
   for (const MapUnit& unit : map.units) {
     if (unit.at) continue;
     if (++outside > shownMapFindings) {
-      if (firstUnshown == 0) firstUnshown = ed.scenario().units.at(unit.record).fileLine;
+      if (firstUnshown == 0) firstUnshown = source.scenario.units.at(unit.record).fileLine;
       continue;
     }
-    const MapUnitTexts texts = mapUnitTexts(ed, unit);
+    const MapUnitTexts texts = mapUnitTexts(source, unit);
     findings.push_back({texts.fileLine, "unit " + utf8(texts.unitId) + " stands at " + utf8(texts.xText) + "," +
                                             utf8(texts.yText) +
                                             ", outside the map (positions are whole numbers from 0)"});
@@ -181,14 +177,14 @@ std::vector<MapFinding> mapFindings(const Editor& ed, const ScenarioMap& map) {
   // A position's units, the first few of them named.
   constexpr std::size_t namedUnits = 10;
   const auto lineOf = [&](MapPosition at) {
-    return ed.scenario().units.at(map.units[map.unitsAt(at).front()].record).fileLine;
+    return source.scenario.units.at(map.units[map.unitsAt(at).front()].record).fileLine;
   };
   for (std::size_t c = 0; c < map.contested.size() && c < shownMapFindings; ++c) {
     const MapPosition at = map.contested[c];
     const std::vector<std::size_t> here = map.unitsAt(at);
     std::string listed;
     for (std::size_t k = 0; k < here.size() && k < namedUnits; ++k) {
-      const MapUnitTexts texts = mapUnitTexts(ed, map.units[here[k]]);
+      const MapUnitTexts texts = mapUnitTexts(source, map.units[here[k]]);
       listed += (listed.empty() ? "" : ", ") + utf8(texts.unitId) + " (" + utf8(texts.nation) + ")";
     }
     if (here.size() > namedUnits) listed += " and " + std::to_string(here.size() - namedUnits) + " more";

@@ -13,13 +13,26 @@
 #include <string_view>
 #include <vector>
 
-// Only named here: what draws the map (print/) works on a ScenarioMap alone
-// and must not reach the editor through this header.
-namespace editor {
-class Editor;
-}  // namespace editor
+#include "scenario/scenario_records.h"
+#include "tables/table_list.h"
+#include "tables/table_view.h"
 
 namespace map {
+
+// What the map is read from: the records, and the two tables whose cells
+// hold the positions as edited (the on-map units and the AI orders).
+struct MapSource {
+  const scenario::Scenario& scenario;
+  const tables::TableView& units;
+  const tables::TableView& orders;
+};
+
+// The map source of whatever holds a scenario and its tables (the window's
+// editor): named by what it offers, so this header needs no more of it.
+template <class Shown>
+MapSource mapSourceOf(const Shown& shown) {
+  return {shown.scenario(), shown.grid(tables::TableId::DataForm), shown.grid(tables::TableId::AIOrderGrid)};
+}
 
 struct MapPosition {
   int x = 0;
@@ -80,8 +93,8 @@ struct ScenarioMap {
 // it and a leading '+' allowed); nothing for any other text.
 std::optional<int> mapCoordinate(std::string_view text);
 
-ScenarioMap buildScenarioMap(const editor::Editor& ed);
-MapUnitTexts mapUnitTexts(const editor::Editor& ed, const MapUnit& unit);
+ScenarioMap buildScenarioMap(const MapSource& source);
+MapUnitTexts mapUnitTexts(const MapSource& source, const MapUnit& unit);
 
 // What the map shows a designer should look at, as check reports it: units
 // whose position lies outside the map, and positions units of different
@@ -92,6 +105,6 @@ struct MapFinding {
   std::string message;
 };
 inline constexpr std::size_t shownMapFindings = 100;
-std::vector<MapFinding> mapFindings(const editor::Editor& ed, const ScenarioMap& map);
+std::vector<MapFinding> mapFindings(const MapSource& source, const ScenarioMap& map);
 
 }  // namespace map

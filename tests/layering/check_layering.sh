@@ -19,7 +19,8 @@ declare -A below=(
   [document]="oob scenario platform"
   # The open document's remaining parts and the window state.
   [editor]="document search tables oob scenario platform"
-  [map]="editor document search tables oob scenario platform"
+  # The map model reads the records and the tables, never the window state.
+  [map]="document tables scenario platform"
   [exchange]="editor map document search tables oob scenario platform"
   # Draws what it is handed; it never opens a scenario itself.
   [print]="map oob platform"

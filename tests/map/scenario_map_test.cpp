@@ -17,9 +17,9 @@ namespace {
 
 TEST(ScenarioMap, DrawsUnitsArrivalsAndOrdersWhereTheScenarioPutsThem) {
   OpenedBasic basic;
-  map::ScenarioMap map = map::buildScenarioMap(basic.ed);
+  map::ScenarioMap map = map::buildScenarioMap(map::mapSourceOf(basic.ed));
   ASSERT_EQ(map.units.size(), 3u);
-  const map::MapUnitTexts ge1 = map::mapUnitTexts(basic.ed, map.units[0]);
+  const map::MapUnitTexts ge1 = map::mapUnitTexts(map::mapSourceOf(basic.ed), map.units[0]);
   EXPECT_EQ(ge1.unitId, "GE1");
   EXPECT_EQ(ge1.name, "1st Panzer Rgt");
   EXPECT_EQ(ge1.strength, "90");
@@ -37,19 +37,19 @@ TEST(ScenarioMap, DrawsUnitsArrivalsAndOrdersWhereTheScenarioPutsThem) {
 
   // IT1 ordered to 5,5; GE1's -1,-1 and an order for no on-map unit draw nothing.
   ASSERT_EQ(map.orders.size(), 1u);
-  EXPECT_EQ(map::mapUnitTexts(basic.ed, map.units[map.orders[0].unit]).unitId, "IT1");
+  EXPECT_EQ(map::mapUnitTexts(map::mapSourceOf(basic.ed), map.units[map.orders[0].unit]).unitId, "IT1");
   EXPECT_EQ(map.orders[0].target, (MapPosition{5, 5}));
 
   EXPECT_EQ(map.unitsAt({11, 21}), (std::vector<std::size_t>{1}));
   EXPECT_TRUE(map.unitsAt({11, 22}).empty());
   EXPECT_TRUE(map.contested.empty());
-  EXPECT_TRUE(map::mapFindings(basic.ed, map).empty());
+  EXPECT_TRUE(map::mapFindings(map::mapSourceOf(basic.ed), map).empty());
 
   // An edit of X moves the point; the current row is the selected point.
   const int row = map.units[0].row;
   ASSERT_TRUE(basic.ed.moveCurrentCell(editor::GridId::DataForm, tables::DataFormCol::x, row));
   basic.ed.editCell(editor::GridId::DataForm, tables::DataFormCol::x, row, "11");
-  map = map::buildScenarioMap(basic.ed);
+  map = map::buildScenarioMap(map::mapSourceOf(basic.ed));
   EXPECT_EQ(map.units[0].at, (MapPosition{11, 20}));
   EXPECT_EQ(map.selected, std::optional<std::size_t>(0));
 }
@@ -61,12 +61,12 @@ TEST(ScenarioMap, FindsUnitsOutsideTheMapAndNationsSharingAPosition) {
   text.replace(text.find("1 12 22 ZZ9"), 11, "1 -3 22 ZZ9");  // line 18
   writeBytes(basic.scenarioFile, text);
   basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
-  const map::ScenarioMap map = map::buildScenarioMap(basic.ed);
+  const map::ScenarioMap map = map::buildScenarioMap(map::mapSourceOf(basic.ed));
   EXPECT_EQ(map.contested, (std::vector<MapPosition>{{10, 20}}));
   EXPECT_EQ(map.unitsAt({10, 20}), (std::vector<std::size_t>{0, 1}));
   EXPECT_FALSE(map.units[2].at);
 
-  const std::vector<map::MapFinding> findings = map::mapFindings(basic.ed, map);
+  const std::vector<map::MapFinding> findings = map::mapFindings(map::mapSourceOf(basic.ed), map);
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(findings[0].line, 16);
   EXPECT_EQ(findings[0].message, "units of different nations share position 10,20: GE1 (Germany), IT1 (Italy)");
@@ -84,7 +84,7 @@ TEST(ScenarioMap, ManyUnitsOutsideTheMapAreCountedNotListed) {
   text.insert(text.find("1 10 20 GE1"), bare);
   writeBytes(basic.scenarioFile, text);
   basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
-  const std::vector<map::MapFinding> findings = map::mapFindings(basic.ed, map::buildScenarioMap(basic.ed));
+  const std::vector<map::MapFinding> findings = map::mapFindings(map::mapSourceOf(basic.ed), map::buildScenarioMap(map::mapSourceOf(basic.ed)));
   ASSERT_EQ(findings.size(), map::shownMapFindings + 1);
   EXPECT_EQ(findings.front().line, 16);
   EXPECT_EQ(findings.back().line, 16 + static_cast<int>(map::shownMapFindings));
