@@ -136,6 +136,7 @@ public:
       shown.push_back(static_cast<std::uint32_t>(shown.size()));
     }
     view_ = tables::TableView(columns_, 0, &source_);
+    view_.showHeadings();  // as every table shows them once a scenario is open
     view_.setRows(std::move(shown));
   }
   TextTable(const TextTable&) = delete;
