@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 using namespace tables;
+using document::TableId;
 using tables_test::column;
+using tables_test::OpenTable;
 using testing::ElementsAre;
 
 namespace {
@@ -23,62 +25,58 @@ scenario::AiOrder order(const std::string& id, const std::string& nation) {
   return o;
 }
 
-TableView filled(scenario::Scenario& s, const std::vector<std::string>& nationList) {
-  TableView grid;
-  layoutAIOrderGrid(grid);
-  fillAIOrderGrid(grid, s, nationList);
-  return grid;
+void fill(OpenTable& t, const std::vector<std::string>& nationList) {
+  t.view.showHeadings();
+  fillAIOrderGrid(t.view, t.s, nationList);
 }
 
 TEST(AIOrderGrid, OrdersComeGroupedByNationInListOrder) {
-  scenario::Scenario s;
-  s.aiOrders = {order("B1", "Bravo"), order("A1", "Alpha"), order("N1", ""),
-                order("a2", "alpha"), order("B2", "Bravo"), order("X1", "Xray")};
-  TableView grid = filled(s, {"", "Alpha", "Bravo"});
-  EXPECT_THAT(tables_test::rowCells(grid, 0, 5),
+  OpenTable t(TableId::AIOrderGrid);
+  t.s.aiOrders = {order("B1", "Bravo"), order("A1", "Alpha"), order("N1", ""),
+                  order("a2", "alpha"), order("B2", "Bravo"), order("X1", "Xray")};
+  fill(t, {"", "Alpha", "Bravo"});
+  EXPECT_THAT(tables_test::rowCells(t.view, 0, 5),
               ElementsAre("UnitID", "Nationality", "Unit Name", "X Coord", "Y Coord"));
-  EXPECT_THAT(column(grid, AIOrderGridCol::unitId), ElementsAre("A1", "B1", "B2"))
+  EXPECT_THAT(column(t.view, AIOrderGridCol::unitId), ElementsAre("A1", "B1", "B2"))
       << "no row for an empty nationality, even with an empty name in the list, nor for another case";
-  EXPECT_THAT(tables_test::rowCells(grid, 1, AIOrderGridCol::count),
+  EXPECT_THAT(tables_test::rowCells(t.view, 1, AIOrderGridCol::count),
               ElementsAre("A1", "Alpha", " A1 Rgt", "12", "34", "A1 Corps"));
   std::vector<int> rows;
-  for (const auto& o : s.aiOrders) rows.push_back(o.row);
+  for (const auto& o : t.s.aiOrders) rows.push_back(o.row);
   EXPECT_THAT(rows, ElementsAre(2, 1, 0, 0, 3, 0));
+  EXPECT_THAT(t.view.rows(), ElementsAre(1u, 0u, 4u));
 }
 
-TEST(AIOrderGrid, SavingWritesTheRowsInTableOrderAndNothingFromTheBlankRow) {
-  scenario::Scenario s;
-  s.aiOrders = {order("B1", "Bravo"), order("A1", "Alpha"), order("Z1", "")};
-  TableView grid = filled(s, {"Alpha", "Bravo"});
-  grid.setCell(AIOrderGridCol::x, 2, "-1");
-  grid.setCell(AIOrderGridCol::y, 2, "-1");
-  ASSERT_EQ(aiOrderSavedRows(grid, s), 2);
+// The save writes the listed orders in table order, then those not listed as read.
+TEST(AIOrderGrid, SavingWritesTheListedOrdersWithTheirTypedCoordinates) {
+  OpenTable t(TableId::AIOrderGrid);
+  t.s.aiOrders = {order("B1", "Bravo"), order("A1", "Alpha"), order("Z1", "")};
+  fill(t, {"Alpha", "Bravo"});
+  t.type(AIOrderGridCol::x, 2, "-1");
+  t.type(AIOrderGridCol::y, 2, "-1");
+  t.s.aiOrders[1].yCoord = "56";  // changed in the record, not typed
   std::string out;
-  for (int row = 1; row <= aiOrderSavedRows(grid, s); ++row) {
-    AiOrderTexts t = aiOrderRowTexts(grid, row);
-    scenario::writeAiOrderLine(out, t.unitId, t.x, t.y);
-  }
-  EXPECT_EQ(out, "18 A1 12 34\r\n18 B1 -1 -1\r\n");
+  for (std::uint32_t o : t.view.rows()) writeAiOrderLineOf(out, t.source, o);
+  EXPECT_EQ(out, "18 A1 12 56\r\n18 B1 -1 -1\r\n");
 
-  TableView empty = filled(s, {});  // no nation list: no order reaches the table
-  empty.setCell(AIOrderGridCol::x, 1, "5");
-  EXPECT_EQ(empty.rowCount(), 2);
-  EXPECT_EQ(aiOrderSavedRows(empty, s), 0);
+  fill(t, {});  // no nation list: no order reaches the table
+  EXPECT_EQ(t.view.rowCount(), 2);
+  EXPECT_TRUE(t.view.rows().empty());
+  EXPECT_EQ(t.view.cell(AIOrderGridCol::x, 1), "") << "nothing of the rows before";
+  EXPECT_FALSE(t.view.typingCell(AIOrderGridCol::x, 1));
 }
 
 TEST(AIOrderGrid, SelectionShowsTheChainAndEnteringGoesToXCoord) {
-  scenario::Scenario s;
-  s.aiOrders = {order("A1", "Alpha"), order("A2", "Alpha")};
-  TableView grid = filled(s, {"Alpha"});
+  OpenTable t(TableId::AIOrderGrid);
+  t.s.aiOrders = {order("A1", "Alpha"), order("A2", "Alpha")};
+  fill(t, {"Alpha"});
   std::string parentHQs;
-  for (int col = 3; col <= 5; ++col) EXPECT_TRUE(AIOrderGridSelectCell(grid, col, 2, parentHQs));
+  for (int col = 3; col <= 5; ++col) EXPECT_TRUE(AIOrderGridSelectCell(t.view, col, 2, parentHQs));
   EXPECT_EQ(parentHQs, "A2 Corps");
-  grid.setCol(4);
-  EXPECT_TRUE(AIOrderGridEnter(grid));
-  EXPECT_EQ(grid.col(), AIOrderGridCol::x);
-  EXPECT_FALSE(AIOrderGridEnter(grid));
-  for (int col = 0; col < AIOrderGridCol::count; ++col)
-    EXPECT_EQ(aiOrderGridEditable(grid, col, 1), col == 3 || col == 4) << "column " << col;
+  t.view.setCol(4);
+  EXPECT_TRUE(AIOrderGridEnter(t.view));
+  EXPECT_EQ(t.view.col(), AIOrderGridCol::x);
+  EXPECT_FALSE(AIOrderGridEnter(t.view));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace tables;
+using document::TableId;
 using tables_test::column;
 using testing::ElementsAre;
 
@@ -44,10 +45,13 @@ scenario::AirChange change(std::vector<std::pair<std::string, std::string>> memb
 
 class AirAvailGridTest : public testing::Test {
 protected:
+  // The table lists the change the boxes show, as in the editor.
+  AirAvailGridTest() { t.source.airChange = &boxes.currentAirChange; }
+
   void open(std::vector<scenario::AirChange> changes, const std::vector<std::string>& nationList = {"Alpha", "Bravo"}) {
     s.airChanges = std::move(changes);
     s.airNamings = madeNamings();
-    layoutAirAvailGrid(grid);
+    grid.showHeadings();
     fillAirAvailGrid(grid, s, nationList, boxes);
   }
   void click(UpDownButton button) { showSteppedChange(grid, s, boxes, button); }
@@ -62,8 +66,9 @@ protected:
     toggleDeletedMember(grid, s, boxes);
   }
 
-  scenario::Scenario s;
-  TableView grid;
+  tables_test::OpenTable t{TableId::AirAvailGrid};
+  scenario::Scenario& s = t.s;
+  TableView& grid = t.view;
   AirBoxes boxes;
 };
 
@@ -72,6 +77,7 @@ TEST_F(AirAvailGridTest, OpeningShowsTheFirstChangeWithItsMembersGroupedByNation
   EXPECT_THAT(tables_test::rowCells(grid, 0, AirAvailGridCol::count),
               ElementsAre("UnitID", "Nationality", "Unit Name", "Unit Type", "", "Air Unit Status"));
   EXPECT_THAT(column(grid, AirAvailGridCol::unitId), ElementsAre("A1", "B1", "B2"));
+  EXPECT_THAT(grid.rows(), ElementsAre(1u, 0u, 3u)) << "a row names its member";
   EXPECT_THAT(tables_test::rowCells(grid, 2, AirAvailGridCol::count),
               ElementsAre("B1", "Bravo", "B1 Sqn", "Fighter", "B1 Wing", ""));
   EXPECT_EQ(boxes.currentAirChange, 0u);
@@ -222,12 +228,30 @@ TEST_F(AirAvailGridTest, ARowListedByNationMarksTheMemberItShows) {
   EXPECT_EQ(grid.cell(AirAvailGridCol::status, 1), "");
 }
 
+// Undo and redo of a deletion set the mark again and redraw the member's row, if listed.
+TEST_F(AirAvailGridTest, SettingAMarkAgainFindsTheRowListingTheMember) {
+  open({change({{"B1", "Bravo"}, {"X1", "Xray"}, {"A1", "Alpha"}}), change({{"C1", "Alpha"}, {"C2", "Alpha"}})});
+  grid.takeChanges();
+  EXPECT_EQ(setMemberMark(grid, s, boxes, 0, 0, true), 2);
+  EXPECT_EQ(grid.cell(AirAvailGridCol::status, 2), "Deleted");
+  const TableView::Changes changes = grid.takeChanges();
+  EXPECT_EQ(std::pair(changes.firstRow, changes.lastRow), std::pair(2, 2));
+  EXPECT_EQ(setMemberMark(grid, s, boxes, 0, 0, true), 0) << "already marked";
+  EXPECT_EQ(setMemberMark(grid, s, boxes, 0, 1, true), 0) << "of no listed nation";
+  EXPECT_TRUE(s.airChanges[0].members[1].isDeleted());
+  EXPECT_EQ(s.airChanges[0].unitCount, 1);
+  EXPECT_EQ(boxes.airUnitNumb, "1");
+  EXPECT_EQ(setMemberMark(grid, s, boxes, 1, 0, true), 0) << "a change not shown";
+  EXPECT_EQ(s.airChanges[1].unitCount, 1);
+  EXPECT_EQ(boxes.airUnitNumb, "1") << "counts the change shown";
+}
+
 TEST_F(AirAvailGridTest, SelectionShowsTheChainAndNoCellTakesTyping) {
   open({change({{"A1", "Alpha"}})});
   std::string parentHQs;
   EXPECT_TRUE(AirAvailGridSelectCell(grid, AirAvailGridCol::status, 1, parentHQs));
   EXPECT_EQ(parentHQs, "A1 Wing");
-  for (int col = 0; col < AirAvailGridCol::count; ++col) EXPECT_FALSE(airAvailGridEditable(grid, col, 1));
+  for (int col = 0; col < AirAvailGridCol::count; ++col) EXPECT_FALSE(grid.typingCell(col, 1)) << col;
 }
 
 TEST_F(AirAvailGridTest, AScenarioWithoutChangesShowsNothingOfTheOneBefore) {
@@ -237,6 +261,8 @@ TEST_F(AirAvailGridTest, AScenarioWithoutChangesShowsNothingOfTheOneBefore) {
   fillAirAvailGrid(grid, s, {"Alpha"}, boxes);
   for (const EditBox* box : {&boxes.airDayEdit, &boxes.airMonthEdit, &boxes.airYearEdit, &boxes.airTimeEdit})
     EXPECT_EQ(box->text, "");
+  EXPECT_EQ(grid.rowCount(), 2);
+  EXPECT_EQ(grid.cell(AirAvailGridCol::unitId, 1), "") << "no member of the change before";
   EXPECT_EQ(boxes.airType, "");
   EXPECT_EQ(boxes.airUnitNumb, "");
   EXPECT_FALSE(boxes.deleteAirEnabled);

@@ -6,13 +6,18 @@
 #include "tables/data_form.h"
 #include "tables/reinf_grid.h"
 #include "tables/release_grid.h"
+#include "tables/table_list.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace tables;
+using document::TableId;
 
 namespace {
 
@@ -103,25 +108,47 @@ TEST(CellRules, OnlyTheFlagTakesLowerCaseAsUpperCase) {
   EXPECT_EQ(cellText(coordinate, "y"), "y");
 }
 
-// The editable columns and the columns with a rule are the same in every table.
-TEST(CellRules, EveryColumnThatTakesTypingHasARule) {
+// Which columns of each table take typing, and what each takes. Every
+// column not named takes none: it has neither a rule nor a field.
+TEST(CellRules, EachTablesTypedColumnsHaveTheirRuleAndAField) {
+  struct Typed {
+    int col;
+    CellRule rule;
+  };
   struct Table {
-    const char* name;
-    void (*layout)(TableView&);
-    bool (*editable)(const TableView&, int, int);
-    std::optional<CellRule> (*rule)(int);
+    TableId id;
+    std::vector<Typed> typed;
   } const tablesList[] = {
-      {"DataForm", layoutDataForm, dataFormEditable, dataFormCellRule},
-      {"ReinfGrid", layoutReinfGrid, reinfGridEditable, reinfGridCellRule},
-      {"AIOrderGrid", layoutAIOrderGrid, aiOrderGridEditable, aiOrderGridCellRule},
-      {"ReleaseGrid", layoutReleaseGrid, releaseGridEditable, releaseGridCellRule},
-      {"AirAvailGrid", layoutAirAvailGrid, airAvailGridEditable, [](int) { return std::optional<CellRule>(); }},
+      {TableId::DataForm,
+       {{DataFormCol::strength, strength}, {DataFormCol::fatigue, fatigue}, {DataFormCol::x, coordinate},
+        {DataFormCol::y, coordinate}}},
+      {TableId::ReinfGrid, {{ReinfGridCol::strength, strength}, {ReinfGridCol::fatigue, fatigue}}},
+      {TableId::AIOrderGrid, {{AIOrderGridCol::x, coordinate}, {AIOrderGridCol::y, coordinate}}},
+      {TableId::ReleaseGrid,
+       {{ReleaseGridCol::day, date}, {ReleaseGridCol::month, date}, {ReleaseGridCol::year, date},
+        {ReleaseGridCol::time, hour}, {ReleaseGridCol::chance, chance}, {ReleaseGridCol::allOnSpot, flag}}},
+      {TableId::AirAvailGrid, {}},
   };
   for (const Table& t : tablesList) {
-    TableView grid;
-    t.layout(grid);
-    for (int col = 0; col < grid.colCount() + 4; ++col)
-      EXPECT_EQ(t.editable(grid, col, 1), t.rule(col).has_value()) << t.name << " column " << col;
+    const std::span<const Column> columns = describe(t.id).columns();
+    std::set<document::FieldId> fields;
+    for (int col = 0; col < static_cast<int>(columns.size()); ++col) {
+      SCOPED_TRACE(std::string(describe(t.id).name) + " column " + std::to_string(col));
+      const Column& column = columns[static_cast<std::size_t>(col)];
+      const auto typed = std::find_if(t.typed.begin(), t.typed.end(), [col](const Typed& c) { return c.col == col; });
+      if (typed == t.typed.end()) {
+        EXPECT_FALSE(column.rule);
+        EXPECT_FALSE(column.field);
+        continue;
+      }
+      ASSERT_TRUE(column.rule);
+      EXPECT_EQ(column.rule->kind, typed->rule.kind);
+      EXPECT_EQ(column.rule->width, typed->rule.width);
+      ASSERT_TRUE(column.field);
+      EXPECT_TRUE(fields.insert(*column.field).second) << "two columns writing one field";
+      EXPECT_GE(col, describe(t.id).fixedCols) << "a fixed column is never current";
+      EXPECT_GT(column.width, 0) << "typed into, so shown";
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace tables;
+using document::TableId;
 using tables_test::column;
 using tables_test::unit;
 using testing::ElementsAre;
@@ -16,82 +17,80 @@ namespace {
 
 const std::string sixteen = "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 ";
 
-TableView preparedGrid() {
-  TableView grid;
-  layoutDataForm(grid);
-  prepareDataForm(grid);
-  return grid;
-}
+using tables_test::OpenTable;
 
-TEST(DataForm, PreparingShowsHeadersAndOneBlankRowAndKeepsTheHiddenRowsOfTheLastScenario) {
-  TableView grid;
-  layoutDataForm(grid);
-  EXPECT_EQ(grid.colCount(), 11);
-  EXPECT_EQ(grid.fixedCols(), 6);
-  EXPECT_EQ(grid.colWidth(10), 0);
-  EXPECT_EQ(grid.cell(0, 0), "") << "no headers before a scenario is opened";
+TEST(DataForm, ColumnsAndHeadingsShowOnlyAfterAnOpen) {
+  OpenTable t(TableId::DataForm);
+  EXPECT_EQ(t.view.colCount(), DataFormCol::count);
+  EXPECT_EQ(t.view.fixedCols(), dataFormFixedCols);
+  for (int col = DataFormCol::commandChain; col < DataFormCol::count; ++col) EXPECT_EQ(t.view.colWidth(col), 0) << col;
+  EXPECT_EQ(t.view.rowCount(), 2);
+  EXPECT_THAT(tables_test::rowCells(t.view, 0, DataFormCol::count), testing::Each("")) << "no open yet";
 
-  int nextRow = dataFormFirstRow;
-  auto a = unit("A1", "Alpha");
-  auto b = unit("B1", "Bravo");
-  AddUnitRow(grid, a, nextRow);
-  AddUnitRow(grid, b, nextRow);
-
-  prepareDataForm(grid);
-  EXPECT_THAT(tables_test::rowCells(grid, 0, 10),
+  t.view.showHeadings();
+  EXPECT_THAT(tables_test::rowCells(t.view, 0, DataFormCol::count),
               ElementsAre("Nationality", "Unit ID", "Unit Name", "HQ", "Unit Type", "Orig Strength", "Current Strength",
-                          "Fatigue", "X Coord", "Y Coord"));
-  EXPECT_EQ(grid.rowCount(), 2);
-  EXPECT_THAT(tables_test::rowCells(grid, 1, 10), testing::Each(""));
-  EXPECT_EQ(grid.cell(DataFormCol::remainder, 1), "rest of A1") << "only the shown columns of row 1 are emptied";
-  EXPECT_EQ(grid.cell(DataFormCol::unitId, 2), "B1") << "a row beyond the count is hidden, not erased";
+                          "Fatigue", "X Coord", "Y Coord", "", "", "", ""));
+  EXPECT_THAT(tables_test::rowCells(t.view, 1, DataFormCol::count), testing::Each(""));
 }
 
-TEST(DataForm, AddUnitRowWritesEveryCellAndTheLaterRowOfAUnitNamedTwiceWins) {
-  TableView grid = preparedGrid();
-  auto u = unit("A1", "Alpha");
+TEST(DataForm, ARowShowsEveryFieldOfItsUnit) {
+  OpenTable t(TableId::DataForm, tables_test::withGroups({unit("A1", "Alpha"), unit("B1", "Bravo")}, {}));
+  scenario::UnitRecord& u = t.s.units[1];
   u.origStrength = 12;
   u.strength = 9;
   u.fatigue = 40;
   u.value1 = -7;
   int nextRow = dataFormFirstRow;
-  AddUnitRow(grid, u, nextRow);
-  EXPECT_THAT(tables_test::rowCells(grid, 1, DataFormCol::count),
-              ElementsAre("Alpha", "A1", " A1 Rgt", "A1 Div", "Infantry", "12", "9", "40", "10", "20",
-                          "A1 Div, A1 Corps", "-7", "4", "rest of A1"));
+  AddUnitRow(t.view, t.s, 1, nextRow);
+  EXPECT_EQ(nextRow, 2);
   EXPECT_EQ(u.row, 1);
+  EXPECT_EQ(t.view.recordAt(1), 1u);
+  EXPECT_THAT(tables_test::rowCells(t.view, 1, DataFormCol::count),
+              ElementsAre("Bravo", "B1", " B1 Rgt", "B1 Div", "Infantry", "12", "9", "40", "10", "20",
+                          "B1 Div, B1 Corps", "-7", "4", "rest of B1"));
+  EXPECT_EQ(t.s.units[0].row, 0);
+}
 
-  u.unitName = " A1 Regiment";  // the pass met the unit on a second line
-  AddUnitRow(grid, u, nextRow);
+// Both rows show the one record, so a rename by the later line shows in both.
+TEST(DataForm, AUnitMetTwiceGetsTwoRowsOfItsCurrentRecord) {
+  OpenTable t(TableId::DataForm, tables_test::withGroups({unit("A1", "Alpha")}, {}));
+  int nextRow = dataFormFirstRow;
+  AddUnitRow(t.view, t.s, 0, nextRow);
+  t.s.units[0].unitName = " A1 Regiment";  // the pass met the unit on a second line
+  AddUnitRow(t.view, t.s, 0, nextRow);
   EXPECT_EQ(nextRow, 3);
-  EXPECT_EQ(grid.rowCount(), 3);
-  EXPECT_EQ(u.row, 2);
-  EXPECT_THAT(column(grid, DataFormCol::unitName), ElementsAre(" A1 Rgt", " A1 Regiment"));
+  EXPECT_EQ(t.view.rowCount(), 3);
+  EXPECT_EQ(t.s.units[0].row, 2) << "the record keeps the later row";
+  EXPECT_THAT(column(t.view, DataFormCol::unitName), ElementsAre(" A1 Regiment", " A1 Regiment"));
 }
 
 TEST(DataForm, SortByNationFollowsTheListAndMatchesNationsExactly) {
-  scenario::Scenario s = tables_test::withGroups(
-      {unit("B1", "Bravo"), unit("A1", "Alpha"), unit("a2", "alpha"), unit("X1", "Xray"), unit("B2", "Bravo")}, {1});
-  TableView grid = preparedGrid();
+  OpenTable t(TableId::DataForm,
+              tables_test::withGroups({unit("B1", "Bravo"), unit("A1", "Alpha"), unit("a2", "alpha"),
+                                       unit("X1", "Xray"), unit("B2", "Bravo")},
+                                      {1}));
   int nextRow = dataFormFirstRow;
-  fillDataFormByNation(grid, s, {"Alpha", "Bravo"}, nextRow);
-  EXPECT_THAT(column(grid, DataFormCol::unitId), ElementsAre("A1", "B1", "B2"))
+  fillDataFormByNation(t.view, t.s, {"Alpha", "Bravo"}, nextRow);
+  EXPECT_EQ(nextRow, 4);
+  EXPECT_THAT(column(t.view, DataFormCol::unitId), ElementsAre("A1", "B1", "B2"))
       << "the group member of nation Alpha is not an on-map unit";
-  EXPECT_EQ(s.units[0].row, 2);
-  EXPECT_EQ(s.units[1].row, 1);
-  EXPECT_EQ(s.units[2].row, 0) << "differs from the list only in case";
-  EXPECT_EQ(s.units[3].row, 0) << "nation not in the list";
-  EXPECT_EQ(s.units[4].row, 3);
-  EXPECT_EQ(s.units[5].row, 0);
+  std::vector<int> rows;
+  for (const auto& u : t.s.units) rows.push_back(u.row);
+  EXPECT_THAT(rows, ElementsAre(2, 1, 0, 0, 3, 0)) << "a nation differing in case, or not listed, gets no row";
+  for (const auto& u : t.s.units)
+    if (u.row != 0) {
+      EXPECT_EQ(t.view.cell(DataFormCol::unitId, u.row), u.unitId.view());
+    }
 }
 
 TEST(DataForm, NoPlacedUnitLeavesTheHeaderAndOneBlankRow) {
-  scenario::Scenario s = tables_test::withGroups({unit("X1", "Xray")}, {});
-  TableView grid = preparedGrid();
+  OpenTable t(TableId::DataForm, tables_test::withGroups({unit("X1", "Xray")}, {1}));
   int nextRow = dataFormFirstRow;
-  fillDataFormByNation(grid, s, {"Alpha"}, nextRow);
-  EXPECT_EQ(grid.rowCount(), 2);
-  EXPECT_EQ(grid.cell(DataFormCol::unitId, 1), "");
+  fillDataFormByNation(t.view, t.s, {"Alpha"}, nextRow);
+  EXPECT_EQ(t.view.rowCount(), 2);
+  EXPECT_EQ(t.view.cell(DataFormCol::unitId, 1), "");
+  EXPECT_FALSE(t.view.typingCell(DataFormCol::strength, 1));
 }
 
 class DataFormSelect : public testing::Test {
@@ -99,16 +98,16 @@ protected:
   void SetUp() override {
     testing_support::writeBytes(dir / "Alpha" / "units.dat", sixteen + "Rifles\r\n" + sixteen + "Armor\r\n");
     testing_support::writeBytes(dir / "Bravo" / "units.dat", sixteen + "Cavalry\r\n");
-    grid = preparedGrid();
+    t.view.showHeadings();
     int nextRow = dataFormFirstRow;
-    for (auto& u : units) AddUnitRow(grid, u, nextRow);
+    for (std::size_t i = 0; i < t.s.units.size(); ++i) AddUnitRow(t.view, t.s, i, nextRow);
   }
-  bool select(int col, int row) { return DataFormSelectCell(grid, col, row, panel, parentHQs, dir.path()); }
+  bool select(int col, int row) { return DataFormSelectCell(t.view, col, row, panel, parentHQs, dir.path()); }
 
   testing_support::TempDir dir;
-  std::vector<scenario::UnitRecord> units{unit("A1", "Alpha"), unit("A2", "Alpha"), unit("B1", "Bravo"),
-                                          unit("C1", "Charlie")};
-  TableView grid;
+  OpenTable t{TableId::DataForm, tables_test::withGroups({unit("A1", "Alpha"), unit("A2", "Alpha"),
+                                                          unit("B1", "Bravo"), unit("C1", "Charlie")},
+                                                         {})};
   UnitPanelState panel;
   std::string parentHQs = "ParentHQs";
 };
@@ -118,7 +117,7 @@ TEST_F(DataFormSelect, OnlyTheShownEditableColumnsMayBecomeCurrent) {
 }
 
 TEST_F(DataFormSelect, ARefusedCellStillFillsThePanelAndTheChainOfCommand) {
-  grid.setCell(DataFormCol::unitName, 3, " B1 Lancers");
+  t.s.units[2].unitName = " B1 Lancers";
   EXPECT_FALSE(select(2, 3));
   EXPECT_EQ(panel.selectedUnitRow, 3);
   EXPECT_EQ(parentHQs, "B1 Div, B1 Corps");
@@ -145,58 +144,62 @@ TEST_F(DataFormSelect, UnitTypesAreReloadedOnlyWhenTheNationChanges) {
 }
 
 TEST_F(DataFormSelect, EnteringMakesCurrentStrengthTheCurrentColumn) {
-  grid.setCol(8);
-  EXPECT_TRUE(DataFormEnter(grid));
-  EXPECT_EQ(grid.col(), DataFormCol::strength);
-  EXPECT_FALSE(DataFormEnter(grid)) << "already there: no move, no selection event";
+  t.view.setCol(8);
+  EXPECT_TRUE(DataFormEnter(t.view));
+  EXPECT_EQ(t.view.col(), DataFormCol::strength);
+  EXPECT_FALSE(DataFormEnter(t.view)) << "already there: no move, no selection event";
 }
 
+// The typed texts need not be numbers here: a frame reads a cell as the save would.
 TEST(DataForm, FramesWeakenedAndFatiguedUnits) {
   struct Case {
-    const char* orig;
+    std::int32_t orig;  // read only: from the record
     const char* strength;
     const char* fatigue;
     bool strengthFramed;
     bool fatigueFramed;
-  } cases[] = {{"10", "10", "0", false, false},  {"10", "8", "1", true, true},    {"10", "12", "-3", false, false},
-               {"10", "abc", "x9", true, false}, {" 10", "9z", " 2", true, true}, {"", "", "", false, false}};
-  TableView grid = preparedGrid();
-  for (const auto& c : cases) {
-    grid.setCell(DataFormCol::origStrength, 1, c.orig);
-    grid.setCell(DataFormCol::strength, 1, c.strength);
-    grid.setCell(DataFormCol::fatigue, 1, c.fatigue);
-    SCOPED_TRACE(std::string(c.orig) + "/" + c.strength + "/" + c.fatigue);
-    EXPECT_EQ(dataFormFrame(grid, DataFormCol::strength, 1), c.strengthFramed);
-    EXPECT_EQ(dataFormFrame(grid, DataFormCol::fatigue, 1), c.fatigueFramed);
-    EXPECT_FALSE(dataFormFrame(grid, DataFormCol::origStrength, 1));
-  }
-  EXPECT_FALSE(dataFormFrame(grid, DataFormCol::strength, 0));
-  EXPECT_FALSE(dataFormFrame(grid, DataFormCol::fatigue, 0));
-}
-
-TEST(DataForm, OnlyStrengthFatigueAndPositionAreEditable) {
-  TableView grid = preparedGrid();
-  for (int col = 0; col < DataFormCol::count; ++col)
-    EXPECT_EQ(dataFormEditable(grid, col, 1), col >= 6 && col <= 9) << "column " << col;
-  EXPECT_FALSE(dataFormEditable(grid, DataFormCol::strength, 0));
-}
-
-TEST(DataForm, SavingReadsTheEditedCellsOfTheUnitsRow) {
-  TableView grid = preparedGrid();
-  auto first = unit("A1", "Alpha");
-  auto second = unit("B1", "Bravo");
-  second.value1 = 7;
-  second.value2 = -8;
+  } cases[] = {{10, "10", "0", false, false},  {10, "8", "1", true, true},    {10, "12", "-3", false, false},
+               {10, "abc", "x9", true, false}, {10, "9z", " 2", true, true}, {-1, "", "", false, false},
+               {0, "", "", false, false}};
+  OpenTable t(TableId::DataForm, tables_test::withGroups({unit("A1", "Alpha")}, {}));
+  t.view.showHeadings();
   int nextRow = dataFormFirstRow;
-  AddUnitRow(grid, first, nextRow);
-  AddUnitRow(grid, second, nextRow);
-  grid.setCell(DataFormCol::strength, 2, "6");
-  grid.setCell(DataFormCol::fatigue, 2, "450");
-  grid.setCell(DataFormCol::x, 2, "33");
-  grid.setCell(DataFormCol::y, 2, "44");
+  AddUnitRow(t.view, t.s, 0, nextRow);
+  for (const auto& c : cases) {
+    t.s.units[0].origStrength = c.orig;
+    t.type(DataFormCol::strength, 1, c.strength);
+    t.type(DataFormCol::fatigue, 1, c.fatigue);
+    SCOPED_TRACE(std::to_string(c.orig) + "/" + c.strength + "/" + c.fatigue);
+    EXPECT_EQ(dataFormFrame(t.view, DataFormCol::strength, 1), c.strengthFramed);
+    EXPECT_EQ(dataFormFrame(t.view, DataFormCol::fatigue, 1), c.fatigueFramed);
+    EXPECT_FALSE(dataFormFrame(t.view, DataFormCol::origStrength, 1));
+  }
+  for (int row : {0, 2}) {
+    EXPECT_FALSE(dataFormFrame(t.view, DataFormCol::strength, row)) << row;
+    EXPECT_FALSE(dataFormFrame(t.view, DataFormCol::fatigue, row)) << row;
+  }
+}
+
+// The save writes each unit from its record with its typed fields over it.
+TEST(DataForm, SavingWritesTheRecordWithItsTypedFields) {
+  scenario::Scenario opened = tables_test::withGroups({unit("A1", "Alpha"), unit("B1", "Bravo")}, {});
+  opened.units[1].value1 = 7;
+  opened.units[1].value2 = -8;
+  OpenTable t(TableId::DataForm, std::move(opened));
+  int nextRow = dataFormFirstRow;
+  AddUnitRow(t.view, t.s, 0, nextRow);
+  AddUnitRow(t.view, t.s, 1, nextRow);
+  const int b1 = t.s.units[1].row;
+  t.type(DataFormCol::strength, b1, "6");
+  t.type(DataFormCol::fatigue, b1, "450");
+  t.type(DataFormCol::x, b1, "33");
+  t.type(DataFormCol::y, b1, "044");
+  t.s.units[0].strength = 7;  // changed in the record, not typed
   std::string out;
-  scenario::writeUnitLine(out, dataFormUnitTexts(grid, second.row));
-  EXPECT_EQ(out, "1 33 44 B1 7 -8 6 299 rest of B1\r\n");
+  for (std::size_t i = 0; i < t.s.units.size(); ++i) writeUnitLineOf(out, t.source, i);
+  EXPECT_EQ(out,
+            "1 10 20 A1 3 4 7 0 rest of A1\r\n"
+            "1 33 044 B1 7 -8 6 299 rest of B1\r\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace tables;
+using document::TableId;
 using tables_test::column;
 using tables_test::unit;
 using testing::ElementsAre;
@@ -16,13 +17,15 @@ class ReinfGridTest : public testing::Test {
 protected:
   void open(scenario::Scenario opened) {
     s = std::move(opened);
-    layoutReinfGrid(grid);
+    t.edits.clear();
+    grid.showHeadings();
     fillReinfGrid(grid, s, boxes);
   }
   bool select(int col, int row) { return ReinfGridSelectCell(grid, col, row, s, panel, parentHQs, boxes); }
 
-  scenario::Scenario s;
-  TableView grid;
+  tables_test::OpenTable t{TableId::ReinfGrid};
+  scenario::Scenario& s = t.s;
+  TableView& grid = t.view;
   ReinfBoxes boxes;
   UnitPanelState panel;
   std::string parentHQs = "ParentHQs";
@@ -35,6 +38,8 @@ TEST_F(ReinfGridTest, RowsNumberEachMemberWithItsGroupAndAnEmptyGroupStillCounts
   EXPECT_EQ(grid.cell(8, 0), "Fatigue");
   EXPECT_EQ(grid.rowCount(), 4);
   EXPECT_THAT(column(grid, ReinfGridCol::groupNumber), ElementsAre("1", "1", "3"));
+  for (std::size_t i = s.firstGroupMember; i < s.units.size(); ++i)
+    EXPECT_EQ(grid.recordAt(reinfMemberRow(s, i)), i) << "a member's row shows its record";
   EXPECT_THAT(tables_test::rowCells(grid, 3, ReinfGridCol::count),
               ElementsAre("3", "Alpha", "G3M1", " G3M1 Rgt", "G3M1 Div", "Infantry", "10", "10", "0",
                           "G3M1 Div, G3M1 Corps", "3", "4", "rest of G3M1"));
@@ -53,6 +58,15 @@ TEST_F(ReinfGridTest, WithoutGroupsASelectionIsAllowedAndChangesNothing) {
   open(tables_test::withGroups({}, {0}));  // a group, but no member row to select
   EXPECT_TRUE(select(3, 1));
   EXPECT_FALSE(boxes.currentGroup);
+}
+
+TEST_F(ReinfGridTest, AReopenWithFewerMembersLeavesNothingOfTheRowsBefore) {
+  open(tables_test::withGroups({}, {3}));
+  open(tables_test::withGroups({}, {0, 1}));
+  EXPECT_EQ(grid.rowCount(), 2);
+  EXPECT_THAT(tables_test::rowCells(grid, 2, ReinfGridCol::count), testing::Each("")) << "beyond the members";
+  EXPECT_EQ(grid.cell(ReinfGridCol::unitId, 1), "G2M1");
+  EXPECT_FALSE(grid.typingCell(ReinfGridCol::strength, 2));
 }
 
 TEST_F(ReinfGridTest, SelectingAMemberShowsItsGroupAndOnlyStrengthAndFatigueMayBecomeCurrent) {
@@ -164,7 +178,7 @@ TEST_F(ReinfGridTest, EnteringMakesCurrentStrengthTheCurrentColumn) {
   EXPECT_FALSE(ReinfGridEnter(grid));
 }
 
-TEST_F(ReinfGridTest, FramesWeakenedAndFatiguedMembersAndEditsOnlyThoseCells) {
+TEST_F(ReinfGridTest, FramesWeakenedAndFatiguedMembers) {
   open(tables_test::withGroups({}, {1}));
   struct Case {
     const char* strength;
@@ -173,27 +187,28 @@ TEST_F(ReinfGridTest, FramesWeakenedAndFatiguedMembersAndEditsOnlyThoseCells) {
     bool fatigueFramed;
   } cases[] = {{"8", "0", true, false}, {"10", "1", false, true}, {"11", "-1", false, false}, {"", "abc", true, false}};
   for (const auto& c : cases) {
-    grid.setCell(ReinfGridCol::strength, 1, c.strength);
-    grid.setCell(ReinfGridCol::fatigue, 1, c.fatigue);
+    t.type(ReinfGridCol::strength, 1, c.strength);
+    t.type(ReinfGridCol::fatigue, 1, c.fatigue);
     EXPECT_EQ(reinfGridFrame(grid, ReinfGridCol::strength, 1), c.strengthFramed) << c.strength;
     EXPECT_EQ(reinfGridFrame(grid, ReinfGridCol::fatigue, 1), c.fatigueFramed) << c.fatigue;
   }
   EXPECT_FALSE(reinfGridFrame(grid, ReinfGridCol::origStrength, 1));
-  for (int col = 0; col < ReinfGridCol::count; ++col)
-    EXPECT_EQ(reinfGridEditable(grid, col, 1), col == 7 || col == 8) << "column " << col;
+  s.units[0].origStrength = 12;  // read only: from the record
+  t.type(ReinfGridCol::strength, 1, "11");
+  EXPECT_TRUE(reinfGridFrame(grid, ReinfGridCol::strength, 1));
 }
 
-TEST_F(ReinfGridTest, SavingTakesEachGroupsMemberLinesFromConsecutiveRows) {
+TEST_F(ReinfGridTest, SavingWritesEachGroupsMembersFromTheirRecordsAndTypedFields) {
   open(tables_test::withGroups({unit("A1", "Alpha")}, {2, 0, 1}));
-  grid.setCell(ReinfGridCol::fatigue, 2, "350");
-  grid.setCell(ReinfGridCol::strength, 3, "4");
+  t.type(ReinfGridCol::fatigue, reinfMemberRow(s, s.groups[0].firstMember + 1), "350");
+  t.type(ReinfGridCol::strength, reinfMemberRow(s, s.groups[2].firstMember), "4");
+  s.units[s.groups[0].firstMember].value2 = 9;  // changed in the record, not typed
   std::string out;
   for (const auto& group : s.groups) {
-    for (std::size_t m = 0; m < group.membersRead; ++m)
-      scenario::writeMemberLine(out, reinfMemberTexts(grid, reinfMemberRow(s, group.firstMember + m)));
+    for (std::size_t m = 0; m < group.membersRead; ++m) writeMemberLineOf(out, t.source, group.firstMember + m);
   }
   EXPECT_EQ(out,
-            "    G1M1 3 4 10 0 rest of G1M1\r\n"
+            "    G1M1 3 9 10 0 rest of G1M1\r\n"
             "    G1M2 3 4 10 299 rest of G1M2\r\n"
             "    G3M1 3 4 4 0 rest of G3M1\r\n");
 }

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 using namespace tables;
+using document::TableId;
 using tables_test::column;
+using tables_test::OpenTable;
 using testing::ElementsAre;
 
 namespace {
@@ -28,73 +30,81 @@ scenario::ReleaseRecord release(const std::string& id, const std::string& nation
   return r;
 }
 
-TableView filled(scenario::Scenario& s, const std::vector<std::string>& nationList) {
-  TableView grid;
-  layoutReleaseGrid(grid);
-  fillReleaseGrid(grid, s, nationList);
-  return grid;
+void fill(OpenTable& t, const std::vector<std::string>& nationList) {
+  t.view.showHeadings();
+  fillReleaseGrid(t.view, t.s, nationList);
 }
 
 TEST(ReleaseGrid, ReleasesComeGroupedByNationWithTheChanceSplitIntoMagnitudeAndFlag) {
-  scenario::Scenario s;
-  s.releases = {release("B1", "Bravo", -30, 14), release("A1", "Alpha", 30), release("B2", "Bravo", 0, 0),
-                release("X1", "Xray", 10), release("B3", "Bravo", INT32_MIN)};
-  TableView grid = filled(s, {"Alpha", "Bravo"});
-  EXPECT_EQ(grid.cell(8, 0), "Rls All On Spot");
-  EXPECT_THAT(column(grid, ReleaseGridCol::unitId), ElementsAre("A1", "B1", "B2", "B3"));
-  EXPECT_THAT(tables_test::rowCells(grid, 2, ReleaseGridCol::count),
+  OpenTable t(TableId::ReleaseGrid);
+  t.s.releases = {release("B1", "Bravo", -30, 14), release("A1", "Alpha", 30), release("B2", "Bravo", 0, 0),
+                  release("X1", "Xray", 10), release("B3", "Bravo", INT32_MIN)};
+  fill(t, {"Alpha", "Bravo"});
+  EXPECT_EQ(t.view.cell(8, 0), "Rls All On Spot");
+  EXPECT_THAT(column(t.view, ReleaseGridCol::unitId), ElementsAre("A1", "B1", "B2", "B3"));
+  EXPECT_THAT(tables_test::rowCells(t.view, 2, ReleaseGridCol::count),
               ElementsAre("B1", "Bravo", " B1 Rgt", "15", "4", "1944", "1400", "30", "Y", "B1 Corps"));
-  EXPECT_THAT(column(grid, ReleaseGridCol::time), ElementsAre("0700", "1400", "0000", "0700"));
-  EXPECT_THAT(column(grid, ReleaseGridCol::chance), ElementsAre("30", "30", "0", "2147483648"));
-  EXPECT_THAT(column(grid, ReleaseGridCol::allOnSpot), ElementsAre("N", "Y", "N", "Y"));
+  EXPECT_THAT(column(t.view, ReleaseGridCol::time), ElementsAre("0700", "1400", "0000", "0700"));
+  EXPECT_THAT(column(t.view, ReleaseGridCol::chance), ElementsAre("30", "30", "0", "2147483648"));
+  EXPECT_THAT(column(t.view, ReleaseGridCol::allOnSpot), ElementsAre("N", "Y", "N", "Y"));
   std::vector<int> rows;
-  for (const auto& r : s.releases) rows.push_back(r.row);
+  for (const auto& r : t.s.releases) rows.push_back(r.row);
   EXPECT_THAT(rows, ElementsAre(2, 1, 3, 0, 4));
+
+  fill(t, {"Bravo"});  // a reopen with fewer rows
+  EXPECT_THAT(column(t.view, ReleaseGridCol::unitId), ElementsAre("B1", "B2", "B3"));
+  EXPECT_EQ(t.s.releases[1].row, 0) << "a release no longer listed keeps no row";
+  EXPECT_THAT(tables_test::rowCells(t.view, 4, ReleaseGridCol::count), testing::Each(""));
 }
 
 TEST(ReleaseGrid, ChanceIsFramedUnlessTheRowSaysExactlyY) {
-  scenario::Scenario s;
-  s.releases = {release("A1", "Alpha", -30)};
-  TableView grid = filled(s, {"Alpha"});
-  EXPECT_FALSE(releaseGridFrame(grid, ReleaseGridCol::chance, 1));
+  OpenTable t(TableId::ReleaseGrid);
+  t.s.releases = {release("A1", "Alpha", -30), release("A2", "Alpha", 30)};
+  fill(t, {"Alpha"});
+  EXPECT_FALSE(releaseGridFrame(t.view, ReleaseGridCol::chance, 1));
+  EXPECT_TRUE(releaseGridFrame(t.view, ReleaseGridCol::chance, 2));
+  t.type(ReleaseGridCol::allOnSpot, 2, "Y");
+  EXPECT_FALSE(releaseGridFrame(t.view, ReleaseGridCol::chance, 2)) << "the typed flag counts";
   for (const char* flag : {"N", "y", " Y", ""}) {
-    grid.setCell(ReleaseGridCol::allOnSpot, 1, flag);
-    EXPECT_TRUE(releaseGridFrame(grid, ReleaseGridCol::chance, 1)) << flag;
+    t.type(ReleaseGridCol::allOnSpot, 1, flag);
+    EXPECT_TRUE(releaseGridFrame(t.view, ReleaseGridCol::chance, 1)) << flag;
   }
-  EXPECT_FALSE(releaseGridFrame(grid, ReleaseGridCol::allOnSpot, 1));
-  EXPECT_TRUE(releaseGridFrame(grid, ReleaseGridCol::chance, 0)) << "the header row says Rls All On Spot";
+  EXPECT_FALSE(releaseGridFrame(t.view, ReleaseGridCol::allOnSpot, 1));
+  EXPECT_TRUE(releaseGridFrame(t.view, ReleaseGridCol::chance, 0)) << "the header row says Rls All On Spot";
 
-  scenario::Scenario none;
-  TableView empty = filled(none, {"Alpha"});
-  EXPECT_TRUE(releaseGridFrame(empty, ReleaseGridCol::chance, 1)) << "the blank row of an empty table";
+  OpenTable empty(TableId::ReleaseGrid);
+  fill(empty, {"Alpha"});
+  EXPECT_TRUE(releaseGridFrame(empty.view, ReleaseGridCol::chance, 1)) << "the blank row of an empty table";
 }
 
-TEST(ReleaseGrid, SavingWritesEachReleaseInFileOrderFromItsOwnRow) {
-  scenario::Scenario s;
-  s.releases = {release("B1", "Bravo", 20), release("A1", "Alpha", -30), release("B2", "Bravo", 5)};
-  TableView grid = filled(s, {"Alpha", "Bravo"});
-  const int b1 = s.releases[0].row;
-  grid.setCell(ReleaseGridCol::allOnSpot, b1, "Y");
-  grid.setCell(ReleaseGridCol::time, b1, "0900");
-  grid.setCell(ReleaseGridCol::allOnSpot, s.releases[1].row, "y");
-  grid.setCell(ReleaseGridCol::month, s.releases[2].row, "11");
+// The save writes each release in file order from its record and typed fields.
+TEST(ReleaseGrid, SavingWritesEachReleaseWithItsTypedFields) {
+  OpenTable t(TableId::ReleaseGrid);
+  t.s.releases = {release("B1", "Bravo", 20), release("A1", "Alpha", -30), release("B2", "Bravo", 5),
+                  release("X1", "Xray", 40)};
+  fill(t, {"Alpha", "Bravo"});
+  const int b1 = t.s.releases[0].row;
+  t.type(ReleaseGridCol::allOnSpot, b1, "Y");
+  t.type(ReleaseGridCol::time, b1, "0900");
+  t.type(ReleaseGridCol::allOnSpot, t.s.releases[1].row, "N");
+  t.type(ReleaseGridCol::month, t.s.releases[2].row, "11");
+  t.s.releases[2].day = 3;  // changed in the record, not typed
   std::string out;
-  for (const auto& r : s.releases) scenario::writeReleaseLine(out, releaseRowTexts(grid, r.row));
+  for (std::size_t i = 0; i < t.s.releases.size(); ++i) writeReleaseLineOf(out, t.source, i);
   EXPECT_EQ(out,
             "3 1944 4 15 9 -20 B1\r\n"
             "3 1944 4 15 7 30 A1\r\n"
-            "3 1944 11 15 7 5 B2\r\n");
+            "3 1944 11 3 7 5 B2\r\n"
+            "3 1944 4 15 7 40 X1\r\n");
 }
 
-TEST(ReleaseGrid, SelectionShowsTheChainAndTheDateHourAndChanceCellsAreEditable) {
-  scenario::Scenario s;
-  s.releases = {release("A1", "Alpha", 1)};
-  TableView grid = filled(s, {"Alpha"});
+TEST(ReleaseGrid, SelectionShowsTheChain) {
+  OpenTable t(TableId::ReleaseGrid);
+  t.s.releases = {release("A1", "Alpha", 1)};
+  fill(t, {"Alpha"});
   std::string parentHQs;
-  EXPECT_TRUE(ReleaseGridSelectCell(grid, 9, 1, parentHQs));
+  EXPECT_TRUE(ReleaseGridSelectCell(t.view, 9, 1, parentHQs));
   EXPECT_EQ(parentHQs, "A1 Corps");
-  for (int col = 0; col < ReleaseGridCol::count; ++col)
-    EXPECT_EQ(releaseGridEditable(grid, col, 1), col >= 3 && col <= 8) << "column " << col;
 }
 
 }  // namespace

@@ -2,11 +2,17 @@
 // Small records for the table tests, named the way the order-of-battle pass
 // would leave them.
 
+#include "document/field_edits.h"
 #include "scenario/scenario_records.h"
+#include "tables/table_list.h"
 #include "tables/table_view.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tables_test {
@@ -74,6 +80,35 @@ inline std::vector<std::string> rowCells(const tables::TableView& grid, int row,
   return cells;
 }
 
+// One of the five tables over its own document, wired as the editor wires
+// it: the view reads the scenario and the typed fields through `source`.
+// Not copyable: the source and the view point into the object.
+class OpenTable {
+public:
+  explicit OpenTable(tables::TableId id, scenario::Scenario opened = {})
+      : s(std::move(opened)),
+        view(tables::describe(id).columns(), tables::describe(id).fixedCols, &source) {}
+  OpenTable(const OpenTable&) = delete;
+  OpenTable& operator=(const OpenTable&) = delete;
+
+  // What the editor does with a taken text: the field of the cell's column
+  // and row holds it from now on, and the row is redrawn.
+  void type(int col, int row, std::string_view text) {
+    if (!view.typingCell(col, row)) {
+      ADD_FAILURE() << "cell " << col << "," << row << " takes no typing";
+      return;
+    }
+    edits.set(*view.column(col)->field, *view.recordAt(row), text);
+    view.rowChanged(row);
+  }
+
+  scenario::Scenario s;
+  document::FieldEdits edits;
+  std::optional<std::size_t> airChange;
+  tables::TableSource source{&s, &edits, &airChange};
+  tables::TableView view;
+};
+
 // A table of texts for what reads any table (search, the CSV exports): column
 // k shows the k-th of four text fields of a unit record, row r the r-th record.
 class TextTable {
@@ -101,7 +136,7 @@ public:
       shown.push_back(static_cast<std::uint32_t>(shown.size()));
     }
     view_ = tables::TableView(columns_, 0, &source_);
-    view_.showHeadings();
+    view_.showHeadings();  // as every table shows them once a scenario is open
     view_.setRows(std::move(shown));
   }
   TextTable(const TextTable&) = delete;

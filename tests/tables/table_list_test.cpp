@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -21,16 +22,19 @@ TEST(TableList, EachTableIsDescribedOnceAndItsColumnsExist) {
     EXPECT_TRUE(names.insert(table.name).second);
     EXPECT_TRUE(captions.insert(table.caption).second);
 
-    tables::TableView grid;
-    table.layout(grid);
-    EXPECT_LE(grid.colCount(), table.columnCount);  // the columns past the shown ones hold values the save writes
-    auto shown = [&grid](int col) { return col >= 0 && col < grid.colCount(); };
-    EXPECT_TRUE(shown(table.unitIdCol));
-    for (int col : table.findColumns) EXPECT_TRUE(shown(col)) << col;
+    const tables::TableView grid(table.columns(), table.fixedCols, nullptr);
+    EXPECT_GT(grid.colCount(), table.fixedCols);
+    auto exists = [&grid](int col) { return grid.column(col) != nullptr; };
+    EXPECT_TRUE(exists(table.unitIdCol));
+    for (int col : table.findColumns) EXPECT_TRUE(exists(col)) << col;
     for (std::optional<int> col : {table.entryCol, table.replaceCol, table.unitTypeCol})
       if (col) {
-        EXPECT_TRUE(shown(*col) && grid.colWidth(*col) > 0) << *col;
+        EXPECT_TRUE(exists(*col) && grid.colWidth(*col) > 0) << *col;
       }
+    // Entering makes the entry column current, and a fixed column never is.
+    if (table.entryCol) {
+      EXPECT_GE(*table.entryCol, table.fixedCols);
+    }
     ++index;
   }
   EXPECT_EQ(tables::tableOnTab(index), nullptr);  // the printable text's tab holds no table
