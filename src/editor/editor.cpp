@@ -13,6 +13,7 @@
 #include "tables/reinf_grid.h"
 #include "tables/release_grid.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -143,6 +144,9 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   tables::fillAIOrderGrid(aiOrderGrid_, scenario_, nations.names);
   tables::fillReleaseGrid(releaseGrid_, scenario_, nations.names);
   tables::fillAirAvailGrid(airAvailGrid_, scenario_, nations.names, airBoxes_);
+  const auto shownUnits = std::count_if(scenario_.units.begin(), scenario_.units.end(),
+                                        [](const scenario::UnitRecord& unit) { return unit.row != 0; });
+  unitsInTwoRows_ = dataForm_.rows().size() > static_cast<std::size_t>(shownUnits);
   return problems;
 }
 
@@ -290,7 +294,7 @@ void Editor::setCellValue(GridId id, int col, int row, std::string_view text) {
   if (column != nullptr && column->field && record) edits_.set(*column->field, *record, text);
   view.rowChanged(row);
   // A unit the order of battle names twice shows in two rows of the on-map units.
-  if (id == GridId::DataForm && record && scenario_.units[*record].row != row) view.allRowsChanged();
+  if (id == GridId::DataForm && unitsInTwoRows_) view.allRowsChanged();
   // Where units stand and where orders send them is what the map draws.
   using document::FieldId;
   if (column != nullptr && column->field &&

@@ -370,6 +370,7 @@ private:
   search::SearchState search_;
   document::History history_;
   std::uint64_t mapVersion_ = 0;
+  bool unitsInTwoRows_ = false;  // some unit of the on-map units table has more than one row
   std::optional<CellPlace> lastUndoneCell_;
   std::string lastUndoneNote_;
   std::string boxNote_;  // why a typed box went back, until the window shows it

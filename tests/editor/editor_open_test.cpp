@@ -71,6 +71,10 @@ TEST(OpenScenario, AUnitNamedTwiceShowsItsOneRecordInBothRows) {
   auto& ed = basic.ed;
   ASSERT_THAT(column(ed, GridId::DataForm, 1), ElementsAre("GE1", "GE1", "IT1"));
   EXPECT_THAT(column(ed, GridId::DataForm, 2), ElementsAre(" Panzer Lehr Rgt", " Panzer Lehr Rgt", " Bersaglieri Rgt"));
+  ed.takeGridChanges(GridId::DataForm);
+  ASSERT_TRUE(ed.editCell(GridId::DataForm, 6, 2, "76"));
+  const tables::TableView::Changes redrawn = ed.takeGridChanges(GridId::DataForm);
+  EXPECT_TRUE(redrawn.firstRow <= 1 && redrawn.lastRow >= 2) << "both rows show the value";
   ASSERT_TRUE(ed.editCell(GridId::DataForm, 6, 1, "77"));
   EXPECT_EQ(ed.grid(GridId::DataForm).cell(6, 2), "77");
   EXPECT_EQ(basic.saved(), editor_fixture::expectedWith("GE1 5 6 90", "GE1 5 6 77"));

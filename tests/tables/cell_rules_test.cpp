@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"morningHour", hour, "Time", "0700", ""},
         Case{"afternoonHour", hour, "Time", "1400", ""},
         Case{"negativeHour", hour, "Time", "-300", ""},
-        Case{"hourBeyondTheDay", hour, "Time", "12300", ""},
+        // Saved by its first two characters, hour 123 would read back as 12.
+        Case{"hourTheSaveWouldCut", hour, "Time", "12300", "Time takes an hour like 0700 or 1400"},
         Case{"hourWithoutItsZero", hour, "Time", "700", "Time takes an hour like 0700 or 1400"},
         Case{"minutes", hour, "Time", "0730", "Time takes an hour like 0700 or 1400"},
         Case{"hourAsNumber", hour, "Time", "14", "Time takes an hour like 0700 or 1400"},
@@ -96,9 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"emptyFlag", flag, "Rls All On Spot", "", "Rls All On Spot takes Y or N"}),
     [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
-TEST(CellRules, EveryHourTheTablesShowIsTaken) {
-  for (std::int32_t h : {INT32_MIN, -1000, -10, -9, -1, 0, 1, 9, 10, 23, 99, 100, 123, INT32_MAX})
+// The save writes an hour by the first two characters of its text: only the
+// hours that come back from the file as they were typed are taken.
+TEST(CellRules, EveryHourTheSaveKeepsIsTakenAndNoOther) {
+  for (std::int32_t h : {-9, -1, 0, 1, 9, 10, 23, 99})
     EXPECT_EQ(cellRefusal(hour, "Time", hourText(h)), "") << h;
+  for (std::int32_t h : {INT32_MIN, -1000, -10, 100, 123, INT32_MAX})
+    EXPECT_EQ(cellRefusal(hour, "Time", hourText(h)), "Time takes an hour like 0700 or 1400") << h;
 }
 
 TEST(CellRules, OnlyTheFlagTakesLowerCaseAsUpperCase) {
