@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 
+#include <utility>
 
 namespace editor {
 
@@ -7,8 +8,10 @@ std::string Editor::copyCells(GridId id, int firstCol, int firstRow, int lastCol
   const tables::TableView& g = grid(id);
   std::string text;
   for (int row = firstRow; row <= lastRow && row < g.rowCount(); ++row) {
+    bool first = true;
     for (int col = firstCol; col <= lastCol && col < g.colCount(); ++col) {
-      if (col > firstCol) text += '\t';
+      if (g.colWidth(col) == 0) continue;  // never shown, so never copied (a Select All reaches it)
+      if (!std::exchange(first, false)) text += '\t';
       text += g.cell(col, row).view();
     }
     text += '\n';

@@ -1,8 +1,9 @@
 #pragma once
-// Editor: the whole state of one run of the editor window (records, tables,
-// printable text, labels, flags) and every operation and event, by the
-// window's names. The window and the command-line tool drive it alike; the
-// answers of dialogs come in as arguments.
+// Editor: the whole state of one run of the editor window (records, the
+// values typed since the open, the tables that view them, printable text,
+// labels, flags) and every operation and event, by the window's names. The
+// window and the command-line tool drive it alike; the answers of dialogs
+// come in as arguments.
 
 #include "document/document_file.h"
 #include "document/field_edits.h"
@@ -65,7 +66,8 @@ public:
   void SaveScenario(const std::filesystem::path& file, bool backup, bool overwriteChanged = false);
   // Throws what SaveScenario would refuse for a write-protected or odd target.
   void checkSaveTarget(const std::filesystem::path& file, bool backup) const;
-  // The bytes a save would write, built from the lines kept at opening, the records and the cells.
+  // The bytes a save would write, built from the lines kept at opening and
+  // the records, each with the values typed into its fields.
   std::string scenarioBytes() const;
 
   // Whether a save would change the scenario last opened or saved (typed

@@ -1,13 +1,13 @@
 #pragma once
-// How numbers of the records look in cells and boxes.
+// How numbers of the records look in cells and boxes, and the text a cell shows.
 
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
-#include <ostream>
 
 namespace tables {
 

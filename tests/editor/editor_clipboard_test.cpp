@@ -10,6 +10,10 @@ namespace {
 TEST(Clipboard, CopiesARectangleAsTabSeparatedLines) {
   OpenedBasic basic;
   EXPECT_EQ(basic.ed.copyCells(GridId::DataForm, 5, 1, 7, 2), "100\t90\t0\n60\t50\t12\n");
+  // A whole row, as Select All copies it: the columns never shown stay out.
+  const auto& units = basic.ed.grid(GridId::DataForm);
+  EXPECT_EQ(basic.ed.copyCells(GridId::DataForm, 0, 1, units.colCount() - 1, 1),
+            "Germany\tGE1\t 1st Panzer Rgt\tXII Corps\tArmor\t100\t90\t0\t10\t20\n");
 }
 
 TEST(Clipboard, PastesIntoEditableCellsOnlyAndUndoesAsOneStep) {
