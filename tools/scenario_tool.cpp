@@ -307,7 +307,9 @@ int check(const Arguments& args) {
     std::filesystem::path input = std::filesystem::absolute(name);
     std::vector<exchange::Finding> findings;
     try {
-      findings = exchange::checkScenario(input, optionsFor(args, input));
+      editor::Editor ed(optionsFor(args, input));
+      const std::vector<std::string> problems = ed.OpenScenario(input, editor::SortMethod::SortOOB);
+      findings = exchange::checkOpenedScenario(ed, ed.installFolder(), input, problems);
     } catch (const std::exception& e) {
       printError(e.what());
       status = exitTrouble;

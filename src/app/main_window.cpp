@@ -349,7 +349,7 @@ void TForm1::openChosenScenario(const std::filesystem::path& file) {
   for (const std::string& problem : problems) dialogs_->showError(QString::fromStdString(problem));
   // What a save without edits would change, and what cannot be edited, once after each open.
   try {
-    findings_->showFindings(exchange::checkOpenedScenario(ed_, file, problems), file);
+    findings_->showFindings(exchange::checkOpenedScenario(ed_, ed_.installFolder(), file, problems), file);
   } catch (const platform::FileError&) {
     // The scenario is open; a file gone since is no reason to say more.
   }

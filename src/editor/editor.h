@@ -15,6 +15,7 @@
 #include "scenario/scenario_records.h"
 #include "search/find_replace.h"
 #include "tables/air_avail_grid.h"
+#include "tables/scenario_tables.h"
 #include "tables/table_view.h"
 #include "tables/table_state.h"
 
@@ -47,7 +48,7 @@ struct EditorOptions {
   std::optional<std::filesystem::path> scenarioFilesFolder;
 };
 
-class Editor {
+class Editor final : public tables::ScenarioTables {
 public:
   explicit Editor(EditorOptions options);
   // One editor per window or tool run: its tables are named by reference.
@@ -214,14 +215,14 @@ public:
   std::string oobLabel() const;
 
   const WindowState& window() const { return window_; }
-  const scenario::Scenario& scenario() const { return scenario_; }
+  const scenario::Scenario& scenario() const override { return scenario_; }
   // What the editor does not interpret, as it was read.
-  const scenario::WorkingLines& workingLines() const { return workingLines_; }
+  const scenario::WorkingLines& workingLines() const override { return workingLines_; }
   bool scenarioLoaded() const { return scenarioLoaded_; }
   const std::filesystem::path& scenarioFileName() const { return scenarioFileName_; }
   void setScenarioFileName(std::filesystem::path name) { scenarioFileName_ = std::move(name); }
 
-  const tables::TableView& grid(GridId id) const;
+  const tables::TableView& grid(GridId id) const override;
   // What changed in a table since the last call, for the one view of it.
   tables::TableView::Changes takeGridChanges(GridId id) { return table(id).takeChanges(); }
   // Built anew from the current order-of-battle text when a rename made it stale.

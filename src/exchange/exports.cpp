@@ -11,7 +11,6 @@
 
 namespace exchange {
 
-using editor::Editor;
 
 namespace {
 
@@ -82,13 +81,13 @@ std::string escapedForLine(std::string_view value) {
   return out;
 }
 
-void writeTableCsvFolder(const Editor& ed, const std::filesystem::path& folder) {
+void writeTableCsvFolder(const tables::ScenarioTables& shown, const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) throw platform::FileError("cannot make the folder " + platform::quotedPath(folder) + ": " + ec.message());
   // Names the program makes up: a link planted at one is replaced, never written through.
   for (const tables::TableDescription& table : tables::tableList())
-    platform::replaceFileAtomically(folder / (std::string(table.name) + ".csv"), tableCsv(ed.grid(table.id)),
+    platform::replaceFileAtomically(folder / (std::string(table.name) + ".csv"), tableCsv(shown.grid(table.id)),
                                     platform::StagedFile::Links::Replace);
 }
 

@@ -3,8 +3,8 @@
 // read: CSV for spreadsheets, HTML for browsers and mail. Text is decoded
 // from the files' code page to UTF-8.
 
-#include "editor/editor.h"
 #include "oob/printable_oob.h"
+#include "tables/scenario_tables.h"
 #include "tables/table_view.h"
 
 #include <filesystem>
@@ -18,9 +18,9 @@ namespace exchange {
 // A text a spreadsheet would take for a formula gets an apostrophe before it.
 std::string tableCsv(const tables::TableView& grid);
 
-// Each table of `ed` as FOLDER/<table>.csv, the folder made where it is
+// Each table of `shown` as FOLDER/<table>.csv, the folder made where it is
 // missing; each file replaced whole or not at all.
-void writeTableCsvFolder(const editor::Editor& ed, const std::filesystem::path& folder);
+void writeTableCsvFolder(const tables::ScenarioTables& shown, const std::filesystem::path& folder);
 
 // `value` with TAB, CR, LF and backslash written as \t, \r, \n and \\, so
 // that it fits one field of a TAB-separated line, and the other bytes that

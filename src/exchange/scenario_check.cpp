@@ -16,10 +16,7 @@
 
 namespace exchange {
 
-using editor::Editor;
-using editor::EditorOptions;
-using editor::GridId;
-using editor::SortMethod;
+using tables::TableId;
 using map::buildScenarioMap;
 using map::MapFinding;
 
@@ -149,11 +146,11 @@ void checkFormat(Checker& c, const Scenario& s) {
 
 // The AI order section is written in the order of its table, nation by
 // nation, then the orders without a row.
-void checkAiOrderOrder(Checker& c, const Editor& ed) {
+void checkAiOrderOrder(Checker& c, const tables::ScenarioTables& ed) {
   const Scenario& s = ed.scenario();
   if (!s.aiOrdersPresent || s.aiOrders.empty()) return;
   std::vector<std::string_view> saved;
-  for (std::uint32_t order : ed.grid(GridId::AIOrderGrid).rows()) saved.push_back(s.aiOrders[order].unitId.view());
+  for (std::uint32_t order : ed.grid(TableId::AIOrderGrid).rows()) saved.push_back(s.aiOrders[order].unitId.view());
   for (const auto& order : s.aiOrders)
     if (order.row == 0) saved.push_back(order.unitId.view());
   std::vector<std::string_view> read;
@@ -198,21 +195,15 @@ void checkRows(Checker& c, const Scenario& s, const scenario::NationList& nation
 
 }  // namespace
 
-std::vector<Finding> checkScenario(const std::filesystem::path& file, const EditorOptions& options) {
-  Editor ed(options);
-  std::vector<std::string> problems = ed.OpenScenario(file, SortMethod::SortOOB);
-  return checkOpenedScenario(ed, file, problems);
-}
-
-std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem::path& file,
-                                         const std::vector<std::string>& problems) {
+std::vector<Finding> checkOpenedScenario(const tables::ScenarioTables& ed, const std::filesystem::path& installFolder,
+                                         const std::filesystem::path& file, const std::vector<std::string>& problems) {
   std::vector<Finding> findings;  // the scenario's own, in line order
   std::vector<Finding> others;    // the reference files'
   const Scenario& s = ed.scenario();
   Checker checker(file, platform::readFileBytes(file, "scenario file"), findings);
 
   std::vector<Finding> first;     // what every other finding depends on
-  std::filesystem::path nationFile = scenario::nationListFile(ed.installFolder());
+  std::filesystem::path nationFile = scenario::nationListFile(installFolder);
   scenario::NationList nations = scenario::ReadNationList(nationFile);
   if (!nations.opened)
     first.push_back({nationFile, 0, nations.problem + ": no AI order, release or air unit gets a row, and "
@@ -224,7 +215,9 @@ std::vector<Finding> checkOpenedScenario(const Editor& ed, const std::filesystem
                          ", not from the scenario's folder");
 
   checkFormat(checker, s);
-  for (const MapFinding& finding : mapFindings(map::mapSourceOf(ed), buildScenarioMap(map::mapSourceOf(ed)))) checker.add(finding.line, finding.message);
+  const map::MapSource mapSource = map::mapSourceOf(ed);
+  for (const MapFinding& finding : mapFindings(mapSource, buildScenarioMap(mapSource)))
+    checker.add(finding.line, finding.message);
   if (problems.empty()) {
     checkRows(checker, s, nations);
     checkAiOrderOrder(checker, ed);

@@ -5,7 +5,7 @@
 // missing reference files, air changes the stepper cannot reach, and units
 // the map cannot place or that share a position with another nation's.
 
-#include "editor/editor.h"
+#include "tables/scenario_tables.h"
 
 #include <filesystem>
 #include <string>
@@ -25,14 +25,13 @@ struct Finding {
 // Whether any finding is a problem rather than a note.
 bool anyProblem(const std::vector<Finding>& findings);
 
-// Opens `file` with `options` and reports every finding: the nation list
-// first when it cannot be read, then the scenario's in file order, then the
-// other files'. Reads only; throws when the scenario itself cannot be read.
-std::vector<Finding> checkScenario(const std::filesystem::path& file, const editor::EditorOptions& options);
-
-// The same findings for the scenario `ed` has just opened from `file`, with
-// the problems its open reported; what the window lists after an open.
-std::vector<Finding> checkOpenedScenario(const editor::Editor& ed, const std::filesystem::path& file,
-                                         const std::vector<std::string>& problems);
+// Every finding for the scenario just opened from `file` (sorted by the
+// order of battle), with the problems its open reported and the game folder
+// whose nation list it read: the nation list first when it cannot be read,
+// then the scenario's in file order, then the other files'. Reads only.
+// What the window lists after an open and what scenario-tool check prints.
+std::vector<Finding> checkOpenedScenario(const tables::ScenarioTables& opened,
+                                         const std::filesystem::path& installFolder,
+                                         const std::filesystem::path& file, const std::vector<std::string>& problems);
 
 }  // namespace exchange

@@ -11,7 +11,7 @@
 
 namespace exchange {
 
-using editor::Editor;
+using tables::ScenarioTables;
 
 namespace {
 
@@ -205,7 +205,7 @@ void compareAirChanges(Collector& out, const Scenario& a, const Scenario& b) {
 }
 
 // Header lines by their number; lines 14 and 15 are the two file names.
-void compareHeaders(Collector& out, const Editor& a, const Editor& b) {
+void compareHeaders(Collector& out, const ScenarioTables& a, const ScenarioTables& b) {
   const scenario::LineList& ha = a.workingLines()[0];
   const scenario::LineList& hb = b.workingLines()[0];
   for (std::size_t i = 0; i < std::max(ha.size(), hb.size()); ++i) {
@@ -263,7 +263,7 @@ void compareStretch(Collector& out, std::string_view section, const scenario::Li
   }
 }
 
-void compareStretches(Collector& out, const Editor& a, const Editor& b) {
+void compareStretches(Collector& out, const ScenarioTables& a, const ScenarioTables& b) {
   static constexpr std::string_view names[] = {"", "line after the releases", "line after the air changes",
                                                "line after the AI orders"};
   for (std::size_t s = 1; s < 4; ++s) compareStretch(out, names[s], a.workingLines()[s], b.workingLines()[s]);
@@ -281,7 +281,7 @@ std::string shown(std::string_view value) {
 
 }  // namespace
 
-std::vector<Difference> diffScenarios(const Editor& a, const Editor& b) {
+std::vector<Difference> diffScenarios(const ScenarioTables& a, const ScenarioTables& b) {
   std::vector<Difference> differences;
   Collector out(differences);
   compareHeaders(out, a, b);

@@ -5,7 +5,7 @@
 // does not interpret. Units are matched by unit ID (the second unit with one
 // ID matches the second with it), groups and air changes by their place.
 
-#include "editor/editor.h"
+#include "tables/scenario_tables.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ struct Difference {
 };
 
 // Texts are the files' bytes, still in their code page.
-std::vector<Difference> diffScenarios(const editor::Editor& a, const editor::Editor& b);
+std::vector<Difference> diffScenarios(const tables::ScenarioTables& a, const tables::ScenarioTables& b);
 
 enum class DiffFormat { Text, Tsv };
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "scenario/scenario_records.h"
-#include "tables/table_list.h"
+#include "tables/scenario_tables.h"
 #include "tables/table_view.h"
 
 namespace map {
@@ -27,10 +27,7 @@ struct MapSource {
   const tables::TableView& orders;
 };
 
-// The map source of whatever holds a scenario and its tables (the window's
-// editor): named by what it offers, so this header needs no more of it.
-template <class Shown>
-MapSource mapSourceOf(const Shown& shown) {
+inline MapSource mapSourceOf(const tables::ScenarioTables& shown) {
   return {shown.scenario(), shown.grid(tables::TableId::DataForm), shown.grid(tables::TableId::AIOrderGrid)};
 }
 

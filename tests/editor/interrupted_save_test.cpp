@@ -78,7 +78,9 @@ TEST(InterruptedSave, AKilledInPlaceSaveLeavesAWholeFileAndItsCopyIsNamedThenRem
     const bool torn = left != before && left != after && left.compare(0, 1 << 16, after, 0, 1 << 16) == 0;
     EXPECT_TRUE(c.inTarget == Left::Old ? left == before : c.inTarget == Left::New ? left == after : torn);
 
-    EXPECT_THAT(exchange::checkScenario(file, OpenedBasic::options(basic.dir.path())),
+    editor::Editor fresh(OpenedBasic::options(basic.dir.path()));
+    const std::vector<std::string> problems = fresh.OpenScenario(file, editor::SortMethod::SortOOB);
+    EXPECT_THAT(exchange::checkOpenedScenario(fresh, basic.dir.path(), file, problems),
                 Contains(AllOf(Field(&exchange::Finding::file, copy), Field(&exchange::Finding::line, 0),
                                Field(&exchange::Finding::message, HasSubstr("a copy kept by a save that was cut off")))));
 

@@ -29,7 +29,8 @@ TEST(ScenarioCheck, ReportsWhatTheFirstSaveChanges) {
   text.replace(text.find("18 GE1 -1 -1"), 12, "18 GE1 -1 -1 hold");                // line 32
   writeBytes(basic.scenarioFile, text);
   const std::vector<std::string> problems = basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
-  const std::vector<exchange::Finding> findings = exchange::checkOpenedScenario(basic.ed, basic.scenarioFile, problems);
+  const std::vector<exchange::Finding> findings =
+      exchange::checkOpenedScenario(basic.ed, basic.dir.path(), basic.scenarioFile, problems);
 
   EXPECT_THAT(messagesOn(findings, 29), Contains(HasSubstr("air change count 9 disagrees with the 6 unit IDs read")));
   EXPECT_THAT(messagesOn(findings, 31), Contains(HasSubstr("AI orders are saved in the order of the AI Orders table")));
@@ -39,7 +40,10 @@ TEST(ScenarioCheck, ReportsWhatTheFirstSaveChanges) {
     EXPECT_EQ(finding.note, finding.line == 29 || finding.line == 31) << finding.line << ": " << finding.message;
   EXPECT_TRUE(exchange::anyProblem(findings));
   // The open editor and a fresh one find the same.
-  const std::vector<exchange::Finding> fresh = exchange::checkScenario(basic.scenarioFile, OpenedBasic::options(basic.dir.path()));
+  editor::Editor again(OpenedBasic::options(basic.dir.path()));
+  const std::vector<std::string> againProblems = again.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
+  const std::vector<exchange::Finding> fresh =
+      exchange::checkOpenedScenario(again, basic.dir.path(), basic.scenarioFile, againProblems);
   ASSERT_EQ(fresh.size(), findings.size());
   for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_EQ(fresh[i].message, findings[i].message);
 }
