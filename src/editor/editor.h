@@ -15,7 +15,7 @@
 #include "scenario/scenario_records.h"
 #include "search/find_replace.h"
 #include "tables/air_avail_grid.h"
-#include "tables/scenario_tables.h"
+#include "tables/scenario_edits.h"
 #include "tables/table_view.h"
 #include "tables/table_state.h"
 
@@ -48,7 +48,7 @@ struct EditorOptions {
   std::optional<std::filesystem::path> scenarioFilesFolder;
 };
 
-class Editor final : public tables::ScenarioTables {
+class Editor final : public tables::ScenarioEdits {
 public:
   explicit Editor(EditorOptions options);
   // One editor per window or tool run: its tables are named by reference.
@@ -138,13 +138,25 @@ public:
   std::string copyCells(GridId grid, int firstCol, int firstRow, int lastCol, int lastRow) const;
   int pasteCells(GridId grid, int col, int row, std::string_view text);
   std::string pasteRefusal(GridId grid, int col, int row, std::string_view text) const;
-  // Takes back or redoes the last typed cell or paste; false when there is none.
-  bool undo();
-  bool redo();
+  // Takes back or redoes the last step of the history; false when there is none.
+  bool undo() override;
+  bool redo() override;
   // Edits made between these two calls are one step of undo and redo; the
   // end says whether there was any.
-  std::size_t beginJoinedEdits() { return history_.mark(); }
-  bool endJoinedEdits(std::size_t mark) { return history_.joinSince(mark); }
+  std::size_t beginJoinedEdits() override { return history_.mark(); }
+  bool endJoinedEdits(std::size_t mark) override { return history_.joinSince(mark); }
+
+  // The edits of an edit script or a table import, made as the window makes
+  // them (the tab turned to, the row selected) with the same refusals; each
+  // returns why it was refused, or an empty text.
+  std::string typeCell(GridId grid, int col, int row, std::string_view text) override;
+  std::string changeUnitEntry(GridId grid, int row, const std::string* name, const std::string* type) override;
+  std::string typeGroupBox(std::size_t group, BoxId box, std::string_view text) override;
+  std::string typeAirBox(std::size_t change, BoxId box, std::string_view text) override;
+  std::string deleteAirUnit(std::size_t change, std::string_view unitId) override;
+  std::string replaceAll(GridId grid, std::string_view find, std::string_view with) override;
+  int activeTab() const override { return window_.activeTab; }
+  void turnToTab(int tab) override;
   // The first cell the last undo or redo changed: the window shows it, so
   // that a change in a table not on screen is never taken back unseen.
   struct CellPlace {
@@ -187,8 +199,8 @@ public:
   // "Scen OOB" / "Scen PDT" with the file the user chose.
   // Returns a warning when the file is not in the scenario's folder: the
   // saved scenario names it by its bare name, and the game looks for it there.
-  std::string OOBSelectExecute(const std::filesystem::path& chosen);
-  void PDTSelectExecute(const std::filesystem::path& chosen);
+  std::string OOBSelectExecute(const std::filesystem::path& chosen) override;
+  void PDTSelectExecute(const std::filesystem::path& chosen) override;
   // Where Save OOB writes, when the text can be saved at all.
   const std::optional<std::filesystem::path>& oobTextFile() const { return oob_.file(); }
 
@@ -286,6 +298,9 @@ private:
   // (before == after); a step records those a store changed.
   std::vector<BoxChange> boxValues();
   void recordBoxStep(std::vector<BoxChange> values);
+  // A script's box text, refused as the box refuses it when left.
+  std::string typeBox(BoxId box, std::string_view text);
+  std::string stepToAirChange(std::size_t change);
   void noteMapChange(const std::vector<BoxChange>& changes);
   std::int32_t* boxField(BoxId box, std::size_t record);
   // A step's box values put back (`undoing`) or made again, and shown.

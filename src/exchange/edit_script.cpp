@@ -1,6 +1,5 @@
 #include "exchange/edit_script.h"
 
-#include "editor/edit_operations.h"
 #include "exchange/table_import.h"
 
 #include "platform/code_page.h"
@@ -15,15 +14,22 @@
 
 namespace exchange {
 
-using editor::AirAvailTab;
-using editor::BoxId;
-using editor::EditRefused;
-using editor::Editor;
-using editor::GridId;
+using document::BoxId;
+using tables::TableId;
+using Edits = tables::ScenarioEdits;
 
 namespace {
 
+// Why the window would not make an edit.
+struct EditRefused {
+  std::string why;
+};
+
 [[noreturn]] void refuse(std::string why) { throw EditRefused{std::move(why)}; }
+// An edit refused says why; one made says nothing.
+void made(std::string why) {
+  if (!why.empty()) refuse(std::move(why));
+}
 
 // A box takes whatever text a script gives it, where the window's masked
 // boxes let no control character through.
@@ -42,20 +48,20 @@ const Table& tableNamed(std::string_view caption) {
   refuse("no table " + inQuotes(caption));
 }
 
-std::optional<int> rowHolding(const Editor& ed, GridId grid, int col, std::string_view text) {
+std::optional<int> rowHolding(const tables::ScenarioTables& ed, TableId grid, int col, std::string_view text) {
   const tables::TableView& g = ed.grid(grid);
   for (int row = tables::TableView::fixedRows; row < g.rowCount(); ++row)
     if (!text.empty() && g.cell(col, row) == text) return row;
   return std::nullopt;
 }
 
-int rowOfUnit(const Editor& ed, const Table& table, std::string_view unitId) {
+int rowOfUnit(const tables::ScenarioTables& ed, const Table& table, std::string_view unitId) {
   std::optional<int> row = rowHolding(ed, table.id, table.unitIdCol, unitId);
   if (!row) refuse("no row of " + std::string(table.caption) + " holds unit " + inQuotes(unitId));
   return *row;
 }
 
-int columnHeaded(const Editor& ed, const Table& table, std::string_view heading) {
+int columnHeaded(const tables::ScenarioTables& ed, const Table& table, std::string_view heading) {
   const tables::TableView& g = ed.grid(table.id);
   for (int col = 0; col < g.colCount(); ++col)
     if (g.colWidth(col) > 0 && g.cell(col, 0) == heading) return col;
@@ -69,32 +75,21 @@ int positiveNumber(std::string_view text) {
   return value;
 }
 
-void typeIntoCell(Editor& ed, const Table& table, std::string_view unitId, std::string_view heading,
+void typeIntoCell(Edits& ed, const Table& table, std::string_view unitId, std::string_view heading,
                   std::string_view text) {
-  turnTo(ed, table.tab);
+  ed.turnToTab(table.tab);
   const int row = rowOfUnit(ed, table, unitId);
-  typeIntoCellAt(ed, table, columnHeaded(ed, table, heading), row, text);
+  made(ed.typeCell(table.id, columnHeaded(ed, table, heading), row, text));
 }
 
 // Rename or retype the unit on the Unit Editor, else on the Reinforcement Editor.
-void changeUnitEntry(Editor& ed, std::string_view unitId, const std::string* name, const std::string* type) {
-  const Table* table = &tables::describe(GridId::DataForm);
-  if (!rowHolding(ed, table->id, table->unitIdCol, unitId)) table = &tables::describe(GridId::ReinfGrid);
-  changeUnitEntryAt(ed, *table, rowOfUnit(ed, *table, unitId), name, type);
+void changeUnitEntry(Edits& ed, std::string_view unitId, const std::string* name, const std::string* type) {
+  const Table* table = &tables::describe(TableId::DataForm);
+  if (!rowHolding(ed, table->id, table->unitIdCol, unitId)) table = &tables::describe(TableId::ReinfGrid);
+  made(ed.changeUnitEntry(table->id, rowOfUnit(ed, *table, unitId), name, type));
 }
 
-// A box takes only what its field can hold, as the window's boxes do when left.
-void typeIntoBox(Editor& ed, BoxId box, std::string_view value) {
-  if (std::string why = ed.boxRefusal(box, value); !why.empty()) refuse(why);
-  ed.boxTyped(box, std::string(value));
-}
-
-void typeIntoGroupBox(Editor& ed, int group, std::string_view field, std::string_view value) {
-  const Table& table = tables::describe(GridId::ReinfGrid);
-  turnTo(ed, table.tab);
-  std::optional<int> row = rowHolding(ed, table.id, tables::ReinfGridCol::groupNumber, std::to_string(group));
-  if (!row) refuse("reinforcement group " + std::to_string(group) + " has no row to select");
-  selectCellAt(ed, table, *table.entryCol, *row);
+void typeIntoGroupBox(Edits& ed, int group, std::string_view field, std::string_view value) {
   struct Box {
     std::string_view caption;
     BoxId box;
@@ -109,61 +104,33 @@ void typeIntoGroupBox(Editor& ed, int group, std::string_view field, std::string
     refuseControlInBox(value);
     if (!tables::fitsMask(value, box.digits))
       refuse(std::string(field) + " takes 1 to " + std::to_string(box.digits) + " digits");
-    typeIntoBox(ed, box.box, value);
+    made(ed.typeGroupBox(static_cast<std::size_t>(group - 1), box.box, value));
     return;
   }
   refuse("a reinforcement group has no box " + inQuotes(field));
 }
 
-// The stepper moves one change at a time, as its arrows do.
-void stepTo(Editor& ed, int change) {
-  turnTo(ed, AirAvailTab);
-  const std::size_t wanted = static_cast<std::size_t>(change - 1);
-  if (wanted >= ed.scenario().airChanges.size()) refuse("there is no air availability change " + std::to_string(change));
-  while (ed.airBoxes().currentAirChange != wanted) {
-    const std::optional<std::size_t> before = ed.airBoxes().currentAirChange;
-    const bool up = !before || *before < wanted;
-    ed.UpDown1Click(up ? tables::UpDownButton::next : tables::UpDownButton::previous);
-    if (ed.airBoxes().currentAirChange == before)
-      refuse("the stepper cannot reach air availability change " + std::to_string(change));
-  }
-}
-
-void typeIntoAirBox(Editor& ed, int change, std::string_view field, std::string_view value) {
-  stepTo(ed, change);
+void typeIntoAirBox(Edits& ed, int change, std::string_view field, std::string_view value) {
   const std::pair<std::string_view, BoxId> all[] = {
       {"Day", BoxId::AirDayEdit}, {"Month", BoxId::AirMonthEdit}, {"Year", BoxId::AirYearEdit}, {"Time", BoxId::AirTimeEdit}};
   for (const auto& [caption, box] : all) {
     if (caption != field) continue;
     refuseControlInBox(value);
-    typeIntoBox(ed, box, value);
+    made(ed.typeAirBox(static_cast<std::size_t>(change - 1), box, value));
     return;
   }
   refuse("an air availability change has no box " + inQuotes(field));
 }
 
-void deleteAirUnit(Editor& ed, int change, std::string_view unitId) {
-  stepTo(ed, change);
-  std::optional<int> row = rowHolding(ed, GridId::AirAvailGrid, tables::AirAvailGridCol::unitId, unitId);
-  if (!row) refuse("air availability change " + std::to_string(change) + " lists no unit " + inQuotes(unitId));
-  const tables::TableView& g = ed.grid(GridId::AirAvailGrid);
-  if (!ed.moveCurrentCell(GridId::AirAvailGrid, g.col(), *row)) refuse("the row cannot be selected");
-  if (g.cell(tables::AirAvailGridCol::status, *row) == scenario::deletedMark) refuse(inQuotes(unitId) + " is deleted already");
-  ed.DeleteAirClick();
-  if (g.cell(tables::AirAvailGridCol::status, *row) != scenario::deletedMark)
-    refuse("the last unit of an air availability change cannot be deleted");
-}
-
-void replaceAll(Editor& ed, const Table& table, std::string_view find, std::string_view with) {
+void replaceAll(Edits& ed, const Table& table, std::string_view find, std::string_view with) {
   if (!table.replaceCol) refuse("Replace works on the first two tables only");
-  turnTo(ed, table.tab);
-  const std::string note = ed.ReplaceDialog1ReplaceAll(find, with);
+  const std::string note = ed.replaceAll(table.id, find, with);
   if (note.find("not changed") != std::string::npos || note.rfind("Nothing", 0) == 0) refuse(note);
 }
 
 // The tables back from a folder of CSV files, as the window's import makes
 // them: every change or none.
-void importTables(Editor& ed, const std::filesystem::path& folder) {
+void importTables(Edits& ed, const std::filesystem::path& folder) {
   const ImportPlan plan = planTableImport(ed, readTableCsvFolder(folder));
   if (plan.problem) refuse(describeImportProblem(*plan.problem));
   if (plan.cells.empty()) refuse("the tables of " + inQuotes(folder.string()) + " change nothing");
@@ -182,7 +149,7 @@ std::vector<std::string> fieldsOf(std::string_view line) {
 
 // `raw` holds the fields as the script spelled them: a file's name stays in
 // the system's encoding.
-void applyEdit(Editor& ed, const std::vector<std::string>& f, const std::vector<std::string>& raw,
+void applyEdit(Edits& ed, const std::vector<std::string>& f, const std::vector<std::string>& raw,
                const std::filesystem::path& folder) {
   const std::string& what = f[0];
   const auto file = [&](std::size_t field) { return folder / std::filesystem::path(raw.at(field)); };
@@ -206,7 +173,7 @@ void applyEdit(Editor& ed, const std::vector<std::string>& f, const std::vector<
     typeIntoAirBox(ed, positiveNumber(f[1]), f[2], f[3]);
   } else if (what == "air-delete") {
     expect(2);
-    deleteAirUnit(ed, positiveNumber(f[1]), f[2]);
+    made(ed.deleteAirUnit(static_cast<std::size_t>(positiveNumber(f[1]) - 1), f[2]));
   } else if (what == "replace-all") {
     expect(3);
     replaceAll(ed, tableNamed(f[1]), f[2], f[3]);
@@ -233,7 +200,8 @@ void applyEdit(Editor& ed, const std::vector<std::string>& f, const std::vector<
 
 }  // namespace
 
-std::optional<ScriptRefusal> applyEditScript(Editor& ed, std::string_view script, const std::filesystem::path& folder) {
+std::optional<ScriptRefusal> applyEditScript(tables::ScenarioEdits& ed, std::string_view script,
+                                             const std::filesystem::path& folder) {
   script = platform::withoutByteOrderMark(script);
   int number = 0;
   while (!script.empty()) {

@@ -1,7 +1,6 @@
 #pragma once
 // Scripted edits: the window's own edits, one per line, fields separated by
-// TAB, applied in order through the same Editor operations the window uses,
-// with the same refusals.
+// TAB, applied in order as the window makes them, with the same refusals.
 //
 //   cell       TABLE  UNIT_ID  COLUMN  TEXT   type TEXT into that cell of the first row holding UNIT_ID
 //   rename     UNIT_ID  NAME                  Update OOB with a new name (Unit Editor, else Reinforcement Editor)
@@ -23,7 +22,7 @@
 // taken as they stand. A UTF-8 byte order mark before the first line is
 // passed over. A value a line changes may hold no control character.
 
-#include "editor/editor.h"
+#include "tables/scenario_edits.h"
 
 #include <filesystem>
 #include <optional>
@@ -39,7 +38,7 @@ struct ScriptRefusal {
 
 // Applies every line of `script`; stops at the first edit the window would
 // refuse and says why.
-std::optional<ScriptRefusal> applyEditScript(editor::Editor& ed, std::string_view script,
+std::optional<ScriptRefusal> applyEditScript(tables::ScenarioEdits& ed, std::string_view script,
                                              const std::filesystem::path& folder = {});
 
 }  // namespace exchange

@@ -1,6 +1,5 @@
 #include "exchange/table_import.h"
 
-#include "editor/edit_operations.h"
 #include "exchange/spreadsheet_formulas.h"
 #include "platform/code_page.h"
 #include "platform/csv_reader.h"
@@ -18,9 +17,7 @@
 
 namespace exchange {
 
-using editor::EditRefused;
-using editor::Editor;
-using editor::GridId;
+using GridId = tables::TableId;
 
 namespace {
 
@@ -78,7 +75,7 @@ Columns columnsOf(const TableCsv& csv, const TableDescription& table, const tabl
   return columns;
 }
 
-void planTable(const Editor& ed, const TableCsv& csv, std::vector<ImportedCell>& cells) {
+void planTable(const tables::ScenarioTables& ed, const TableCsv& csv, std::vector<ImportedCell>& cells) {
   const TableDescription& table = tables::describe(csv.grid);
   const tables::TableView& grid = ed.grid(table.id);
   if (platform::isUtf16(csv.bytes)) fail(csv.file, 0, platform::utf16Message(csv.file));
@@ -163,7 +160,7 @@ std::vector<TableCsv> readTableCsvFolder(const std::filesystem::path& folder) {
   return files;
 }
 
-ImportPlan planTableImport(const Editor& ed, const std::vector<TableCsv>& files) {
+ImportPlan planTableImport(const tables::ScenarioTables& ed, const std::vector<TableCsv>& files) {
   ImportPlan plan;
   try {
     for (const TableCsv& csv : files) planTable(ed, csv, plan.cells);
@@ -174,8 +171,8 @@ ImportPlan planTableImport(const Editor& ed, const std::vector<TableCsv>& files)
   return plan;
 }
 
-std::optional<ImportProblem> applyTableImport(Editor& ed, const std::vector<ImportedCell>& cells) {
-  const int tab = ed.window().activeTab;
+std::optional<ImportProblem> applyTableImport(tables::ScenarioEdits& ed, const std::vector<ImportedCell>& cells) {
+  const int tab = ed.activeTab();
   const std::size_t mark = ed.beginJoinedEdits();
   std::optional<ImportProblem> refused;
   for (std::size_t i = 0; i < cells.size() && !refused;) {
@@ -195,25 +192,24 @@ std::optional<ImportProblem> applyTableImport(Editor& ed, const std::vector<Impo
       if (isType(cells[k])) type = &cells[k];
     }
     const ImportedCell* current = name ? name : type;
-    try {
-      if (current) changeUnitEntryAt(ed, table, cells[i].row, name ? &name->after : nullptr, type ? &type->after : nullptr);
-      for (std::size_t k = i; k < end; ++k) {
-        if (isName(cells[k]) || isType(cells[k])) continue;
-        current = &cells[k];
-        typeIntoCellAt(ed, table, cells[k].col, cells[k].row, cells[k].after);
-      }
-    } catch (const EditRefused& why) {
+    std::string why;
+    if (current) why = ed.changeUnitEntry(table.id, cells[i].row, name ? &name->after : nullptr, type ? &type->after : nullptr);
+    for (std::size_t k = i; k < end && why.empty(); ++k) {
+      if (isName(cells[k]) || isType(cells[k])) continue;
+      current = &cells[k];
+      why = ed.typeCell(table.id, cells[k].col, cells[k].row, cells[k].after);
+    }
+    if (!why.empty())
       refused = ImportProblem{current->file, current->line,
                               platform::windows1252ToUtf8(current->unitId) + " " +
-                                  platform::windows1252ToUtf8(current->heading) + ": " + why.why};
-    }
+                                  platform::windows1252ToUtf8(current->heading) + ": " + why};
     i = end;
   }
   // Nothing of a refused import stays.
   if (ed.endJoinedEdits(mark) && refused) ed.undo();
   // The edits turned to each table as the window does; the window still shows
   // the tab it was on, and its current row is what the panel may act on.
-  turnTo(ed, tab);
+  ed.turnToTab(tab);
   return refused;
 }
 

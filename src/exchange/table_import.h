@@ -6,7 +6,7 @@
 // window makes it: a unit's name or type by Update OOB, the rest typed into
 // its cell, with the same refusals.
 
-#include "editor/editor.h"
+#include "tables/scenario_edits.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,7 +17,7 @@ namespace exchange {
 
 struct TableCsv {
   std::string file;  // as messages name it
-  editor::GridId grid;
+  tables::TableId grid;
   std::string bytes;
 };
 
@@ -28,7 +28,7 @@ std::vector<TableCsv> readTableCsvFolder(const std::filesystem::path& folder);
 struct ImportedCell {
   std::string file;
   int line = 0;
-  editor::GridId grid;
+  tables::TableId grid;
   int row = 0;
   int col = 0;
   std::string unitId;
@@ -53,11 +53,11 @@ struct ImportPlan {
 // matches none, a column no table has, a file in UTF-16, text the files
 // cannot hold and a changed cell holding a control character are problems.
 // A cell a spreadsheet was kept from taking for a formula loses its apostrophe.
-ImportPlan planTableImport(const editor::Editor& ed, const std::vector<TableCsv>& files);
+ImportPlan planTableImport(const tables::ScenarioTables& ed, const std::vector<TableCsv>& files);
 
 // Makes every change as one undo step; at the first refusal everything is
 // taken back and the refusal returned.
-std::optional<ImportProblem> applyTableImport(editor::Editor& ed, const std::vector<ImportedCell>& cells);
+std::optional<ImportProblem> applyTableImport(tables::ScenarioEdits& ed, const std::vector<ImportedCell>& cells);
 
 // "FILE:LINE: UNIT_ID HEADING: BEFORE -> AFTER", in UTF-8.
 std::string describeImportedCell(const ImportedCell& cell);

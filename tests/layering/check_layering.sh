@@ -21,7 +21,8 @@ declare -A below=(
   [editor]="document search tables oob scenario platform"
   # The map model reads the records and the tables, never the window state.
   [map]="document tables scenario platform"
-  [exchange]="editor map document search tables oob scenario platform"
+  # The exports, import, scripts, diff and check read and edit through tables/, never the window state.
+  [exchange]="map document search tables oob scenario platform"
   # Draws what it is handed; it never opens a scenario itself.
   [print]="map oob platform"
   [app]="print exchange map editor document search tables oob scenario platform"

@@ -17,7 +17,7 @@ printf '#include "tables/d.h"\n' >"$good/src/search/e.cpp"
 printf '#include "oob/c.h"\n#include "scenario/b.h"\n' >"$good/src/document/l.cpp"
 printf '#include "oob/c.h"\n#include "search/e.h"\n#include "document/l.h"\n' >"$good/src/editor/f.cpp"
 printf '#include "tables/d.h"\n#include "document/l.h"\n' >"$good/src/map/h.cpp"
-printf '#include "map/h.h"\n#include "editor/f.h"\n#include "tables/d.h"\n' >"$good/src/exchange/i.cpp"
+printf '#include "map/h.h"\n#include "tables/d.h"\n' >"$good/src/exchange/i.cpp"
 printf '#include <QPainter>\n#include <QtGui/QImage>\n#include "map/h.h"\n#include "oob/c.h"\n#include "platform/a.h"\n' \
   >"$good/src/print/j.cpp"
 printf '#include <QWidget>\n#include "editor/f.h"\n#include "exchange/i.h"\n#include "print/j.h"\n' >"$good/src/app/g.cpp"
@@ -51,6 +51,7 @@ expect_refused src/platform/a.h '#include <scenario/b.h>'
 expect_refused src/print/j.cpp '#include "editor/f.h"'
 expect_refused src/print/j.cpp '#include "exchange/i.h"'
 expect_refused src/exchange/i.cpp '#include "app/g.h"'
+expect_refused src/exchange/i.cpp '#include "editor/f.h"'
 expect_refused src/exchange/i.cpp '#include "print/j.h"'
 expect_refused src/map/h.cpp '#include "exchange/i.h"'
 expect_refused src/map/h.cpp '#include "editor/f.h"'
