@@ -371,6 +371,9 @@ private:
   bool printableStale_ = false;     // a rename changed that text since it was built
   document::OobText oob_;
 
+  tables::UnitPanelState unitPanel_;
+  tables::ReinfBoxes reinfBoxes_;
+  tables::AirBoxes airBoxes_;
   // The values typed into the tables' cells since the open; the records keep what was read.
   document::FieldEdits edits_;
   // What the tables read, and the tables in the order of tables::tableList();
@@ -382,9 +385,6 @@ private:
   tables::TableView& aiOrderGrid_ = views_[static_cast<std::size_t>(GridId::AIOrderGrid)];
   tables::TableView& releaseGrid_ = views_[static_cast<std::size_t>(GridId::ReleaseGrid)];
   tables::TableView& airAvailGrid_ = views_[static_cast<std::size_t>(GridId::AirAvailGrid)];
-  tables::UnitPanelState unitPanel_;
-  tables::ReinfBoxes reinfBoxes_;
-  tables::AirBoxes airBoxes_;
   search::SearchState search_;
   document::History history_;
   std::uint64_t mapVersion_ = 0;
