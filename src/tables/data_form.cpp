@@ -5,6 +5,7 @@
 #include "scenario/unit_types.h"
 #include "tables/cell_text.h"
 #include "tables/nation_order.h"
+#include "tables/unit_columns.h"
 
 #include <algorithm>
 #include <array>
@@ -15,37 +16,25 @@ namespace tables {
 namespace {
 
 using document::FieldId;
-using scenario::UnitRecord;
+namespace unit = unit_columns;
 
-const UnitRecord& unitOf(const TableSource& s, std::size_t i) { return s.scenario->units[i]; }
-
-CellText strengthOf(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::unitStrength, i, CellText(NumberText(unitOf(s, i).strength)));
-}
-CellText fatigueOf(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::unitFatigue, i, CellText(NumberText(unitOf(s, i).fatigue)));
-}
-CellText xOf(const TableSource& s, std::size_t i) { return s.field(FieldId::unitX, i, unitOf(s, i).xCoord.view()); }
-CellText yOf(const TableSource& s, std::size_t i) { return s.field(FieldId::unitY, i, unitOf(s, i).yCoord.view()); }
-
-constexpr CellRule coordRule{CellKind::field, decltype(UnitRecord::xCoord)::capacity};
+constexpr CellRule coordRule{CellKind::field, decltype(scenario::UnitRecord::xCoord)::capacity};
 
 const Column columns[] = {
-    {"Nationality", 64, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).nationality.view()); }},
-    {"Unit ID", 65, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitId.view()); }},
-    {"Unit Name", 216, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitName.view()); }},
-    {"HQ", 125, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).hqName.view()); }},
-    {"Unit Type", 103, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitType.view()); }},
-    {"Orig Strength", 110,
-     [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).origStrength)); }},
-    {"Current Strength", 84, strengthOf, CellRule{CellKind::number, scenario::unitNumberWidth}, FieldId::unitStrength},
-    {"Fatigue", 64, fatigueOf, CellRule{CellKind::number, scenario::fatigueWidth}, FieldId::unitFatigue},
-    {"X Coord", 73, xOf, coordRule, FieldId::unitX},
-    {"Y Coord", 67, yOf, coordRule, FieldId::unitY},
-    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).commandChain.view()); }},
-    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).value1)); }},
-    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).value2)); }},
-    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).remainder.view()); }},
+    {"Nationality", 64, unit::nationality},
+    {"Unit ID", 65, unit::unitId},
+    {"Unit Name", 216, unit::unitName},
+    {"HQ", 125, unit::hq},
+    {"Unit Type", 103, unit::unitType},
+    {"Orig Strength", 110, unit::origStrength},
+    {"Current Strength", 84, unit::strength, unit::strengthRule, FieldId::unitStrength},
+    {"Fatigue", 64, unit::fatigue, unit::fatigueRule, FieldId::unitFatigue},
+    {"X Coord", 73, unit::x, coordRule, FieldId::unitX},
+    {"Y Coord", 67, unit::y, coordRule, FieldId::unitY},
+    {"", 0, unit::commandChain},
+    {"", 0, unit::value1},
+    {"", 0, unit::value2},
+    {"", 0, unit::remainder},
 };
 static_assert(std::size(columns) == DataFormCol::count);
 
@@ -101,11 +90,8 @@ bool dataFormFrame(const TableView& grid, int col, int row) {
 }
 
 void writeUnitLineOf(std::string& out, const TableSource& source, std::size_t unitIndex) {
-  const UnitRecord& unit = unitOf(source, unitIndex);
-  const CellText strength = strengthOf(source, unitIndex), fatigue = fatigueOf(source, unitIndex);
-  const CellText x = xOf(source, unitIndex), y = yOf(source, unitIndex);
-  const NumberText value1(unit.value1), value2(unit.value2);
-  scenario::writeUnitLine(out, {x, y, unit.unitId.view(), value1, value2, strength, fatigue, unit.remainder.view()});
+  const unit::LineCells cells = unit::lineCells(source, unitIndex);
+  scenario::writeUnitLine(out, unit::lineTexts(source, unitIndex, cells));
 }
 
 }  // namespace tables

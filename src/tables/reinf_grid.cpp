@@ -3,6 +3,7 @@
 #include "scenario/field_reader.h"
 #include "scenario/record_reader.h"
 #include "tables/cell_text.h"
+#include "tables/unit_columns.h"
 
 #include <algorithm>
 #include <array>
@@ -12,36 +13,26 @@ namespace tables {
 namespace {
 
 using document::FieldId;
-using scenario::UnitRecord;
-
-const UnitRecord& unitOf(const TableSource& s, std::size_t i) { return s.scenario->units[i]; }
-
-CellText strengthOf(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::unitStrength, i, CellText(NumberText(unitOf(s, i).strength)));
-}
-CellText fatigueOf(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::unitFatigue, i, CellText(NumberText(unitOf(s, i).fatigue)));
-}
+namespace unit = unit_columns;
 
 const Column columns[] = {
     {"Reinf #", 61,
      [](const TableSource& s, std::size_t i) {
-       const std::optional<std::size_t>& group = unitOf(s, i).group;
+       const std::optional<std::size_t>& group = s.scenario->units[i].group;
        return CellText(NumberText(group ? *group + 1 : 0));
      }},
-    {"Nationality", 96, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).nationality.view()); }},
-    {"Unit ID", 68, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitId.view()); }},
-    {"Unit Name", 157, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitName.view()); }},
-    {"HQ", 172, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).hqName.view()); }},
-    {"Unit Type", 98, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).unitType.view()); }},
-    {"Orig Strength", 83,
-     [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).origStrength)); }},
-    {"Current Strength", 84, strengthOf, CellRule{CellKind::number, scenario::unitNumberWidth}, FieldId::unitStrength},
-    {"Fatigue", 81, fatigueOf, CellRule{CellKind::number, scenario::fatigueWidth}, FieldId::unitFatigue},
-    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).commandChain.view()); }},
-    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).value1)); }},
-    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).value2)); }},
-    {"", 0, [](const TableSource& s, std::size_t i) { return CellText(unitOf(s, i).remainder.view()); }},
+    {"Nationality", 96, unit::nationality},
+    {"Unit ID", 68, unit::unitId},
+    {"Unit Name", 157, unit::unitName},
+    {"HQ", 172, unit::hq},
+    {"Unit Type", 98, unit::unitType},
+    {"Orig Strength", 83, unit::origStrength},
+    {"Current Strength", 84, unit::strength, unit::strengthRule, FieldId::unitStrength},
+    {"Fatigue", 81, unit::fatigue, unit::fatigueRule, FieldId::unitFatigue},
+    {"", 0, unit::commandChain},
+    {"", 0, unit::value1},
+    {"", 0, unit::value2},
+    {"", 0, unit::remainder},
 };
 static_assert(std::size(columns) == ReinfGridCol::count);
 
@@ -144,11 +135,9 @@ int reinfMemberRow(const scenario::Scenario& scenario, std::size_t unitIndex) {
 }
 
 void writeMemberLineOf(std::string& out, const TableSource& source, std::size_t unitIndex) {
-  const UnitRecord& member = unitOf(source, unitIndex);
-  const CellText strength = strengthOf(source, unitIndex), fatigue = fatigueOf(source, unitIndex);
-  const NumberText value1(member.value1), value2(member.value2);
-  scenario::writeMemberLine(out, {{}, {}, member.unitId.view(), value1, value2, strength, fatigue,
-                                  member.remainder.view()});
+  unit::LineCells cells = unit::lineCells(source, unitIndex);
+  cells.x = cells.y = CellText();  // a member line has no position
+  scenario::writeMemberLine(out, unit::lineTexts(source, unitIndex, cells));
 }
 
 }  // namespace tables

@@ -124,7 +124,7 @@ public:
         [](const TableSource& s, std::size_t i) { return CellText(s.scenario->units[i].commandChain.view()); },
     };
     for (std::size_t k = 0; k < headings_.size() && k < std::size(reads); ++k)
-      columns_.emplace_back(headings_[k], tables::TableView::minRowCount * 32, reads[k]);
+      columns_.emplace_back(headings_[k], 64, reads[k]);
     std::vector<std::uint32_t> shown;
     for (const std::vector<std::string>& texts : rows) {
       scenario::UnitRecord& u = scenario_.units.emplace_back();
