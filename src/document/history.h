@@ -7,6 +7,7 @@
 // present changes it, so asking costs no serialisation of the file.
 
 #include "document/edit_places.h"
+#include "document/field_edits.h"
 #include "document/oob_text.h"
 
 #include <algorithm>
@@ -20,10 +21,10 @@
 
 namespace document {
 
-struct CellChange {
-  TableId grid;
-  int col = 0;
-  int row = 0;
+// A field's text typed or pasted, as the save writes it.
+struct FieldChange {
+  FieldId field;
+  std::size_t record = 0;
   std::string before;
   std::string after;
 };
@@ -59,13 +60,12 @@ using HistoryPoint = std::size_t;
 inline constexpr HistoryPoint unreachablePoint = std::numeric_limits<HistoryPoint>::max();
 
 // The order of battle Scen OOB chose, or the one it replaced: the step holds
-// the one not in use and swaps it with the editor's, undoing and redoing alike.
+// the one not in use and swaps it with the document's, undoing and redoing alike.
 struct OobChoice {
   std::string fileName;  // as the scenario's header names it
   OobText text;
-  bool printableFromText = false;
-  std::string label;                  // LastData
-  HistoryPoint savedPoint = 0;        // the text's saved point
+  bool chosen = true;           // chosen by Scen OOB, not the one read at opening
+  HistoryPoint savedPoint = 0;  // the text's saved point
 };
 
 // Scen PDT: the unit type file the header names.
@@ -74,34 +74,25 @@ struct PdtNameChange {
 };
 
 struct HistoryStep {
-  std::vector<CellChange> cells;
+  std::vector<FieldChange> fields;
   std::vector<TextChange> text;  // in the order they were made
   std::vector<NameChange> names;
   std::vector<BoxChange> boxes;
   std::vector<AirMarkChange> airMarks;
   std::optional<OobChoice> oobChoice;
   std::optional<PdtNameChange> pdtName;
-  // The cells are values the save writes (typed or pasted), not the names an
-  // Update OOB shows, which live in the order of battle.
-  bool savedCells = false;
   bool empty() const {
-    return cells.empty() && text.empty() && names.empty() && boxes.empty() && airMarks.empty() && !oobChoice &&
+    return fields.empty() && text.empty() && names.empty() && boxes.empty() && airMarks.empty() && !oobChoice &&
            !pdtName;
   }
   bool changesScenario() const {
-    return (savedCells && !cells.empty()) || !boxes.empty() || !airMarks.empty() || oobChoice || pdtName;
+    return !fields.empty() || !boxes.empty() || !airMarks.empty() || oobChoice || pdtName;
   }
   bool changesOob() const { return !text.empty() || oobChoice; }
 };
 
 class History {
 public:
-  void record(std::vector<CellChange> cells) {
-    HistoryStep step;
-    step.cells = std::move(cells);
-    step.savedCells = true;
-    record(std::move(step));
-  }
   void record(HistoryStep step) {
     typing_ = false;
     if (step.empty()) return;
@@ -109,34 +100,35 @@ public:
     cutRedo();
     undo_.push_back(std::move(step));
   }
-  // Typing into one cell, keystroke by keystroke: the changes of one cell
+  // Typing into one cell, keystroke by keystroke: the changes of one field
   // while typing stays open make one step, so Ctrl+Z restores the whole cell.
-  void recordTyping(CellChange change) {
-    if (typing_ && !undo_.empty() && undo_.back().cells.size() == 1 && undo_.back().text.empty() &&
+  void recordTyping(FieldChange change) {
+    if (typing_ && !undo_.empty() && undo_.back().fields.size() == 1 && undo_.back().text.empty() &&
         undo_.back().names.empty() && undo_.back().boxes.empty() && undo_.back().airMarks.empty()) {
-      CellChange& last = undo_.back().cells.front();
-      if (last.grid == change.grid && last.col == change.col && last.row == change.row) {
+      FieldChange& last = undo_.back().fields.front();
+      if (last.field == change.field && last.record == change.record) {
         last.after = std::move(change.after);
         ++changes_;
         cutRedo();
         return;
       }
     }
-    record(std::vector<CellChange>{std::move(change)});
+    HistoryStep step;
+    step.fields.push_back(std::move(change));
+    record(std::move(step));
     typing_ = true;
   }
   // Ends the step of the cell being typed into (a move, a paste, undo and redo).
   void endTyping() { typing_ = false; }
-  // The step of typing into the cell (col, row), taken out of the history with
-  // no redo left behind (an edit cancelled); nothing when no typing into that
-  // cell is open.
-  std::optional<CellChange> dropTyping(TableId grid, int col, int row) {
+  // The step of typing into the field, taken out of the history with no redo
+  // left behind (an edit cancelled); nothing when no typing into it is open.
+  std::optional<FieldChange> dropTyping(FieldId field, std::size_t record) {
     if (!typing_ || undo_.empty()) return std::nullopt;
-    const CellChange& last = undo_.back().cells.front();
-    if (last.grid != grid || last.col != col || last.row != row) return std::nullopt;
+    const FieldChange& last = undo_.back().fields.front();
+    if (last.field != field || last.record != record) return std::nullopt;
     typing_ = false;
     ++changes_;
-    CellChange typed = std::move(undo_.back().cells.front());
+    FieldChange typed = std::move(undo_.back().fields.front());
     undo_.pop_back();
     return typed;
   }
@@ -158,12 +150,11 @@ public:
     }
     HistoryStep joined = std::move(undo_[mark]);
     for (std::size_t i = mark + 1; i < undo_.size(); ++i) {
-      for (CellChange& cell : undo_[i].cells) joined.cells.push_back(std::move(cell));
+      for (FieldChange& field : undo_[i].fields) joined.fields.push_back(std::move(field));
       for (TextChange& text : undo_[i].text) joined.text.push_back(std::move(text));
       for (NameChange& name : undo_[i].names) joined.names.push_back(std::move(name));
       for (BoxChange& box : undo_[i].boxes) joined.boxes.push_back(box);
       for (const AirMarkChange& air : undo_[i].airMarks) joined.airMarks.push_back(air);
-      joined.savedCells = joined.savedCells || undo_[i].savedCells;
       if (undo_[i].oobChoice || undo_[i].pdtName) throw std::logic_error("a file choice is a step of its own");
     }
     undo_.resize(mark);

@@ -3,6 +3,7 @@
 
 #include "editor/editor.h"
 
+#include "document/box_fields.h"
 #include "tables/box_rules.h"
 #include "tables/cell_text.h"
 #include "tables/reinf_grid.h"
@@ -13,13 +14,10 @@ namespace editor {
 
 namespace {
 
+using document::isAirBox;
+
 constexpr BoxId recordBoxes[] = {BoxId::ChanceEdit, BoxId::ProtectEdit, BoxId::XEdit,       BoxId::YEdit,
                                  BoxId::AirDayEdit, BoxId::AirMonthEdit, BoxId::AirYearEdit, BoxId::AirTimeEdit};
-
-bool isAirBox(BoxId box) {
-  return box == BoxId::AirDayEdit || box == BoxId::AirMonthEdit || box == BoxId::AirYearEdit ||
-         box == BoxId::AirTimeEdit;
-}
 
 std::optional<tables::BoxField> fieldOf(BoxId box) {
   switch (box) {
@@ -62,67 +60,16 @@ void Editor::checkBoxes() {
   for (BoxId box : recordBoxes) leaveBox(box);
 }
 
-std::int32_t* Editor::boxField(BoxId box, std::size_t record) {
-  if (isAirBox(box)) {
-    if (record >= scenario_.airChanges.size()) return nullptr;
-    scenario::AirChange& change = scenario_.airChanges[record];
-    switch (box) {
-      case BoxId::AirDayEdit: return &change.day;
-      case BoxId::AirMonthEdit: return &change.month;
-      case BoxId::AirYearEdit: return &change.year;
-      default: return &change.hour;
-    }
-  }
-  if (record >= scenario_.groups.size()) return nullptr;
-  scenario::ReinfGroup& group = scenario_.groups[record];
-  switch (box) {
-    case BoxId::ChanceEdit: return &group.chance;
-    case BoxId::ProtectEdit: return &group.protection;
-    case BoxId::XEdit: return &group.x;
-    default: return &group.y;
-  }
-}
 
-std::vector<BoxChange> Editor::boxValues() {
-  std::vector<BoxChange> values;
-  for (BoxId box : recordBoxes) {
-    const std::optional<std::size_t> record = isAirBox(box) ? airBoxes_.currentAirChange : reinfBoxes_.currentGroup;
-    if (!record) continue;
-    if (const std::int32_t* field = boxField(box, *record))
-      values.push_back({box, *record, *field, *field});
-  }
-  return values;
-}
 
-void Editor::recordBoxStep(std::vector<BoxChange> values) {
-  HistoryStep step;
-  for (BoxChange& value : values) {
-    value.after = *boxField(value.box, value.record);
-    if (value.after != value.before) step.boxes.push_back(value);
-  }
-  noteMapChange(step.boxes);
-  // Nothing stored leaves the typing of a cell open.
-  if (!step.empty()) history_.record(std::move(step));
-}
 
-// A group's X and Y place its arrival on the map.
-void Editor::noteMapChange(const std::vector<BoxChange>& changes) {
-  for (const BoxChange& change : changes)
-    if (change.box == BoxId::XEdit || change.box == BoxId::YEdit) ++mapVersion_;
-}
 
-void Editor::changeBoxValues(const std::vector<BoxChange>& changes, bool undoing) {
-  if (changes.empty()) return;
-  noteMapChange(changes);
-  for (std::size_t i = 0; i < changes.size(); ++i) {
-    const BoxChange& change = undoing ? changes[changes.size() - 1 - i] : changes[i];
-    std::int32_t* field = boxField(change.box, change.record);
-    if (field == nullptr) continue;
-    *field = undoing ? change.before : change.after;
+void Editor::showBoxValues(const std::vector<BoxChange>& changes) {
+  for (const BoxChange& change : changes) {
     if (isAirBox(change.box)) {
-      tables::showAirChange(airAvailGrid_, scenario_, airBoxes_, change.record);
+      tables::showAirChange(airAvailGrid_, scenario(), airBoxes_, change.record);
     } else if (reinfBoxes_.currentGroup == change.record) {
-      editBox(change.box).show(std::to_string(*field));
+      editBox(change.box).show(std::to_string(change.after));
     }
   }
 }
@@ -133,9 +80,10 @@ std::optional<Editor::CellPlace> Editor::boxPlace(const BoxChange& change) const
     if (g.rowCount() <= tables::TableView::fixedRows) return std::nullopt;
     return CellPlace{GridId::AirAvailGrid, std::max(g.col(), g.fixedCols()), tables::TableView::fixedRows};
   }
-  for (std::size_t i = scenario_.firstGroupMember; i < scenario_.units.size(); ++i)
-    if (scenario_.units[i].group == change.record)
-      return CellPlace{GridId::ReinfGrid, tables::ReinfGridCol::strength, tables::reinfMemberRow(scenario_, i)};
+  const scenario::Scenario& s = scenario();
+  for (std::size_t i = s.firstGroupMember; i < s.units.size(); ++i)
+    if (s.units[i].group == change.record)
+      return CellPlace{GridId::ReinfGrid, tables::ReinfGridCol::strength, tables::reinfMemberRow(s, i)};
   return std::nullopt;
 }
 

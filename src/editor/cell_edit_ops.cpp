@@ -14,14 +14,19 @@ std::string Editor::cellRefusal(GridId id, int col, int row, std::string_view te
   return tables::cellRefusal(rule, heading, text);
 }
 
-void Editor::beginCellEdit() { history_.endTyping(); }
+void Editor::beginCellEdit() { doc_.endTyping(); }
 
 bool Editor::cancelCellEdit(GridId id, int col, int row) {
-  std::optional<CellChange> typed = history_.dropTyping(id, col, row);
-  history_.endTyping();
-  if (!typed) return false;
-  setCellValue(id, col, row, typed->before);
-  return true;
+  const tables::TableView& g = grid(id);
+  const tables::Column* column = g.column(col);
+  const std::optional<std::size_t> record = g.recordAt(row);
+  if (column == nullptr || !column->field || !record) {
+    doc_.endTyping();
+    return false;
+  }
+  const ChangeSet changes = doc_.cancelTyping(*column->field, *record);
+  showChanges(changes);
+  return !changes.empty();
 }
 
 }  // namespace editor

@@ -57,88 +57,34 @@ int Editor::pasteCells(GridId id, int col, int row, std::string_view text) {
   // Half a paste would be harder to notice than none.
   if (!pasteRefusal(id, col, row, text).empty()) return 0;
   const tables::TableView& g = grid(id);
-  std::vector<CellChange> step;
+  std::vector<document::FieldChange> values;
   forEachPasted(col, row, text, [&](int c, int r, std::string_view value) {
     if (r >= g.rowCount() || c >= g.colCount() || !editable(id, c, r)) return;
-    std::string stored = tables::cellText(*g.column(c)->rule, value);
-    const tables::CellText now = g.cell(c, r);
-    if (now == stored) return;
-    step.push_back({id, c, r, now.str(), stored});
-    setCellValue(id, c, r, stored);
+    values.push_back({*g.column(c)->field, *g.recordAt(r), {}, tables::cellText(*g.column(c)->rule, value)});
   });
-  int changed = static_cast<int>(step.size());
-  history_.record(std::move(step));
-  return changed;
-}
-
-void Editor::noteUndoneCell(const HistoryStep& step) {
-  lastUndoneCell_.reset();
-  if (!step.cells.empty()) lastUndoneCell_ = CellPlace{step.cells.front().grid, step.cells.front().col, step.cells.front().row};
-  else if (!step.boxes.empty()) lastUndoneCell_ = boxPlace(step.boxes.front());
-}
-
-void Editor::changeAirMarks(const std::vector<AirMarkChange>& marks, bool undoing) {
-  if (marks.empty()) return;
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    const AirMarkChange& mark = undoing ? marks[marks.size() - 1 - i] : marks[i];
-    // A mark is taken back where it can be seen: its change is stepped to.
-    // The boxes were stored before the step was taken, so nothing is recorded here.
-    if (airBoxes_.currentAirChange != mark.change)
-      tables::showAirChange(airAvailGrid_, scenario_, airBoxes_, mark.change);
-    const int row = tables::setMemberMark(airAvailGrid_, scenario_, airBoxes_, mark.change, mark.member,
-                                          undoing ? !mark.deleted : mark.deleted);
-    if (!lastUndoneCell_ && row > 0) lastUndoneCell_ = CellPlace{GridId::AirAvailGrid, tables::AirAvailGridCol::status, row};
-  }
+  const ChangeSet changes = doc_.setFields(std::move(values));
+  showChanges(changes);
+  return static_cast<int>(changes.fields.size());
 }
 
 // Typed boxes are stored first, as a step of their own: Ctrl+Z takes back
 // what was typed last, and a redo never skips what the boxes show.
 bool Editor::undo() {
   storeBoxes();
-  HistoryStep* taken = history_.takeUndo();
-  if (taken == nullptr) return false;
-  HistoryStep& step = *taken;
-  changeFileChoices(step, true);
-  for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it)
-    setCellValue(it->grid, it->col, it->row, it->before);
-  oob_.change(step.text, true);
-  showUnitNames(step.names, true);
-  if (!step.text.empty()) showPanelUnit();
-  changeBoxValues(step.boxes, true);
-  noteUndoneCell(step);
-  changeAirMarks(step.airMarks, true);
-  dropStalePanelUnit();
+  const std::optional<ChangeSet> changes = doc_.undo();
+  if (!changes) return false;
+  showChanges(*changes);
+  noteUndone(*changes);
   return true;
 }
 
 bool Editor::redo() {
   storeBoxes();
-  HistoryStep* taken = history_.takeRedo();
-  if (taken == nullptr) return false;
-  HistoryStep& step = *taken;
-  changeFileChoices(step, false);
-  for (const auto& change : step.cells) setCellValue(change.grid, change.col, change.row, change.after);
-  oob_.change(step.text, false);
-  showUnitNames(step.names, false);
-  if (!step.text.empty()) showPanelUnit();
-  changeBoxValues(step.boxes, false);
-  noteUndoneCell(step);
-  changeAirMarks(step.airMarks, false);
-  dropStalePanelUnit();
+  const std::optional<ChangeSet> changes = doc_.redo();
+  if (!changes) return false;
+  showChanges(*changes);
+  noteUndone(*changes);
   return true;
-}
-
-void Editor::changeFileChoices(HistoryStep& step, bool undoing) {
-  lastUndoneNote_.clear();
-  if (step.oobChoice) {
-    swapOobChoice(*step.oobChoice);
-    lastUndoneNote_ = "The scenario names '" + scenario_.oobFileName + "' as its order of battle";
-  }
-  if (step.pdtName) {
-    scenario_.pdtFileName = undoing ? step.pdtName->before : step.pdtName->after;
-    window_.PDTData = scenario_.pdtFileName;
-    lastUndoneNote_ = "The scenario names '" + scenario_.pdtFileName + "' as its parameter data file";
-  }
 }
 
 }  // namespace editor

@@ -1,22 +1,26 @@
-// Whether the scenario holds anything unsaved, and whether the file a save
-// would write over is still the one the editor read or wrote.
+// Whether the scenario holds anything unsaved.
 
 #include "editor/editor.h"
 
 namespace editor {
 
-bool Editor::changedOnDisk(const std::filesystem::path& file) const { return documentFile_.changedOnDisk(file); }
-
 bool Editor::boxesPending() const { return reinfBoxes_.typed() || airBoxes_.typed(); }
 
 // A value typed back by hand is a change, as in other editors: what counts is
 // whether a step stands between the save and now, which is known without
-// building the file.
+// building the file. Typed boxes not yet stored count too.
 bool Editor::scenarioModified() const {
   if (!scenarioLoaded_) return false;
-  return boxesPending() || history_.scenarioModified();
+  return boxesPending() || doc_.scenarioModified();
 }
 
-bool Editor::oobTextModified() const { return history_.oobModified(); }
+void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool overwriteChanged) {
+  if (!scenarioLoaded_) return;
+  storeBoxes();
+  scenarioFileName_ = file;
+  doc_.save(file, backup, overwriteChanged);
+}
+
+void Editor::checkSaveTarget(const std::filesystem::path& file, bool backup) const { doc_.checkSaveTarget(file, backup); }
 
 }  // namespace editor

@@ -81,20 +81,17 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
 
   std::vector<std::string> problems;
   scenarioFileName_ = file;
-  documentFile_.readOrWritten(file, bytes.stamp);
+  for (tables::TableView& view : views_) view.setRows({});  // no row may name a record of the scenario replaced
+  doc_.open(std::move(read), file, bytes.stamp);
+  scenario::Scenario& records = doc_.recordsToComplete();  // the pass and the tables' rows complete it
   currentFolder_ = scenarioFolder;
   openFolder_ = scenarioFilesFolder_.value_or(scenarioFolder);
   scenarioLoaded_ = true;
-  scenario_ = std::move(read.scenario);
-  workingLines_ = std::move(read.workingLines);
   ++mapVersion_;
-  edits_.clear();
-  for (tables::TableView& view : views_) view.setRows({});  // no row may name a record of the scenario replaced
-  history_.clear();  // the cells it would restore belong to the scenario now replaced
-  unitPanel_ = {};   // it showed a unit of the scenario now replaced
+  unitPanel_ = {};  // it showed a unit of the scenario now replaced
 
   printable_.setDetail(window_.DetailChecked);
-  printable_.start(scenario_.title, scenario_.oobFileName, scenario_.pdtFileName);
+  printable_.start(records.title, records.oobFileName, records.pdtFileName);
   ++printableGeneration_;
   window_.DetailEnabled = true;
   window_.SaveUnitEnabled = true;
@@ -106,7 +103,6 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
     window_.nationListTried = nationFile.string();
   }
   nationListProblem_ = nations.problem;
-  nationNames_ = nations.names;
 
   platform::FileRead oob;
   std::optional<std::filesystem::path> oobTextFile;
@@ -115,36 +111,38 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
     oob = platform::readFileWithStamp(oobFile, "order-of-battle file");
     // Save OOB may write back only to a plain file name of the scenario's
     // folder: a name read from a scenario must not steer a write elsewhere.
-    if (platform::isBareFileName(scenario_.oobFileName)) oobTextFile = oobFile;
+    if (platform::isBareFileName(records.oobFileName)) oobTextFile = oobFile;
   } catch (const platform::FileError& error) {
     problems.emplace_back(error.what());
   }
   std::string& oobBytes = oob.bytes;
 
-  window_.ScenData = scenario_.title;
-  window_.Count = std::to_string(scenario_.onMapUnitCount);
+  window_.ScenData = records.title;
+  window_.Count = std::to_string(records.onMapUnitCount);
   window_.LastData = oobLabel();
-  window_.PDTData = scenario_.pdtFileName;
+  window_.PDTData = records.pdtFileName;
 
   for (tables::TableView& view : views_) view.showHeadings();
   int nextRow = tables::dataFormFirstRow;
   if (problems.empty()) {
     oob::PassOptions options;
     options.sortByOob = sort == SortMethod::SortOOB;
-    OpenSink sink(printable_, dataForm_, scenario_, nextRow, window_);
-    oob::ReadOrderOfBattle(std::string_view(oobBytes), scenario_, nations.names, options, sink);
+    OpenSink sink(printable_, dataForm_, records, nextRow, window_);
+    oob::ReadOrderOfBattle(std::string_view(oobBytes), records, nations.names, options, sink);
     sink.updateLabel();
   }
-  printableFromText_ = problems.empty();
+  printableFromOpen_ = problems.empty();
   printableStale_ = false;
   std::optional<platform::FileStamp> oobStamp = oobTextFile ? std::optional(oob.stamp) : std::nullopt;
-  oob_ = document::OobText(std::move(oobBytes), std::move(oobTextFile), oobStamp);  // the pass is done with the bytes
-  if (sort == SortMethod::SortNation) tables::fillDataFormByNation(dataForm_, scenario_, nations.names, nextRow);
-  tables::fillReinfGrid(reinfGrid_, scenario_, reinfBoxes_);
-  tables::fillAIOrderGrid(aiOrderGrid_, scenario_, nations.names);
-  tables::fillReleaseGrid(releaseGrid_, scenario_, nations.names);
-  tables::fillAirAvailGrid(airAvailGrid_, scenario_, nations.names, airBoxes_);
-  const auto shownUnits = std::count_if(scenario_.units.begin(), scenario_.units.end(),
+  if (sort == SortMethod::SortNation) tables::fillDataFormByNation(dataForm_, records, nations.names, nextRow);
+  tables::fillReinfGrid(reinfGrid_, records, reinfBoxes_);
+  tables::fillAIOrderGrid(aiOrderGrid_, records, nations.names);
+  tables::fillReleaseGrid(releaseGrid_, records, nations.names);
+  tables::fillAirAvailGrid(airAvailGrid_, records, nations.names, airBoxes_);
+  // The pass is done with the bytes.
+  doc_.setOob(document::OobText(std::move(oobBytes), std::move(oobTextFile), oobStamp), std::move(nations.names));
+  doc_.setAiOrderSaveOrder(aiOrderGrid_.rows());
+  const auto shownUnits = std::count_if(records.units.begin(), records.units.end(),
                                         [](const scenario::UnitRecord& unit) { return unit.row != 0; });
   unitsInTwoRows_ = dataForm_.rows().size() > static_cast<std::size_t>(shownUnits);
   return problems;
@@ -157,10 +155,10 @@ void Editor::DetailClick(bool checked) {
   std::vector<std::string> nations = scenario::ReadNationList(scenario::nationListFile(installFolder_)).names;
   RebuildSink sink(printable_, window_);
   // The text in memory holds the renames not yet saved with Save OOB.
-  if (printableFromText_)
-    oob::rebuildPrintableOobFromText(printable_, sink, window_.ScenData, oobText(), scenario_, nations);
+  if (printableFromText())
+    oob::rebuildPrintableOobFromText(printable_, sink, window_.ScenData, oobText(), scenario(), nations);
   else
-    oob::rebuildPrintableOob(printable_, sink, window_.ScenData, openedOobFile(), scenario_, nations);
+    oob::rebuildPrintableOob(printable_, sink, window_.ScenData, openedOobFile(), scenario(), nations);
   sink.updateLabel();
   printableStale_ = false;
   ++printableGeneration_;
@@ -169,29 +167,34 @@ void Editor::DetailClick(bool checked) {
 const oob::PrintableOob& Editor::printable() {
   if (printableStale_) {
     // Only the names changed: the chain-of-command label stays with the row selected.
-    oob::rebuildPrintableOobFromText(printable_, printable_, window_.ScenData, oobText(), scenario_, nationNames_);
+    oob::rebuildPrintableOobFromText(printable_, printable_, window_.ScenData, oobText(), scenario(), doc_.nationNames());
     printableStale_ = false;
   }
   return printable_;
 }
 
 std::string Editor::oobLabel() const {
-  if (!platform::namesAbsolutePath(scenario_.oobFileName)) return scenario_.oobFileName;
-  return platform::resolveInFolder(openFolder_, scenario_.oobFileName).string();
+  const std::string& name = scenario().oobFileName;
+  if (!platform::namesAbsolutePath(name)) return name;
+  return platform::resolveInFolder(openFolder_, name).string();
 }
 
 std::filesystem::path Editor::openedOobFile() const {
-  if (scenario_.oobPath.empty())
+  if (scenario().oobPath.empty())
     throw platform::FileError("cannot open the order-of-battle file: line 14 of the scenario names none");
-  return platform::resolveInFolder(openFolder_, scenario_.oobPath);
+  return platform::resolveInFolder(openFolder_, scenario().oobPath);
 }
 
 void Editor::storeBoxes() {
   checkBoxes();
-  std::vector<BoxChange> values = boxValues();
-  tables::storeReinfBoxes(scenario_, reinfBoxes_);
-  tables::storeAirBoxes(scenario_, airBoxes_);
-  recordBoxStep(std::move(values));
+  std::vector<BoxChange> values = tables::typedReinfBoxes(scenario(), reinfBoxes_);
+  for (BoxChange& value : tables::typedAirBoxes(scenario(), airBoxes_)) values.push_back(value);
+  if (values.empty()) return;
+  const ChangeSet changes = doc_.storeBoxValues(std::move(values));
+  // The boxes show what their records now hold, typed or not.
+  tables::showGroupBoxes(scenario(), reinfBoxes_);
+  tables::showAirBoxes(scenario(), airBoxes_);
+  showChanges(changes);
 }
 
 void Editor::EditorPagsChange(int tab) {
@@ -215,7 +218,7 @@ void Editor::EditorPagsChange(int tab) {
 }
 
 tables::SelectContext Editor::selectContext() {
-  return {scenario_, unitPanel_, window_.ParentHQs, reinfBoxes_, currentFolder_};
+  return {scenario(), unitPanel_, window_.ParentHQs, reinfBoxes_, currentFolder_};
 }
 
 bool Editor::selectCell(GridId id, int col, int row) {
@@ -237,7 +240,7 @@ bool Editor::moveCurrentCell(GridId id, int col, int row) {
     dropStalePanelUnit();  // it may show the row refused
     return false;
   }
-  history_.endTyping();
+  doc_.endTyping();
   g.setCol(col);
   g.setRow(row);
   dropStalePanelUnit();
@@ -279,28 +282,9 @@ bool Editor::editable(GridId id, int col, int row) const { return grid(id).typin
 bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
   if (!cellRefusal(id, col, row, text).empty()) return false;
   const tables::TableView& g = grid(id);
-  std::string stored = tables::cellText(*g.column(col)->rule, text);
-  const tables::CellText now = g.cell(col, row);
-  if (now == stored) return true;
-  history_.recordTyping({id, col, row, now.str(), stored});
-  setCellValue(id, col, row, stored);
+  const std::string stored = tables::cellText(*g.column(col)->rule, text);
+  showChanges(doc_.typeField(*g.column(col)->field, *g.recordAt(row), stored));
   return true;
-}
-
-void Editor::setCellValue(GridId id, int col, int row, std::string_view text) {
-  tables::TableView& view = table(id);
-  const tables::Column* column = view.column(col);
-  const std::optional<std::size_t> record = view.recordAt(row);
-  if (column != nullptr && column->field && record) edits_.set(*column->field, *record, text);
-  view.rowChanged(row);
-  // A unit the order of battle names twice shows in two rows of the on-map units.
-  if (id == GridId::DataForm && unitsInTwoRows_) view.allRowsChanged();
-  // Where units stand and where orders send them is what the map draws.
-  using document::FieldId;
-  if (column != nullptr && column->field &&
-      (*column->field == FieldId::unitX || *column->field == FieldId::unitY || *column->field == FieldId::aiOrderX ||
-       *column->field == FieldId::aiOrderY))
-    ++mapVersion_;
 }
 
 tables::EditBox& Editor::editBox(BoxId box) {
@@ -331,17 +315,14 @@ void Editor::boxTyped(BoxId box, std::string text) {
 bool Editor::UpDown1Click(tables::UpDownButton button) {
   if (!tables::stepChangeStepper(airBoxes_, button)) return false;
   storeBoxes();  // before the step leaves the change they show
-  tables::showSteppedChange(airAvailGrid_, scenario_, airBoxes_, button);
+  tables::showSteppedChange(airAvailGrid_, scenario(), airBoxes_, button);
   return true;
 }
 
 void Editor::DeleteAirClick() {
-  const std::vector<tables::MemberMark> marked = tables::toggleDeletedMember(airAvailGrid_, scenario_, airBoxes_);
-  if (marked.empty()) return;
-  HistoryStep step;
-  for (const tables::MemberMark& mark : marked)
-    step.airMarks.push_back({*airBoxes_.currentAirChange, mark.member, mark.deleted});
-  history_.record(std::move(step));
+  const std::optional<tables::MemberMark> mark = tables::toggledMemberMark(airAvailGrid_, scenario(), airBoxes_);
+  if (!mark) return;
+  showChanges(doc_.markAirMember(*airBoxes_.currentAirChange, mark->member, mark->deleted));
 }
 
 }  // namespace editor

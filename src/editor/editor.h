@@ -1,13 +1,12 @@
 #pragma once
-// Editor: the whole state of one run of the editor window (records, the
-// values typed since the open, the tables that view them, printable text,
-// labels, flags) and every operation and event, by the window's names. The
-// window and the command-line tool drive it alike; the answers of dialogs
-// come in as arguments.
+// Editor: what one run of the editor window shows over the open document
+// (the tables that view it, the printable text, labels, boxes, the current
+// rows) and every event, by the window's names. Events change the document
+// only through its operations and show what each says it changed. The window
+// and the command-line tool drive it alike; the answers of dialogs come in as
+// arguments.
 
-#include "document/document_file.h"
-#include "document/field_edits.h"
-#include "document/history.h"
+#include "document/document.h"
 #include "editor/editor_state.h"
 #include "oob/printable_oob.h"
 #include "platform/file_stamp.h"
@@ -30,15 +29,8 @@
 
 namespace editor {
 
-using document::AirMarkChange;
 using document::BoxChange;
-using document::CellChange;
-using document::HistoryPoint;
-using document::HistoryStep;
-using document::NameChange;
-using document::OobChoice;
-using document::PdtNameChange;
-using document::TextChange;
+using document::ChangeSet;
 
 struct EditorOptions {
   std::filesystem::path currentFolder;                // where bare names are looked up until a scenario is opened
@@ -69,20 +61,20 @@ public:
   void checkSaveTarget(const std::filesystem::path& file, bool backup) const;
   // The bytes a save would write, built from the lines kept at opening and
   // the records, each with the values typed into its fields.
-  std::string scenarioBytes() const;
+  std::string scenarioBytes() const { return doc_.scenarioBytes(); }
 
   // Whether a save would change the scenario last opened or saved (typed
   // boxes not yet stored in their record count as a change), and whether the
   // order-of-battle text holds changes Save OOB has not written.
   bool scenarioModified() const;
-  bool oobTextModified() const;
+  bool oobTextModified() const { return doc_.oobModified(); }
   bool modified() const { return scenarioModified() || oobTextModified(); }
   // The scenario file last opened or saved; empty before an open.
-  const std::filesystem::path& documentFile() const { return documentFile_.file(); }
+  const std::filesystem::path& documentFile() const { return doc_.file(); }
   // Whether `file` is the scenario last opened or saved and another program
   // has changed it since; likewise the order-of-battle file Save OOB writes.
-  bool changedOnDisk(const std::filesystem::path& file) const;
-  bool oobChangedOnDisk() const;
+  bool changedOnDisk(const std::filesystem::path& file) const { return doc_.changedOnDisk(file); }
+  bool oobChangedOnDisk() const { return doc_.oobChangedOnDisk(); }
 
   void EditorPagsChange(int tab);
   // The missing nation list notice closed by the user; a later open that
@@ -143,8 +135,8 @@ public:
   bool redo() override;
   // Edits made between these two calls are one step of undo and redo; the
   // end says whether there was any.
-  std::size_t beginJoinedEdits() override { return history_.mark(); }
-  bool endJoinedEdits(std::size_t mark) override { return history_.joinSince(mark); }
+  std::size_t beginJoinedEdits() override { return doc_.beginJoined(); }
+  bool endJoinedEdits(std::size_t mark) override { return doc_.endJoined(mark); }
 
   // The edits of an edit script or a table import, made as the window makes
   // them (the tab turned to, the row selected) with the same refusals; each
@@ -168,10 +160,10 @@ public:
   // What the last undo or redo chose again when it changed no cell (Scen OOB,
   // Scen PDT), for the status bar; empty otherwise.
   const std::string& lastUndoneNote() const { return lastUndoneNote_; }
-  bool canUndo() const { return history_.canUndo(); }
+  bool canUndo() const { return doc_.canUndo(); }
   // Changes whenever an edit is made, undone or redone, and at an open.
-  std::uint64_t editCount() const { return history_.changeCount(); }
-  bool canRedo() const { return history_.canRedo(); }
+  std::uint64_t editCount() const { return doc_.changeCount(); }
+  bool canRedo() const { return doc_.canRedo(); }
   // Changes whenever what the map draws changes: an open, a unit's or an
   // order's position, a group's arrival place, a unit's name.
   std::uint64_t mapVersion() const { return mapVersion_; }
@@ -202,7 +194,7 @@ public:
   std::string OOBSelectExecute(const std::filesystem::path& chosen) override;
   void PDTSelectExecute(const std::filesystem::path& chosen) override;
   // Where Save OOB writes, when the text can be saved at all.
-  const std::optional<std::filesystem::path>& oobTextFile() const { return oob_.file(); }
+  const std::optional<std::filesystem::path>& oobTextFile() const { return doc_.oobFile(); }
 
   // Find and Replace, with the texts of the dialogs' boxes.
   void FindDialog1Find(std::string_view findText);
@@ -227,9 +219,10 @@ public:
   std::string oobLabel() const;
 
   const WindowState& window() const { return window_; }
-  const scenario::Scenario& scenario() const override { return scenario_; }
+  const document::Document& document() const { return doc_; }
+  const scenario::Scenario& scenario() const override { return doc_.scenario(); }
   // What the editor does not interpret, as it was read.
-  const scenario::WorkingLines& workingLines() const override { return workingLines_; }
+  const scenario::WorkingLines& workingLines() const override { return doc_.workingLines(); }
   bool scenarioLoaded() const { return scenarioLoaded_; }
   const std::filesystem::path& scenarioFileName() const { return scenarioFileName_; }
   void setScenarioFileName(std::filesystem::path name) { scenarioFileName_ = std::move(name); }
@@ -246,7 +239,7 @@ public:
   std::uint64_t printableGeneration() const { return printableGeneration_; }
   // The order-of-battle text the unit entry change edits: the file's lines,
   // each followed by one '\n'.
-  const std::string& oobText() const;
+  const std::string& oobText() const { return doc_.oobText(); }
 
   // The user typed `text` into a box: it is stored in its record when the
   // row, the tab or the change shown moves on, at a save and before an undo
@@ -282,38 +275,32 @@ public:
 private:
   // The table an operation changes; the view only ever reads one (grid()).
   tables::TableView& table(GridId id) { return views_[static_cast<std::size_t>(id)]; }
-  // The value of the field the cell (col, row) shows, as typed. A unit's
-  // name and type cells show its order-of-battle line and change with it:
-  // for those only the row is redrawn.
-  void setCellValue(GridId id, int col, int row, std::string_view text);
-  void appendHeader(std::string& out, const scenario::Scenario& s) const;
-  std::size_t workingBytes() const;
+  // The one adapter from the document's change sets to what the window
+  // shows: the rows, boxes and labels that show a changed field or record,
+  // the map's and the printable text's generations.
+  void showChanges(const ChangeSet& changes);
+  // Where the window turns to show a change undone or redone.
+  std::optional<CellPlace> fieldPlace(const document::FieldPlace& place) const;
+  std::optional<CellPlace> unitNamePlace(std::size_t unit) const;
+  void noteUndone(const ChangeSet& changes);
   bool boxesPending() const;
   // What the boxes show is what is saved: typed reinforcement and air boxes
   // go into their records before a save, a change of tab or row and a step.
   void storeBoxes();
   // Every typed box holding a text its field refuses goes back (storeBoxes does this first).
   void checkBoxes();
-  // The values the reinforcement and air boxes show, read from their records
-  // (before == after); a step records those a store changed.
-  std::vector<BoxChange> boxValues();
-  void recordBoxStep(std::vector<BoxChange> values);
   // A script's box text, refused as the box refuses it when left.
   std::string typeBox(BoxId box, std::string_view text);
   std::string stepToAirChange(std::size_t change);
-  void noteMapChange(const std::vector<BoxChange>& changes);
-  std::int32_t* boxField(BoxId box, std::size_t record);
-  // A step's box values put back (`undoing`) or made again, and shown.
-  void changeBoxValues(const std::vector<BoxChange>& changes, bool undoing);
+  // Stored box values shown: a group's in its boxes while it is shown, an
+  // air change's by turning to it.
+  void showBoxValues(const std::vector<BoxChange>& changes);
   // Where the window shows a box step: the group's first member row, or the air change's table.
   std::optional<CellPlace> boxPlace(const BoxChange& change) const;
   // The order-of-battle file named when the scenario was opened, in its folder.
   std::filesystem::path openedOobFile() const;
-  // Scen OOB's step made or taken back: the order of battle it holds and the
-  // one in use change places.
-  void swapOobChoice(OobChoice& other);
-  // The files a step of Scen OOB or Scen PDT chose, put back or chosen again.
-  void changeFileChoices(HistoryStep& step, bool undoing);
+  // Whether the printable text comes from the order-of-battle text in use.
+  bool printableFromText() const { return printableFromOpen_ && !doc_.oobChosen(); }
   std::string selectInitialName(const std::string& name) const;
   struct UnitEntryTarget {
     GridId grid;
@@ -327,19 +314,13 @@ private:
     int row;
     std::string name, type;
   };
-  // The unit entry change for each row, in the text and the cells, added to
-  // `step`; returns each row's refusal (empty where it was made).
-  std::vector<std::string> changeUnitEntries(const std::vector<UnitEntryEdit>& edits, HistoryStep& step);
+  // The unit entry change for each row, as one step; returns each row's
+  // refusal (empty where it was made).
+  std::vector<std::string> changeUnitEntries(const std::vector<UnitEntryEdit>& edits);
   // The panel shows the name and type its row now holds.
   void showPanelUnit();
-  // Every table row and record of each unit named gets its name and type
-  // after the change (before it, when undoing), and the printable text is
-  // built anew from the current order of battle when it is next shown.
-  void showUnitNames(const std::vector<NameChange>& names, bool undoing);
-  void noteUndoneCell(const HistoryStep& step);
-  // The marks of a step put back (`undoing`) or made again, each change
-  // shown as the stepper would show it.
-  void changeAirMarks(const std::vector<AirMarkChange>& marks, bool undoing);
+  // Marks made or taken back, each change shown as the stepper would show it.
+  void showAirMarks(const std::vector<document::AirMarkChange>& marks);
   // The select-cell handling of (col, row), without moving the current cell.
   bool selectCell(GridId grid, int col, int row);
   // The column the current cell takes on `row` after a click on `col`.
@@ -358,27 +339,21 @@ private:
   std::filesystem::path openFolder_;   // the scenario's folder at opening: the order of battle is read there
   std::filesystem::path scenarioFileName_;
   bool scenarioLoaded_ = false;
-  document::DocumentFile documentFile_;
 
-  scenario::Scenario scenario_;
-  scenario::WorkingLines workingLines_;  // what the editor does not interpret, kept for the save
-  std::vector<std::string> nationNames_;  // as read at opening: the order of battle's nation prefixes
+  document::Document doc_;
   std::string nationListProblem_;
   WindowState window_;
   oob::PrintableOob printable_;
   std::uint64_t printableGeneration_ = 0;
-  bool printableFromText_ = false;  // the printable text comes from the order of battle read at opening
+  bool printableFromOpen_ = false;  // the printable text comes from the order of battle read at opening
   bool printableStale_ = false;     // a rename changed that text since it was built
-  document::OobText oob_;
 
   tables::UnitPanelState unitPanel_;
   tables::ReinfBoxes reinfBoxes_;
   tables::AirBoxes airBoxes_;
-  // The values typed into the tables' cells since the open; the records keep what was read.
-  document::FieldEdits edits_;
   // What the tables read, and the tables in the order of tables::tableList();
   // the names are for the operations that work on one table.
-  tables::TableSource source_{&scenario_, &edits_, &airBoxes_.currentAirChange};
+  tables::TableSource source_{&doc_.scenario(), &doc_.edits(), &airBoxes_.currentAirChange};
   std::array<tables::TableView, 5> views_;
   tables::TableView& dataForm_ = views_[static_cast<std::size_t>(GridId::DataForm)];
   tables::TableView& reinfGrid_ = views_[static_cast<std::size_t>(GridId::ReinfGrid)];
@@ -386,7 +361,6 @@ private:
   tables::TableView& releaseGrid_ = views_[static_cast<std::size_t>(GridId::ReleaseGrid)];
   tables::TableView& airAvailGrid_ = views_[static_cast<std::size_t>(GridId::AirAvailGrid)];
   search::SearchState search_;
-  document::History history_;
   std::uint64_t mapVersion_ = 0;
   bool unitsInTwoRows_ = false;  // some unit of the on-map units table has more than one row
   std::optional<CellPlace> lastUndoneCell_;

@@ -64,7 +64,7 @@ std::string Editor::typeGroupBox(std::size_t group, BoxId box, std::string_view 
 // The stepper moves one change at a time, as its arrows do.
 std::string Editor::stepToAirChange(std::size_t change) {
   turnToTab(AirAvailTab);
-  if (change >= scenario_.airChanges.size())
+  if (change >= scenario().airChanges.size())
     return "there is no air availability change " + std::to_string(change + 1);
   while (airBoxes_.currentAirChange != change) {
     const std::optional<std::size_t> before = airBoxes_.currentAirChange;

@@ -69,9 +69,7 @@ std::string Editor::ReplaceDialog1ReplaceAll(std::string_view findText, std::str
       edits.push_back({*id, row, searched.replaceFirst(name, replaceWith), g.cell(typeCol, row).str()});
   }
   if (edits.empty()) return "Nothing to replace: no unit name holds '" + std::string(findText) + "'";
-  HistoryStep step;
-  const std::vector<std::string> refusals = changeUnitEntries(edits, step);
-  history_.record(std::move(step));
+  const std::vector<std::string> refusals = changeUnitEntries(edits);
   std::size_t replaced = 0;
   std::string firstRefusal;
   for (const std::string& refusal : refusals) {

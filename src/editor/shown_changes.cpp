@@ -7,7 +7,7 @@
 namespace editor {
 
 Editor::ShownChanges Editor::takeShownChanges() {
-  Shown now{window_, scenarioLoaded_, unitPanel_, reinfBoxes_, airBoxes_, documentFile_.file(), modified()};
+  Shown now{window_, scenarioLoaded_, unitPanel_, reinfBoxes_, airBoxes_, doc_.file(), modified()};
   ShownChanges changes;
   if (!shown_) {
     changes = {true, true, true, true, true};

@@ -82,17 +82,18 @@ void PrintableOob::writeUnitLine(const scenario::UnitRecord& unit, const scenari
 }
 
 void rebuildPrintableOob(PrintableOob& text, OobSink& sink, std::string_view title, const std::filesystem::path& oobFile,
-                         scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
+                         const scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
   std::string bytes = platform::readFileBytes(oobFile, "order-of-battle file");  // before anything is cleared
   rebuildPrintableOobFromText(text, sink, title, bytes, scenario, nationList);
 }
 
 void rebuildPrintableOobFromText(PrintableOob& text, OobSink& sink, std::string_view title, std::string_view oobText,
-                         scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
+                         const scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
   PassOptions options;
   options.mode = PassMode::Printable;
   text.start(title, scenario.oobFileName, scenario.pdtFileName);
-  ReadOrderOfBattle(oobText, scenario, nationList, options, sink);
+  // The printable mode changes no record: the pass only reads them then.
+  ReadOrderOfBattle(oobText, const_cast<scenario::Scenario&>(scenario), nationList, options, sink);
 }
 
 }  // namespace oob

@@ -117,9 +117,9 @@ private:
 // requests (the chain-of-command label) and should forward the printable ones
 // to `text`. Throws platform::FileError when the file cannot be read.
 void rebuildPrintableOob(PrintableOob& text, OobSink& sink, std::string_view title, const std::filesystem::path& oobFile,
-                         scenario::Scenario& scenario, const std::vector<std::string>& nationList);
+                         const scenario::Scenario& scenario, const std::vector<std::string>& nationList);
 // The same from the order-of-battle text as it stands in memory.
 void rebuildPrintableOobFromText(PrintableOob& text, OobSink& sink, std::string_view title, std::string_view oobText,
-                         scenario::Scenario& scenario, const std::vector<std::string>& nationList);
+                         const scenario::Scenario& scenario, const std::vector<std::string>& nationList);
 
 }  // namespace oob

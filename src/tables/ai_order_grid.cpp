@@ -1,6 +1,5 @@
 #include "tables/ai_order_grid.h"
 
-#include "scenario/record_writer.h"
 #include "tables/cell_text.h"
 #include "tables/nation_order.h"
 
@@ -16,8 +15,8 @@ using scenario::AiOrder;
 
 const AiOrder& orderOf(const TableSource& s, std::size_t i) { return s.scenario->aiOrders[i]; }
 
-CellText xOf(const TableSource& s, std::size_t i) { return s.field(FieldId::aiOrderX, i, orderOf(s, i).xCoord.view()); }
-CellText yOf(const TableSource& s, std::size_t i) { return s.field(FieldId::aiOrderY, i, orderOf(s, i).yCoord.view()); }
+CellText xOf(const TableSource& s, std::size_t i) { return s.field(FieldId::aiOrderX, i); }
+CellText yOf(const TableSource& s, std::size_t i) { return s.field(FieldId::aiOrderY, i); }
 
 constexpr CellRule coordRule{CellKind::field, decltype(AiOrder::xCoord)::capacity};
 
@@ -49,11 +48,6 @@ bool AIOrderGridEnter(TableView& grid) {
   if (grid.col() == AIOrderGridCol::x) return false;
   grid.setCol(AIOrderGridCol::x);
   return true;
-}
-
-void writeAiOrderLineOf(std::string& out, const TableSource& source, std::size_t order) {
-  const CellText x = xOf(source, order), y = yOf(source, order);
-  scenario::writeAiOrderLine(out, orderOf(source, order).unitId.view(), x, y);
 }
 
 }  // namespace tables

@@ -36,7 +36,5 @@ bool AIOrderGridSelectCell(const TableView& grid, int col, int row, std::string&
 // Focus entering the grid makes "X Coord" current; true when the column moved.
 bool AIOrderGridEnter(TableView& grid);
 
-// The order's line as the save writes it: its typed coordinates, the rest as read.
-void writeAiOrderLineOf(std::string& out, const TableSource& source, std::size_t order);
 
 }  // namespace tables

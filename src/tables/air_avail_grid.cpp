@@ -49,15 +49,6 @@ void showChange(const scenario::AirChange& change, AirBoxes& boxes) {
   boxes.airType = change.changeType == 1 ? "Add" : "Remove";
 }
 
-// Only typed boxes are stored, so a value the boxes show differently from the
-// file (an hour of 100 or more) is not changed by stepping past it.
-void storeBoxes(const AirBoxes& boxes, scenario::AirChange& change) {
-  if (boxes.airDayEdit.edited) change.day = scenario::readNumber(boxes.airDayEdit.text);
-  if (boxes.airMonthEdit.edited) change.month = scenario::readNumber(boxes.airMonthEdit.text);
-  if (boxes.airYearEdit.edited) change.year = scenario::readNumber(boxes.airYearEdit.text);
-  if (boxes.airTimeEdit.edited)
-    change.hour = scenario::readNumber(std::string_view(boxes.airTimeEdit.text).substr(0, 2));
-}
 
 }  // namespace
 
@@ -97,13 +88,12 @@ bool stepChangeStepper(AirBoxes& boxes, UpDownButton button) {
   return true;
 }
 
-void showSteppedChange(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button) {
+void showSteppedChange(TableView& grid, const scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button) {
   if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) {
     grid.setRows({});
     return;
   }
   std::size_t current = *boxes.currentAirChange;
-  storeBoxes(boxes, scenario.airChanges[current]);
   // A change that lists no unit stops the way up: neither it nor any change after it can be reached.
   if (button == UpDownButton::next) {
     if (current + 1 < scenario.airChanges.size() && scenario.airChanges[current + 1].unitCount != 0) ++current;
@@ -125,14 +115,10 @@ void showAirChange(TableView& grid, const scenario::Scenario& scenario, AirBoxes
   boxes.deleteAirEnabled = change.unitCount != 1;
 }
 
-int setMemberMark(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t changeIndex,
-                  std::size_t member, bool deleted) {
-  if (changeIndex >= scenario.airChanges.size()) return 0;
-  scenario::AirChange& change = scenario.airChanges[changeIndex];
-  if (member >= change.members.size() || change.members[member].deleted == deleted) return 0;
-  change.members[member].deleted = deleted;
-  change.unitCount += deleted ? -1 : 1;
-  if (boxes.currentAirChange != changeIndex) return 0;
+int showMemberMark(TableView& grid, const scenario::Scenario& scenario, AirBoxes& boxes, std::size_t changeIndex,
+                   std::size_t member) {
+  if (changeIndex >= scenario.airChanges.size() || boxes.currentAirChange != changeIndex) return 0;
+  const scenario::AirChange& change = scenario.airChanges[changeIndex];
   boxes.airUnitNumb = std::to_string(change.unitCount);
   const std::vector<std::uint32_t>& rows = grid.rows();
   const auto shown = std::find(rows.begin(), rows.end(), member);
@@ -142,25 +128,15 @@ int setMemberMark(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes
   return row;
 }
 
-std::vector<MemberMark> toggleDeletedMember(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes) {
-  if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return {};
-  scenario::AirChange& change = scenario.airChanges[*boxes.currentAirChange];
-  const int row = grid.row();
-  const std::optional<std::size_t> member = grid.recordAt(row);
-  if (!member || *member >= change.members.size()) return {};  // the table's one row is blank
-  scenario::AirChangeUnit& unit = change.members[*member];
-  if (!unit.deleted && change.unitCount > 1) {
-    unit.deleted = true;
-    --change.unitCount;
-  } else if (unit.deleted) {
-    unit.deleted = false;
-    ++change.unitCount;
-  } else {
-    return {};  // the last unit of a change cannot be taken out
-  }
-  boxes.airUnitNumb = std::to_string(change.unitCount);
-  grid.rowChanged(row);
-  return {{*member, unit.deleted}};
+std::optional<MemberMark> toggledMemberMark(const TableView& grid, const scenario::Scenario& scenario,
+                                            const AirBoxes& boxes) {
+  if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return std::nullopt;
+  const scenario::AirChange& change = scenario.airChanges[*boxes.currentAirChange];
+  const std::optional<std::size_t> member = grid.recordAt(grid.row());
+  if (!member || *member >= change.members.size()) return std::nullopt;  // the table's one row is blank
+  if (change.members[*member].deleted) return MemberMark{*member, false};
+  if (change.unitCount <= 1) return std::nullopt;  // the last unit of a change cannot be taken out
+  return MemberMark{*member, true};
 }
 
 bool AirAvailGridSelectCell(const TableView& grid, int, int row, std::string& parentHQs) {
@@ -168,12 +144,25 @@ bool AirAvailGridSelectCell(const TableView& grid, int, int row, std::string& pa
   return true;
 }
 
-bool storeAirBoxes(scenario::Scenario& scenario, AirBoxes& boxes) {
-  if (!boxes.typed() || !boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return false;
-  scenario::AirChange& change = scenario.airChanges[*boxes.currentAirChange];
-  storeBoxes(boxes, change);
-  showChange(change, boxes);
-  return true;
+// Only typed boxes are stored, so a value the boxes show differently from the
+// file (an hour of 100 or more) is not changed by stepping past it.
+std::vector<document::BoxChange> typedAirBoxes(const scenario::Scenario& scenario, const AirBoxes& boxes) {
+  std::vector<document::BoxChange> values;
+  if (!boxes.typed() || !boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) return values;
+  const std::size_t record = *boxes.currentAirChange;
+  const auto store = [&](const EditBox& box, document::BoxId id, std::string_view text) {
+    if (box.edited) values.push_back({id, record, 0, scenario::readNumber(text)});
+  };
+  store(boxes.airDayEdit, document::BoxId::AirDayEdit, boxes.airDayEdit.text);
+  store(boxes.airMonthEdit, document::BoxId::AirMonthEdit, boxes.airMonthEdit.text);
+  store(boxes.airYearEdit, document::BoxId::AirYearEdit, boxes.airYearEdit.text);
+  store(boxes.airTimeEdit, document::BoxId::AirTimeEdit, std::string_view(boxes.airTimeEdit.text).substr(0, 2));
+  return values;
+}
+
+void showAirBoxes(const scenario::Scenario& scenario, AirBoxes& boxes) {
+  if (boxes.currentAirChange && *boxes.currentAirChange < scenario.airChanges.size())
+    showChange(scenario.airChanges[*boxes.currentAirChange], boxes);
 }
 
 }  // namespace tables

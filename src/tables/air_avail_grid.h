@@ -2,6 +2,7 @@
 // AirAvailGrid and the air availability tab: one change at a time, its date
 // boxes, the stepper through the changes and "Delete Air Unit".
 
+#include "document/history.h"
 #include "scenario/scenario_records.h"
 #include "tables/table_view.h"
 #include "tables/table_state.h"
@@ -38,10 +39,10 @@ void fillAirAvailGrid(TableView& grid, scenario::Scenario& scenario, const std::
 // upDownMax. True when it does; the caller then runs showSteppedChange.
 bool stepChangeStepper(AirBoxes& boxes, UpDownButton button);
 
-// Stores the typed boxes into the current change, moves to the next change
-// (unless it lists no unit) or the previous one, shows it and lists all its
-// members in file order.
-void showSteppedChange(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button);
+// Moves to the next change (unless it lists no unit) or the previous one,
+// shows it and lists all its members in file order. The caller stores the
+// typed boxes first.
+void showSteppedChange(TableView& grid, const scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button);
 
 // A member whose mark changed: its index in the current change's members and
 // whether it is now "Deleted".
@@ -50,28 +51,30 @@ struct MemberMark {
   bool deleted = false;
 };
 
-// Marks the current row's member "Deleted" (never the last unit left) or
-// unmarks it, keeping unitCount equal to the members not marked. Returns the
-// members whose mark changed.
-std::vector<MemberMark> toggleDeletedMember(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes);
+// The mark Delete Air Unit gives the current row's member: "Deleted", or
+// taken off when it has it. Nothing for a blank row, and for the last unit
+// of a change left, which is never taken out.
+std::optional<MemberMark> toggledMemberMark(const TableView& grid, const scenario::Scenario& scenario,
+                                            const AirBoxes& boxes);
 
 // Shows change `index` as a step to it would, its members in file order (an
 // undo or redo turns there); the boxes are stored by the caller first.
 // Nothing when there is no such change.
 void showAirChange(TableView& grid, const scenario::Scenario& scenario, AirBoxes& boxes, std::size_t index);
 
-// Sets a member's mark again (undo and redo of Delete Air Unit), with
-// unitCount, and the member's row and count label while its change is shown.
-// Returns the member's row, or 0 when the change is not shown.
-int setMemberMark(TableView& grid, scenario::Scenario& scenario, AirBoxes& boxes, std::size_t change,
-                  std::size_t member, bool deleted);
+// A member's mark changed: its row and the count label, while its change is
+// shown. Returns the member's row, or 0 when it is not shown.
+int showMemberMark(TableView& grid, const scenario::Scenario& scenario, AirBoxes& boxes, std::size_t change,
+                   std::size_t member);
 
 // Sets ParentHQs to the row's chain of command; the selection is never refused.
 bool AirAvailGridSelectCell(const TableView& grid, int col, int row, std::string& parentHQs);
 
 
-// Stores the typed date boxes into the change they show, which they then show
-// as stored; false when no box was typed into.
-bool storeAirBoxes(scenario::Scenario& scenario, AirBoxes& boxes);
+// The values of the typed date boxes for the change they show (none when
+// no box was typed into), as the store would set them.
+std::vector<document::BoxChange> typedAirBoxes(const scenario::Scenario& scenario, const AirBoxes& boxes);
+// The boxes show the change's values as its record holds them.
+void showAirBoxes(const scenario::Scenario& scenario, AirBoxes& boxes);
 
 }  // namespace tables

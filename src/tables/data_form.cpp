@@ -89,9 +89,4 @@ bool dataFormFrame(const TableView& grid, int col, int row) {
   return false;
 }
 
-void writeUnitLineOf(std::string& out, const TableSource& source, std::size_t unitIndex) {
-  const unit::LineCells cells = unit::lineCells(source, unitIndex);
-  scenario::writeUnitLine(out, unit::lineTexts(source, unitIndex, cells));
-}
-
 }  // namespace tables

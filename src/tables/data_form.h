@@ -62,7 +62,5 @@ bool DataFormEnter(TableView& grid);
 // Red frame: current strength below the original, or any fatigue.
 bool dataFormFrame(const TableView& grid, int col, int row);
 
-// The unit's line as the save writes it: its typed fields, the rest as read.
-void writeUnitLineOf(std::string& out, const TableSource& source, std::size_t unitIndex);
 
 }  // namespace tables

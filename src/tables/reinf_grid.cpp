@@ -47,10 +47,6 @@ std::string monthText(std::int32_t month) {
   return std::to_string(month);  // a month no name fits is shown as its number
 }
 
-// Only a box the user typed into changes the group: selecting a row must never alter a value by itself.
-void storeBox(const EditBox& box, std::int32_t& field) {
-  if (box.edited) field = scenario::readNumber(box.text);
-}
 
 void showGroup(const scenario::ReinfGroup& group, ReinfBoxes& boxes) {
   boxes.dayEdit = std::to_string(group.day);
@@ -85,7 +81,7 @@ void fillReinfGrid(TableView& grid, scenario::Scenario& scenario, ReinfBoxes& bo
   grid.setRows(std::move(rows));
 }
 
-bool ReinfGridSelectCell(const TableView& grid, int col, int row, scenario::Scenario& scenario, UnitPanelState& panel,
+bool ReinfGridSelectCell(const TableView& grid, int col, int row, const scenario::Scenario& scenario, UnitPanelState& panel,
                          std::string& parentHQs, ReinfBoxes& boxes) {
   if (scenario.groups.empty() || row < 1 || static_cast<std::size_t>(row) > memberCount(scenario)) return true;
   const bool allowed = col == ReinfGridCol::strength || col == ReinfGridCol::fatigue;
@@ -93,7 +89,6 @@ bool ReinfGridSelectCell(const TableView& grid, int col, int row, scenario::Scen
   panel.shownUnitId = grid.cell(ReinfGridCol::unitId, row).view();
   panel.unitNameEdit = nameForBox(grid.cell(ReinfGridCol::unitName, row).view());
   panel.unitTypeText = grid.cell(ReinfGridCol::unitType, row).view();
-  storeReinfBoxes(scenario, boxes);
   const std::int32_t groupNumber = number(grid, ReinfGridCol::groupNumber, row);
   if (groupNumber >= 1 && static_cast<std::size_t>(groupNumber) <= scenario.groups.size()) {
     boxes.currentGroup = static_cast<std::size_t>(groupNumber - 1);
@@ -107,15 +102,24 @@ bool ReinfGridSelectCell(const TableView& grid, int col, int row, scenario::Scen
   return allowed;
 }
 
-bool storeReinfBoxes(scenario::Scenario& scenario, ReinfBoxes& boxes) {
-  if (!boxes.typed() || !boxes.currentGroup || *boxes.currentGroup >= scenario.groups.size()) return false;
-  scenario::ReinfGroup& shown = scenario.groups[*boxes.currentGroup];
-  storeBox(boxes.protectEdit, shown.protection);
-  storeBox(boxes.chanceEdit, shown.chance);
-  storeBox(boxes.xEdit, shown.x);
-  storeBox(boxes.yEdit, shown.y);
-  showGroup(shown, boxes);
-  return true;
+// Only a box the user typed into changes the group: selecting a row must never alter a value by itself.
+std::vector<document::BoxChange> typedReinfBoxes(const scenario::Scenario& scenario, const ReinfBoxes& boxes) {
+  std::vector<document::BoxChange> values;
+  if (!boxes.typed() || !boxes.currentGroup || *boxes.currentGroup >= scenario.groups.size()) return values;
+  const std::size_t record = *boxes.currentGroup;
+  const auto store = [&](const EditBox& box, document::BoxId id) {
+    if (box.edited) values.push_back({id, record, 0, scenario::readNumber(box.text)});
+  };
+  store(boxes.protectEdit, document::BoxId::ProtectEdit);
+  store(boxes.chanceEdit, document::BoxId::ChanceEdit);
+  store(boxes.xEdit, document::BoxId::XEdit);
+  store(boxes.yEdit, document::BoxId::YEdit);
+  return values;
+}
+
+void showGroupBoxes(const scenario::Scenario& scenario, ReinfBoxes& boxes) {
+  if (boxes.currentGroup && *boxes.currentGroup < scenario.groups.size())
+    showGroup(scenario.groups[*boxes.currentGroup], boxes);
 }
 
 bool ReinfGridEnter(TableView& grid) {
@@ -132,12 +136,6 @@ bool reinfGridFrame(const TableView& grid, int col, int row) {
 
 int reinfMemberRow(const scenario::Scenario& scenario, std::size_t unitIndex) {
   return static_cast<int>(unitIndex - scenario.firstGroupMember) + 1;
-}
-
-void writeMemberLineOf(std::string& out, const TableSource& source, std::size_t unitIndex) {
-  unit::LineCells cells = unit::lineCells(source, unitIndex);
-  cells.x = cells.y = CellText();  // a member line has no position
-  scenario::writeMemberLine(out, unit::lineTexts(source, unitIndex, cells));
 }
 
 }  // namespace tables

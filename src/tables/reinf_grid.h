@@ -2,6 +2,7 @@
 // ReinfGrid, the reinforcements table: one row per group member in file
 // order, with the arrival data of the current row's group in the boxes above.
 
+#include "document/history.h"
 #include "scenario/record_writer.h"
 #include "scenario/scenario_records.h"
 #include "tables/cell_rules.h"
@@ -50,24 +51,24 @@ inline constexpr int reinfGridFixedCols = 7;
 void fillReinfGrid(TableView& grid, scenario::Scenario& scenario, ReinfBoxes& boxes);
 
 // Selecting (col, row): only strength and fatigue may become current. On a
-// member row it also fills the panel and ParentHQs, stores the boxes the user
-// typed into the group shown so far, and shows the row's group and its caption.
-bool ReinfGridSelectCell(const TableView& grid, int col, int row, scenario::Scenario& scenario, UnitPanelState& panel,
+// member row it also fills the panel and ParentHQs, and shows the row's group
+// and its caption. The caller stores the boxes typed into the group shown so far first.
+bool ReinfGridSelectCell(const TableView& grid, int col, int row, const scenario::Scenario& scenario, UnitPanelState& panel,
                          std::string& parentHQs, ReinfBoxes& boxes);
 
 // Focus entering the grid makes column 7 current; true when the column moved.
 bool ReinfGridEnter(TableView& grid);
 
-// Stores the typed boxes into the group they show, which they then show as
-// stored; false when no box was typed into.
-bool storeReinfBoxes(scenario::Scenario& scenario, ReinfBoxes& boxes);
+// The values of the typed boxes for the group they show (none when no box
+// was typed into), as the store would set them.
+std::vector<document::BoxChange> typedReinfBoxes(const scenario::Scenario& scenario, const ReinfBoxes& boxes);
+// The boxes show the group's values as its record holds them.
+void showGroupBoxes(const scenario::Scenario& scenario, ReinfBoxes& boxes);
 
 // Red frame: current strength below the original, or any fatigue.
 bool reinfGridFrame(const TableView& grid, int col, int row);
 
 // The table row of the group member at `unitIndex` in Scenario::units.
 int reinfMemberRow(const scenario::Scenario& scenario, std::size_t unitIndex);
-// The member line as the save writes it: its typed fields, the rest as read.
-void writeMemberLineOf(std::string& out, const TableSource& source, std::size_t unitIndex);
 
 }  // namespace tables

@@ -14,32 +14,14 @@ namespace {
 using document::FieldId;
 using scenario::ReleaseRecord;
 
-constexpr std::string_view allOnSpotMark = "Y";
-
 const ReleaseRecord& releaseOf(const TableSource& s, std::size_t i) { return s.scenario->releases[i]; }
 
-std::int64_t chanceMagnitude(std::int32_t chance) {
-  return chance < 0 ? -static_cast<std::int64_t>(chance) : chance;  // the lowest int32 has no positive twin
-}
-
-CellText dayOf(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::releaseDay, i, CellText(NumberText(releaseOf(s, i).day)));
-}
-CellText monthOf(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::releaseMonth, i, CellText(NumberText(releaseOf(s, i).month)));
-}
-CellText yearOf(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::releaseYear, i, CellText(NumberText(releaseOf(s, i).year)));
-}
-CellText timeOf(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::releaseTime, i, CellText::made(hourText(releaseOf(s, i).hour)));
-}
-CellText chanceOf(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::releaseChance, i, CellText(NumberText(chanceMagnitude(releaseOf(s, i).chance))));
-}
-CellText allOnSpotOf(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::releaseAllOnSpot, i, releaseOf(s, i).chance < 0 ? "Y" : "N");
-}
+CellText dayOf(const TableSource& s, std::size_t i) { return s.field(FieldId::releaseDay, i); }
+CellText monthOf(const TableSource& s, std::size_t i) { return s.field(FieldId::releaseMonth, i); }
+CellText yearOf(const TableSource& s, std::size_t i) { return s.field(FieldId::releaseYear, i); }
+CellText timeOf(const TableSource& s, std::size_t i) { return s.field(FieldId::releaseTime, i); }
+CellText chanceOf(const TableSource& s, std::size_t i) { return s.field(FieldId::releaseChance, i); }
+CellText allOnSpotOf(const TableSource& s, std::size_t i) { return s.field(FieldId::releaseAllOnSpot, i); }
 
 constexpr CellRule dateRule{CellKind::number, int32Width};
 
@@ -72,14 +54,7 @@ bool ReleaseGridSelectCell(const TableView& grid, int, int row, std::string& par
 }
 
 bool releaseGridFrame(const TableView& grid, int col, int row) {
-  return col == ReleaseGridCol::chance && grid.cell(ReleaseGridCol::allOnSpot, row) != allOnSpotMark;
-}
-
-void writeReleaseLineOf(std::string& out, const TableSource& source, std::size_t release) {
-  const CellText year = yearOf(source, release), month = monthOf(source, release), day = dayOf(source, release);
-  const CellText time = timeOf(source, release), chance = chanceOf(source, release);
-  scenario::writeReleaseLine(out, {year, month, day, time, chance, allOnSpotOf(source, release) == allOnSpotMark,
-                                   releaseOf(source, release).unitId.view()});
+  return col == ReleaseGridCol::chance && grid.cell(ReleaseGridCol::allOnSpot, row) != document::allOnSpotMark;
 }
 
 }  // namespace tables

@@ -41,8 +41,5 @@ bool ReleaseGridSelectCell(const TableView& grid, int col, int row, std::string&
 // every drawn row, so the header's "Chance" and a blank row's are framed too.
 bool releaseGridFrame(const TableView& grid, int col, int row);
 
-// The release's line as the save writes it: its typed fields, the rest as
-// read. The writer cuts the hour to its first two characters.
-void writeReleaseLineOf(std::string& out, const TableSource& source, std::size_t release);
 
 }  // namespace tables

@@ -23,7 +23,7 @@ using document::TableId;
 
 // What a table's selection rule reads and changes besides the table.
 struct SelectContext {
-  scenario::Scenario& scenario;
+  const scenario::Scenario& scenario;
   UnitPanelState& panel;
   std::string& parentHQs;  // the chain of command shown in the header
   ReinfBoxes& reinfBoxes;

@@ -50,12 +50,14 @@ void TableView::showHeadings() {
 
 void TableView::setRows(std::vector<std::uint32_t> records) {
   rows_ = std::move(records);
+  rowIndexBuilt_ = false;
   row_ = std::min(row_, rowCount() - 1);
   allRowsChanged();
 }
 
 void TableView::addRow(std::size_t record) {
   rows_.push_back(static_cast<std::uint32_t>(record));
+  rowIndexBuilt_ = false;
   rowChanged(static_cast<int>(rows_.size()));
 }
 
@@ -81,5 +83,21 @@ void TableView::allRowsChanged() {
 }
 
 TableView::Changes TableView::takeChanges() { return std::exchange(changes_, Changes{}); }
+
+std::optional<int> TableView::rowOf(std::size_t record) const {
+  if (!rowIndexBuilt_) {
+    std::uint32_t highest = 0;
+    for (std::uint32_t shown : rows_) highest = std::max(highest, shown);
+    rowOfRecord_.assign(rows_.empty() ? 0 : std::size_t{highest} + 1, 0);
+    for (std::size_t i = rows_.size(); i-- > 0;) rowOfRecord_[rows_[i]] = static_cast<std::uint32_t>(i) + fixedRows;
+    rowIndexBuilt_ = true;
+  }
+  if (record >= rowOfRecord_.size() || rowOfRecord_[record] == 0) return std::nullopt;
+  return static_cast<int>(rowOfRecord_[record]);
+}
+
+bool TableView::showsField(document::FieldId field) const {
+  return std::any_of(columns_.begin(), columns_.end(), [&](const Column& c) { return c.field == field; });
+}
 
 }  // namespace tables

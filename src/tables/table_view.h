@@ -7,6 +7,7 @@
 // view's own.
 
 #include "document/field_edits.h"
+#include "document/field_values.h"
 #include "scenario/scenario_records.h"
 #include "tables/cell_rules.h"
 #include "tables/cell_text.h"
@@ -27,9 +28,8 @@ struct TableSource {
   const std::optional<std::size_t>* airChange = nullptr;  // the change the air table lists
 
   // The typed text of `field`, else what the record holds.
-  CellText field(document::FieldId id, std::size_t record, CellText read) const {
-    const std::string* typed = edits ? edits->find(id, record) : nullptr;
-    return typed ? CellText(std::string_view(*typed)) : read;
+  CellText field(document::FieldId id, std::size_t record) const {
+    return document::fieldValue(*scenario, *edits, id, record);
   }
 };
 
@@ -73,6 +73,11 @@ public:
   void setRows(std::vector<std::uint32_t> records);
   void addRow(std::size_t record);
   std::optional<std::size_t> recordAt(int row) const;
+  // The first row showing `record`, if any; found through an index built at
+  // the first call after the rows changed, so a paste of many cells stays linear.
+  std::optional<int> rowOf(std::size_t record) const;
+  // Whether a column shows `field`.
+  bool showsField(document::FieldId field) const;
   const std::vector<std::uint32_t>& rows() const { return rows_; }
 
   // The document changed what `row` shows (or what every row shows).
@@ -107,6 +112,8 @@ private:
   bool headed_ = false;
   const TableSource* source_ = nullptr;
   std::vector<std::uint32_t> rows_;
+  mutable std::vector<std::uint32_t> rowOfRecord_;  // rowOf's index; 0: no row
+  mutable bool rowIndexBuilt_ = false;
   int col_ = 1;
   int row_ = 1;
   std::uint64_t version_ = 0;

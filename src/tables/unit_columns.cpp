@@ -18,26 +18,13 @@ CellText unitName(const TableSource& s, std::size_t i) { return unitOf(s, i).uni
 CellText hq(const TableSource& s, std::size_t i) { return unitOf(s, i).hqName.view(); }
 CellText unitType(const TableSource& s, std::size_t i) { return unitOf(s, i).unitType.view(); }
 CellText origStrength(const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).origStrength)); }
-CellText strength(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::unitStrength, i, CellText(NumberText(unitOf(s, i).strength)));
-}
-CellText fatigue(const TableSource& s, std::size_t i) {
-  return s.field(FieldId::unitFatigue, i, CellText(NumberText(unitOf(s, i).fatigue)));
-}
-CellText x(const TableSource& s, std::size_t i) { return s.field(FieldId::unitX, i, unitOf(s, i).xCoord.view()); }
-CellText y(const TableSource& s, std::size_t i) { return s.field(FieldId::unitY, i, unitOf(s, i).yCoord.view()); }
+CellText strength(const TableSource& s, std::size_t i) { return s.field(FieldId::unitStrength, i); }
+CellText fatigue(const TableSource& s, std::size_t i) { return s.field(FieldId::unitFatigue, i); }
+CellText x(const TableSource& s, std::size_t i) { return s.field(FieldId::unitX, i); }
+CellText y(const TableSource& s, std::size_t i) { return s.field(FieldId::unitY, i); }
 CellText commandChain(const TableSource& s, std::size_t i) { return unitOf(s, i).commandChain.view(); }
 CellText value1(const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).value1)); }
 CellText value2(const TableSource& s, std::size_t i) { return CellText(NumberText(unitOf(s, i).value2)); }
 CellText remainder(const TableSource& s, std::size_t i) { return unitOf(s, i).remainder.view(); }
-
-LineCells lineCells(const TableSource& s, std::size_t i) {
-  return {x(s, i), y(s, i), strength(s, i), fatigue(s, i), value1(s, i), value2(s, i)};
-}
-
-scenario::UnitLineTexts lineTexts(const TableSource& s, std::size_t i, const LineCells& cells) {
-  return {cells.x, cells.y, unitId(s, i).view(), cells.value1, cells.value2, cells.strength, cells.fatigue,
-          remainder(s, i).view()};  // the ID and remainder view the record
-}
 
 }  // namespace tables::unit_columns

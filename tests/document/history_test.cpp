@@ -15,8 +15,7 @@ using document::HistoryStep;
 
 HistoryStep cellStep(int row) {
   HistoryStep step;
-  step.cells.push_back({document::TableId::DataForm, 6, row, "1", "2"});
-  step.savedCells = true;
+  step.fields.push_back({document::FieldId::unitStrength, static_cast<std::size_t>(row), "1", "2"});
   return step;
 }
 
@@ -81,9 +80,9 @@ TEST(HistorySavedPoints, ModifiedFollowsTheStepsBetweenTheSaveAndNow) {
        false, false},
       {"typing on into the cell after its save",
        [](History& h) {
-         h.recordTyping({document::TableId::DataForm, 6, 1, "1", "7"});
+         h.recordTyping({document::FieldId::unitStrength, 1, "1", "7"});
          h.markScenarioSaved();
-         h.recordTyping({document::TableId::DataForm, 6, 1, "7", "77"});
+         h.recordTyping({document::FieldId::unitStrength, 1, "7", "77"});
        },
        true, false},
   };

@@ -1,3 +1,4 @@
+#include "document/field_values.h"
 #include "tables/ai_order_grid.h"
 
 #include "scenario/record_writer.h"
@@ -56,7 +57,7 @@ TEST(AIOrderGrid, SavingWritesTheListedOrdersWithTheirTypedCoordinates) {
   t.type(AIOrderGridCol::y, 2, "-1");
   t.s.aiOrders[1].yCoord = "56";  // changed in the record, not typed
   std::string out;
-  for (std::uint32_t o : t.view.rows()) writeAiOrderLineOf(out, t.source, o);
+  for (std::uint32_t o : t.view.rows()) document::writeAiOrderLineOf(out, t.s, t.edits, o);
   EXPECT_EQ(out, "18 A1 12 56\r\n18 B1 -1 -1\r\n");
 
   fill(t, {});  // no nation list: no order reaches the table

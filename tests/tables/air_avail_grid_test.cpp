@@ -54,16 +54,34 @@ protected:
     grid.showHeadings();
     fillAirAvailGrid(grid, s, nationList, boxes);
   }
-  void click(UpDownButton button) { showSteppedChange(grid, s, boxes, button); }
+  // As the editor steps: the typed boxes stored into the change they show first.
+  void click(UpDownButton button) {
+    const std::vector<document::BoxChange> typed = typedAirBoxes(s, boxes);
+    if (!typed.empty()) {
+      tables_test::storeValues(s, typed);
+      showAirBoxes(s, boxes);
+    }
+    showSteppedChange(grid, s, boxes, button);
+  }
   // A press as the editor handles it: a step the stepper reports, then the click.
   bool press(UpDownButton button) {
     if (!stepChangeStepper(boxes, button)) return false;
     click(button);
     return true;
   }
+  // Delete Air Unit as the editor makes it: the mark set in the record as the
+  // document sets it, then shown.
   void deleteRow(int row) {
     grid.setRow(row);
-    toggleDeletedMember(grid, s, boxes);
+    if (const std::optional<MemberMark> mark = toggledMemberMark(grid, s, boxes)) {
+      setMark(*boxes.currentAirChange, mark->member, mark->deleted);
+      showMemberMark(grid, s, boxes, *boxes.currentAirChange, mark->member);
+    }
+  }
+  void setMark(std::size_t change, std::size_t member, bool deleted) {
+    scenario::AirChange& c = s.airChanges[change];
+    c.members[member].deleted = deleted;
+    c.unitCount += deleted ? -1 : 1;
   }
 
   tables_test::OpenTable t{TableId::AirAvailGrid};
@@ -97,7 +115,7 @@ TEST_F(AirAvailGridTest, WithoutChangesTheTableIsBlankAndNothingReactsToTheButto
   EXPECT_FALSE(boxes.currentAirChange);
   EXPECT_FALSE(boxes.deleteAirEnabled);
   click(UpDownButton::next);
-  toggleDeletedMember(grid, s, boxes);
+  EXPECT_FALSE(toggledMemberMark(grid, s, boxes));
   EXPECT_EQ(grid.rowCount(), 2);
   EXPECT_EQ(grid.cell(AirAvailGridCol::status, 1), "");
   EXPECT_FALSE(boxes.deleteAirEnabled);
@@ -229,20 +247,20 @@ TEST_F(AirAvailGridTest, ARowListedByNationMarksTheMemberItShows) {
 }
 
 // Undo and redo of a deletion set the mark again and redraw the member's row, if listed.
-TEST_F(AirAvailGridTest, SettingAMarkAgainFindsTheRowListingTheMember) {
+TEST_F(AirAvailGridTest, AMarkSetAgainShowsInTheRowListingTheMember) {
   open({change({{"B1", "Bravo"}, {"X1", "Xray"}, {"A1", "Alpha"}}), change({{"C1", "Alpha"}, {"C2", "Alpha"}})});
   grid.takeChanges();
-  EXPECT_EQ(setMemberMark(grid, s, boxes, 0, 0, true), 2);
+  const auto mark = [&](std::size_t change, std::size_t member) {
+    setMark(change, member, true);
+    return showMemberMark(grid, s, boxes, change, member);
+  };
+  EXPECT_EQ(mark(0, 0), 2);
   EXPECT_EQ(grid.cell(AirAvailGridCol::status, 2), "Deleted");
   const TableView::Changes changes = grid.takeChanges();
   EXPECT_EQ(std::pair(changes.firstRow, changes.lastRow), std::pair(2, 2));
-  EXPECT_EQ(setMemberMark(grid, s, boxes, 0, 0, true), 0) << "already marked";
-  EXPECT_EQ(setMemberMark(grid, s, boxes, 0, 1, true), 0) << "of no listed nation";
-  EXPECT_TRUE(s.airChanges[0].members[1].isDeleted());
-  EXPECT_EQ(s.airChanges[0].unitCount, 1);
+  EXPECT_EQ(mark(0, 1), 0) << "of no listed nation";
   EXPECT_EQ(boxes.airUnitNumb, "1");
-  EXPECT_EQ(setMemberMark(grid, s, boxes, 1, 0, true), 0) << "a change not shown";
-  EXPECT_EQ(s.airChanges[1].unitCount, 1);
+  EXPECT_EQ(mark(1, 0), 0) << "a change not shown";
   EXPECT_EQ(boxes.airUnitNumb, "1") << "counts the change shown";
 }
 

@@ -1,3 +1,4 @@
+#include "document/field_values.h"
 #include "tables/data_form.h"
 
 #include "support/temp_dir.h"
@@ -196,7 +197,7 @@ TEST(DataForm, SavingWritesTheRecordWithItsTypedFields) {
   t.type(DataFormCol::y, b1, "044");
   t.s.units[0].strength = 7;  // changed in the record, not typed
   std::string out;
-  for (std::size_t i = 0; i < t.s.units.size(); ++i) writeUnitLineOf(out, t.source, i);
+  for (std::size_t i = 0; i < t.s.units.size(); ++i) document::writeUnitLineOf(out, t.s, t.edits, i);
   EXPECT_EQ(out,
             "1 10 20 A1 3 4 7 0 rest of A1\r\n"
             "1 33 044 B1 7 -8 6 299 rest of B1\r\n");

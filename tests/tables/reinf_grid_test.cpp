@@ -1,3 +1,4 @@
+#include "document/field_values.h"
 #include "tables/reinf_grid.h"
 
 #include "table_fixtures.h"
@@ -21,7 +22,15 @@ protected:
     grid.showHeadings();
     fillReinfGrid(grid, s, boxes);
   }
-  bool select(int col, int row) { return ReinfGridSelectCell(grid, col, row, s, panel, parentHQs, boxes); }
+  // As the editor selects: the typed boxes stored into the group they show first.
+  bool select(int col, int row) {
+    const std::vector<document::BoxChange> typed = typedReinfBoxes(s, boxes);
+    if (!typed.empty()) {
+      tables_test::storeValues(s, typed);
+      showGroupBoxes(s, boxes);
+    }
+    return ReinfGridSelectCell(grid, col, row, s, panel, parentHQs, boxes);
+  }
 
   tables_test::OpenTable t{TableId::ReinfGrid};
   scenario::Scenario& s = t.s;
@@ -205,7 +214,7 @@ TEST_F(ReinfGridTest, SavingWritesEachGroupsMembersFromTheirRecordsAndTypedField
   s.units[s.groups[0].firstMember].value2 = 9;  // changed in the record, not typed
   std::string out;
   for (const auto& group : s.groups) {
-    for (std::size_t m = 0; m < group.membersRead; ++m) writeMemberLineOf(out, t.source, group.firstMember + m);
+    for (std::size_t m = 0; m < group.membersRead; ++m) document::writeMemberLineOf(out, t.s, t.edits, group.firstMember + m);
   }
   EXPECT_EQ(out,
             "    G1M1 3 9 10 0 rest of G1M1\r\n"

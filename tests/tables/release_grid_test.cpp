@@ -1,3 +1,4 @@
+#include "document/field_values.h"
 #include "tables/release_grid.h"
 
 #include "table_fixtures.h"
@@ -90,7 +91,7 @@ TEST(ReleaseGrid, SavingWritesEachReleaseWithItsTypedFields) {
   t.type(ReleaseGridCol::month, t.s.releases[2].row, "11");
   t.s.releases[2].day = 3;  // changed in the record, not typed
   std::string out;
-  for (std::size_t i = 0; i < t.s.releases.size(); ++i) writeReleaseLineOf(out, t.source, i);
+  for (std::size_t i = 0; i < t.s.releases.size(); ++i) document::writeReleaseLineOf(out, t.s, t.edits, i);
   EXPECT_EQ(out,
             "3 1944 4 15 9 -20 B1\r\n"
             "3 1944 4 15 7 30 A1\r\n"

@@ -2,7 +2,9 @@
 // Small records for the table tests, named the way the order-of-battle pass
 // would leave them.
 
+#include "document/box_fields.h"
 #include "document/field_edits.h"
+#include "document/history.h"
 #include "scenario/scenario_records.h"
 #include "tables/table_list.h"
 #include "tables/table_view.h"
@@ -68,6 +70,11 @@ inline scenario::Scenario withGroups(std::vector<scenario::UnitRecord> onMap, co
 }
 
 // Column `col` of rows 1 to the last row.
+// Box values stored into their records, as the document stores them.
+inline void storeValues(scenario::Scenario& s, const std::vector<document::BoxChange>& values) {
+  for (const document::BoxChange& value : values) *document::boxField(s, value.box, value.record) = value.after;
+}
+
 inline std::vector<std::string> column(const tables::TableView& grid, int col) {
   std::vector<std::string> cells;
   for (int row = 1; row < grid.rowCount(); ++row) cells.push_back(grid.cell(col, row).str());

@@ -26,13 +26,10 @@ const Column columns[] = {
     {"ID", 40, [](const TableSource& s, std::size_t i) { return CellText(s.scenario->units[i].unitId.view()); }},
     {"Chain", 0, [](const TableSource& s, std::size_t i) { return CellText(s.scenario->units[i].commandChain.view()); }},
     {"Strength", 50,
-     [](const TableSource& s, std::size_t i) {
-       return s.field(FieldId::unitStrength, i, CellText(NumberText(s.scenario->units[i].strength)));
-     },
-     numberRule, FieldId::unitStrength},
+     [](const TableSource& s, std::size_t i) { return s.field(FieldId::unitStrength, i); }, numberRule, FieldId::unitStrength},
     {"Fatigue", 50, [](const TableSource& s, std::size_t i) { return CellText(NumberText(s.scenario->units[i].fatigue)); },
      numberRule},
-    {"X", 30, [](const TableSource& s, std::size_t i) { return s.field(FieldId::unitX, i, s.scenario->units[i].xCoord.view()); },
+    {"X", 30, [](const TableSource& s, std::size_t i) { return s.field(FieldId::unitX, i); },
      std::nullopt, FieldId::unitX},
 };
 constexpr int colCount = static_cast<int>(std::size(columns));

@@ -1,6 +1,6 @@
-#include "tables/cell_text.h"
+#include "document/field_text.h"
 
-namespace tables {
+namespace document {
 
 std::string hourText(std::int32_t hour) {
   std::string text = std::to_string(hour) + "00";
@@ -8,4 +8,4 @@ std::string hourText(std::int32_t hour) {
   return text;
 }
 
-}  // namespace tables
+}  // namespace document

@@ -1,21 +1,20 @@
-#include "editor/editor.h"
+// The save: the file's bytes built from the kept lines and the records with
+// their typed values, and written over the target safely.
 
 #include "document/changed_on_disk.h"
+#include "document/document.h"
+#include "document/field_values.h"
 #include "platform/atomic_file.h"
 #include "platform/file_stamp.h"
 #include "platform/line_reader.h"
 #include "scenario/record_writer.h"
-#include "tables/ai_order_grid.h"
-#include "tables/data_form.h"
-#include "tables/reinf_grid.h"
-#include "tables/release_grid.h"
 
 #include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-namespace editor {
+namespace document {
 
 namespace {
 
@@ -34,6 +33,12 @@ std::size_t expectedSize(const scenario::Scenario& s) {
 
 constexpr std::size_t headerLines = 13;
 
+std::size_t workingBytes(const scenario::WorkingLines& working) {
+  std::size_t bytes = 0;
+  for (const scenario::LineList& lines : working) bytes += lines.textSize() + 2 * lines.size();
+  return bytes;
+}
+
 std::filesystem::path backupFileOf(const std::filesystem::path& file) {
   std::filesystem::path backup = file;
   backup += ".bak";
@@ -47,7 +52,8 @@ std::filesystem::path backupFileOf(const std::filesystem::path& file) {
 // would make every save of it two lines longer, each read taking them as
 // header lines. When names are written, the header is filled up to 13 lines
 // so that they stand on lines 14 and 15, where every reader looks for them.
-void Editor::appendHeader(std::string& out, const scenario::Scenario& s) const {
+void Document::appendHeader(std::string& out) const {
+  const scenario::Scenario& s = scenario_;
   const scenario::LineList& header = workingLines_[0];
   bool line14 = s.nameLinesRead >= 1 || !s.oobFileName.empty() || !s.pdtFileName.empty();
   bool line15 = s.nameLinesRead >= 2 || !s.pdtFileName.empty();
@@ -61,15 +67,15 @@ void Editor::appendHeader(std::string& out, const scenario::Scenario& s) const {
 // Sections in their fixed order: what the editor does not interpret as it
 // was read, then the records, each with the values typed into its fields.
 // Records without a row are written back as they were read.
-std::string Editor::scenarioBytes() const {
+std::string Document::scenarioBytes() const {
   const scenario::Scenario& s = scenario_;
   std::string out;
-  out.reserve(expectedSize(s) + workingBytes());
-  appendHeader(out, s);
+  out.reserve(expectedSize(s) + workingBytes(workingLines_));
+  appendHeader(out);
 
   for (std::size_t i = 0; i < s.firstGroupMember; ++i) {
     if (s.units[i].row != 0)
-      tables::writeUnitLineOf(out, source_, i);
+      writeUnitLineOf(out, s, edits_, i);
     else
       scenario::writeUnitRecord(out, s.units[i]);
   }
@@ -78,11 +84,11 @@ std::string Editor::scenarioBytes() const {
     // Only the member lines the file held: a group cut short by the end of
     // the file never borrows the members of the next group.
     for (std::size_t k = group.firstMember; k < group.firstMember + group.membersRead; ++k)
-      tables::writeMemberLineOf(out, source_, k);
+      writeMemberLineOf(out, s, edits_, k);
   }
   for (std::size_t i = 0; i < s.releases.size(); ++i) {
     if (s.releases[i].row != 0)
-      tables::writeReleaseLineOf(out, source_, i);
+      writeReleaseLineOf(out, s, edits_, i);
     else
       scenario::writeReleaseRecord(out, s.releases[i]);
   }
@@ -91,7 +97,7 @@ std::string Editor::scenarioBytes() const {
   appendLines(out, workingLines_[2]);
   if (s.aiOrdersPresent) {
     // The orders of the table in its order, then those it does not list.
-    for (std::uint32_t order : aiOrderGrid_.rows()) tables::writeAiOrderLineOf(out, source_, order);
+    for (std::uint32_t order : aiOrderSaveOrder_) writeAiOrderLineOf(out, s, edits_, order);
     for (const scenario::AiOrder& order : s.aiOrders)
       if (order.row == 0) scenario::writeAiOrderRecord(out, order);
   }
@@ -99,23 +105,15 @@ std::string Editor::scenarioBytes() const {
   return out;
 }
 
-std::size_t Editor::workingBytes() const {
-  std::size_t bytes = 0;
-  for (const scenario::LineList& lines : workingLines_) bytes += lines.textSize() + 2 * lines.size();
-  return bytes;
-}
-
-void Editor::checkSaveTarget(const std::filesystem::path& file, bool backup) const {
+void Document::checkSaveTarget(const std::filesystem::path& file, bool backup) const {
   platform::checkReplaceable(file, platform::StagedFile::Links::Follow);
   std::error_code ec;
   if (backup && std::filesystem::exists(file, ec))
     platform::checkReplaceable(backupFileOf(file), platform::StagedFile::Links::Replace);
 }
 
-void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool overwriteChanged) {
-  if (!scenarioLoaded_) return;
-  storeBoxes();
-  scenarioFileName_ = file;
+void Document::save(const std::filesystem::path& file, bool backup, bool overwriteChanged) {
+  if (!loaded_) return;
   std::string bytes = scenarioBytes();
   // Every refusal comes before the first byte is written, backup included.
   if (!overwriteChanged && changedOnDisk(file)) throw document::ChangedOnDiskError(file);
@@ -130,8 +128,8 @@ void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool o
     copy.commit();
   }
   platform::replaceFileAtomically(file, bytes);
-  documentFile_.readOrWritten(file, platform::currentStamp(file));
+  file_.readOrWritten(file, platform::currentStamp(file));
   history_.markScenarioSaved();
 }
 
-}  // namespace editor
+}  // namespace document
