@@ -108,19 +108,19 @@ IRONVALE_DATA_BENCHMARK(OobPass) {
 using bench::editorOptions;
 
 IRONVALE_DATA_BENCHMARK(OpenScenario) {
-  editor::Editor ed(editorOptions(data));
+  window_state::Editor ed(editorOptions(data));
   for (auto _ : state) {
-    auto problems = ed.OpenScenario(data.scenarioFile, editor::SortMethod::SortOOB);
+    auto problems = ed.OpenScenario(data.scenarioFile, window_state::SortMethod::SortOOB);
     if (!problems.empty()) state.SkipWithError(problems.front().c_str());
   }
   setFileCounters(state, data.counts.scenarioBytes + std::filesystem::file_size(data.oobFile),
                   data.counts.scenarioLines + data.counts.oobLines);
-  state.counters["rows"] = static_cast<double>(ed.grid(editor::GridId::DataForm).rowCount() - 1);
+  state.counters["rows"] = static_cast<double>(ed.grid(window_state::GridId::DataForm).rowCount() - 1);
 }
 
 IRONVALE_DATA_BENCHMARK(SaveScenario) {
-  editor::Editor ed(editorOptions(data));
-  ed.OpenScenario(data.scenarioFile, editor::SortMethod::SortOOB);
+  window_state::Editor ed(editorOptions(data));
+  ed.OpenScenario(data.scenarioFile, window_state::SortMethod::SortOOB);
   const std::filesystem::path target = data.folder / "saved.scn";
   for (auto _ : state) ed.SaveScenario(target, false);
   setFileCounters(state, std::filesystem::file_size(target), data.counts.scenarioLines);

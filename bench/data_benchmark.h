@@ -12,7 +12,7 @@
 // environment variable IRONVALE_BENCH_SCALES ("1,5"); the default is 1.
 
 #include "bench/scenario_generator.h"
-#include "editor/editor.h"
+#include "window_state/editor.h"
 #include "platform/line_reader.h"
 #include "platform/temp_folder.h"
 
@@ -106,8 +106,8 @@ inline void readLines(benchmark::State& state, const std::filesystem::path& file
 }
 
 // An editor reading the data set's folder as its game folder.
-inline editor::EditorOptions editorOptions(const GeneratedData& data) {
-  editor::EditorOptions options;
+inline window_state::EditorOptions editorOptions(const GeneratedData& data) {
+  window_state::EditorOptions options;
   options.currentFolder = data.folder;
   options.installFolder = data.folder;
   return options;

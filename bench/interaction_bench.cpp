@@ -16,14 +16,14 @@
 namespace {
 
 using bench::editorOptions;
-using editor::GridId;
+using window_state::GridId;
 using tables::DataFormCol;
 
 // An editor with the data set open, sorted by the order of battle.
 struct Opened {
-  editor::Editor ed;
+  window_state::Editor ed;
   explicit Opened(const bench::GeneratedData& data) : ed(editorOptions(data)) {
-    ed.OpenScenario(data.scenarioFile, editor::SortMethod::SortOOB);
+    ed.OpenScenario(data.scenarioFile, window_state::SortMethod::SortOOB);
   }
   const tables::TableView& units() const { return ed.grid(GridId::DataForm); }
   int lastRow() const { return units().rowCount() - 1; }
@@ -70,7 +70,7 @@ IRONVALE_DATA_BENCHMARK(TypedCellWithTitle) {
 // A press of the air change stepper, up and down in turn (a thousand presses).
 IRONVALE_DATA_BENCHMARK(AirStepperClick) {
   Opened o(data);
-  o.ed.EditorPagsChange(editor::AirAvailTab);
+  o.ed.EditorPagsChange(window_state::AirAvailTab);
   bool up = true;
   for (auto _ : state) {
     for (int k = 0; k < repeats; ++k) {
@@ -98,7 +98,7 @@ IRONVALE_DATA_BENCHMARK(Paste1000CellsAndUndo) {
 constexpr std::string_view lastRowName = "Last Row Only";
 void renameLastRow(Opened& o) {
   o.ed.moveCurrentCell(GridId::DataForm, DataFormCol::strength, o.lastRow());
-  o.ed.boxTyped(editor::BoxId::UnitNameEdit, std::string(lastRowName));
+  o.ed.boxTyped(window_state::BoxId::UnitNameEdit, std::string(lastRowName));
   o.ed.SaveUnitClick();
 }
 
@@ -108,7 +108,7 @@ IRONVALE_DATA_BENCHMARK(FindNextToLastRow) {
   renameLastRow(o);
   for (auto _ : state) {
     state.PauseTiming();
-    o.ed.EditorPagsChange(editor::UnitEditorTab);  // the search starts again at the first row
+    o.ed.EditorPagsChange(window_state::UnitEditorTab);  // the search starts again at the first row
     state.ResumeTiming();
     o.ed.FindDialog1Find(lastRowName);
   }
@@ -136,7 +136,7 @@ IRONVALE_DATA_BENCHMARK(UpdateAndSaveOob) {
   bool second = false;
   for (auto _ : state) {
     o.ed.moveCurrentCell(GridId::DataForm, DataFormCol::strength, row);
-    o.ed.boxTyped(editor::BoxId::UnitNameEdit, second ? "Second Name" : "First Name");
+    o.ed.boxTyped(window_state::BoxId::UnitNameEdit, second ? "Second Name" : "First Name");
     if (!o.ed.SaveUnitClick().empty()) state.SkipWithError("Update OOB refused");
     o.ed.saveOobTextAs(target);
     second = !second;
@@ -191,9 +191,9 @@ IRONVALE_DATA_BENCHMARK(DetailToggle) {
 
 // Opening sorted by nation, against OpenScenario (sorted by the order of battle).
 IRONVALE_DATA_BENCHMARK(OpenSortedByNation) {
-  editor::Editor ed(editorOptions(data));
+  window_state::Editor ed(editorOptions(data));
   for (auto _ : state) {
-    auto problems = ed.OpenScenario(data.scenarioFile, editor::SortMethod::SortNation);
+    auto problems = ed.OpenScenario(data.scenarioFile, window_state::SortMethod::SortNation);
     if (!problems.empty()) state.SkipWithError(problems.front().c_str());
   }
 }

@@ -48,7 +48,7 @@ class OpenOnly : public app::Dialogs {
 public:
   explicit OpenOnly(QString file) : file_(std::move(file)) {}
   std::optional<QString> chooseScenarioToOpen(const QString&) override { return file_; }
-  editor::SortMethod chooseSortMethod() override { return editor::SortMethod::SortOOB; }
+  window_state::SortMethod chooseSortMethod() override { return window_state::SortMethod::SortOOB; }
   std::optional<QString> chooseScenarioToSave(const QString&) override { return std::nullopt; }
   std::optional<bool> askBackup() override { return std::nullopt; }
   bool askPrint(QPrinter&) override { return false; }
@@ -65,17 +65,17 @@ public:
   void endProcess(int) override {}
 };
 
-editor::EditorOptions optionsFor(const bench::GeneratedData& data) {
-  editor::EditorOptions options;
+window_state::EditorOptions optionsFor(const bench::GeneratedData& data) {
+  window_state::EditorOptions options;
   options.currentFolder = data.folder;
   options.installFolder = data.folder;
   return options;
 }
 
 double coreOpen(const bench::GeneratedData& data) {
-  editor::Editor ed(optionsFor(data));
+  window_state::Editor ed(optionsFor(data));
   const auto start = Clock::now();
-  std::vector<std::string> problems = ed.OpenScenario(data.scenarioFile, editor::SortMethod::SortOOB);
+  std::vector<std::string> problems = ed.OpenScenario(data.scenarioFile, window_state::SortMethod::SortOOB);
   const double ms = msSince(start);
   if (!problems.empty()) throw std::runtime_error(problems.front());
   return ms;
@@ -138,14 +138,14 @@ int main(int argc, char** argv) {
     form.show();
     form.FileOpenExecute();
     QApplication::processEvents();
-    app::GridView* dataForm = form.grid(editor::GridId::DataForm);
+    app::GridView* dataForm = form.grid(window_state::GridId::DataForm);
     const int rows = dataForm->model()->rowCount();
     char label[96];
     std::snprintf(label, sizeof label, "scrolling DataForm (%d rows), per page painted", rows);
     line(label, scrollCost(*dataForm, 200), "ms");
     auto* printable = form.findChild<app::PrintableView*>(QStringLiteral("PrintOOB"));
     const auto turned = Clock::now();
-    form.findChild<QTabWidget*>(QStringLiteral("EditorPages"))->setCurrentIndex(editor::PrintableOobTab);
+    form.findChild<QTabWidget*>(QStringLiteral("EditorPages"))->setCurrentIndex(window_state::PrintableOobTab);
     printable->repaint();
     const double turnMs = msSince(turned);
     line("first turn to the printable text (painted)", turnMs, "ms");
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     // The map: its first draw (built from the records and painted), then a pan.
     auto* map = form.findChild<app::MapView*>(QStringLiteral("MapView1"));
     const auto mapTurned = Clock::now();
-    form.findChild<QTabWidget*>(QStringLiteral("EditorPages"))->setCurrentIndex(editor::MapTab);
+    form.findChild<QTabWidget*>(QStringLiteral("EditorPages"))->setCurrentIndex(window_state::MapTab);
     map->repaint();
     const double firstDraw = msSince(mapTurned);
     std::snprintf(label, sizeof label, "first draw of the map (%zu units)", map->map().units.size());

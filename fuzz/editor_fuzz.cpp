@@ -3,7 +3,7 @@
 // order of battle, so units get their table rows), saved, opened again and
 // saved again. The second save must give the bytes of the first.
 
-#include "editor/editor.h"
+#include "window_state/editor.h"
 #include "fuzz_check.h"
 #include "platform/atomic_file.h"
 #include "platform/line_reader.h"
@@ -45,11 +45,11 @@ std::string withOrderOfBattle(std::string_view bytes) {
   return out;
 }
 
-std::string openAndSave(const std::filesystem::path& from, const std::filesystem::path& to, editor::SortMethod sort) {
-  editor::EditorOptions options;
+std::string openAndSave(const std::filesystem::path& from, const std::filesystem::path& to, window_state::SortMethod sort) {
+  window_state::EditorOptions options;
   options.currentFolder = folder();
   options.installFolder = folder();
-  editor::Editor ed(options);
+  window_state::Editor ed(options);
   ed.OpenScenario(from, sort);
   FUZZ_CHECK(!ed.modified(), "nothing changed by opening");
   ed.SaveScenario(to, false);
@@ -62,7 +62,7 @@ std::string openAndSave(const std::filesystem::path& from, const std::filesystem
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path in = folder() / "in.scn", first = folder() / "first.scn", second = folder() / "second.scn";
   platform::replaceFileAtomically(in, withOrderOfBattle(fuzz::asBytes(data, size)));
-  for (editor::SortMethod sort : {editor::SortMethod::SortOOB, editor::SortMethod::SortNation}) {
+  for (window_state::SortMethod sort : {window_state::SortMethod::SortOOB, window_state::SortMethod::SortNation}) {
     const std::string saved = openAndSave(in, first, sort);
     FUZZ_CHECK(openAndSave(first, second, sort) == saved, "a saved scenario saves again to the same bytes");
   }

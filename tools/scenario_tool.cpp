@@ -3,7 +3,7 @@
 // prints is what the editor window shows, byte for byte.
 
 #include "document/changed_on_disk.h"
-#include "editor/editor.h"
+#include "window_state/editor.h"
 #include "exchange/edit_script.h"
 #include "exchange/exports.h"
 #include "exchange/scenario_check.h"
@@ -119,7 +119,7 @@ struct Arguments {
   std::string command;
   std::vector<std::string> files;
   std::optional<std::filesystem::path> installDir;
-  editor::SortMethod sort = editor::SortMethod::SortOOB;
+  window_state::SortMethod sort = window_state::SortMethod::SortOOB;
   bool detail = true;
   bool marks = false;
   bool backup = false;
@@ -151,8 +151,8 @@ Arguments parse(int argc, char** argv) {
       args.installDir = value();
     } else if (arg == "--sort") {
       std::string sort = value();
-      if (sort == "oob") args.sort = editor::SortMethod::SortOOB;
-      else if (sort == "nation") args.sort = editor::SortMethod::SortNation;
+      if (sort == "oob") args.sort = window_state::SortMethod::SortOOB;
+      else if (sort == "nation") args.sort = window_state::SortMethod::SortNation;
       else throw UsageError("--sort takes oob or nation");
     } else if (arg == "--no-detail") {
       args.detail = false;
@@ -231,7 +231,7 @@ std::string shown(std::string_view message) { return platform::shownMessage(mess
 
 void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-void printTables(const editor::Editor& ed) {
+void printTables(const window_state::Editor& ed) {
   std::string out;
   for (const tables::TableDescription& table : tables::tableList()) {
     const tables::TableView& grid = ed.grid(table.id);
@@ -249,7 +249,7 @@ void printTables(const editor::Editor& ed) {
   print(out);
 }
 
-void printOob(editor::Editor& ed, bool marks) {
+void printOob(window_state::Editor& ed, bool marks) {
   std::string out;
   for (const auto& line : ed.printable().lines()) {
     if (marks) {
@@ -261,8 +261,8 @@ void printOob(editor::Editor& ed, bool marks) {
   print(out);
 }
 
-void printLabels(const editor::Editor& ed) {
-  const editor::WindowState& w = ed.window();
+void printLabels(const window_state::Editor& ed) {
+  const window_state::WindowState& w = ed.window();
   std::string out;
   auto label = [&out](std::string_view name, std::string_view value) {
     out += name;
@@ -281,8 +281,8 @@ void printLabels(const editor::Editor& ed) {
   print(out);
 }
 
-editor::EditorOptions optionsFor(const Arguments& args, const std::filesystem::path& input) {
-  editor::EditorOptions options;
+window_state::EditorOptions optionsFor(const Arguments& args, const std::filesystem::path& input) {
+  window_state::EditorOptions options;
   options.currentFolder = input.parent_path();
   // The game folder: --install-dir, else IRONVALE_GAME_DIR, else the folder the game installs to.
   const char* gameDir = std::getenv("IRONVALE_GAME_DIR");
@@ -307,8 +307,8 @@ int check(const Arguments& args) {
     std::filesystem::path input = std::filesystem::absolute(name);
     std::vector<exchange::Finding> findings;
     try {
-      editor::Editor ed(optionsFor(args, input));
-      const std::vector<std::string> problems = ed.OpenScenario(input, editor::SortMethod::SortOOB);
+      window_state::Editor ed(optionsFor(args, input));
+      const std::vector<std::string> problems = ed.OpenScenario(input, window_state::SortMethod::SortOOB);
       findings = exchange::checkOpenedScenario(ed, ed.installFolder(), input, problems);
     } catch (const std::exception& e) {
       printError(e.what());
@@ -331,7 +331,7 @@ int check(const Arguments& args) {
 
 // Which nation list the commands that show rows looked for and why it could
 // not be read; the rows it would give are missing, and the exit status stays.
-void warnNationList(const editor::Editor& ed) {
+void warnNationList(const window_state::Editor& ed) {
   if (!ed.nationListProblem().empty())
     printError(ed.nationListProblem() + "; AI orders, releases and air units get no rows");
 }
@@ -343,11 +343,11 @@ std::string readAll(std::FILE* stream) {
   return bytes;
 }
 
-int saveEdited(const Arguments& args, editor::Editor& ed, const std::string& outName);
+int saveEdited(const Arguments& args, window_state::Editor& ed, const std::string& outName);
 
 // The edits applied as the window applies them; everything is checked before
 // the first file is written, so a refusal writes nothing.
-int edit(const Arguments& args, editor::Editor& ed) {
+int edit(const Arguments& args, window_state::Editor& ed) {
   const bool fromInput = args.files.size() == 2 || args.files[2] == "-";
   const std::string scriptName = fromInput ? "-" : args.files[2];
   const std::string script = fromInput ? readAll(stdin) : platform::readFileBytes(args.files[2], "edit list");
@@ -365,7 +365,7 @@ int edit(const Arguments& args, editor::Editor& ed) {
 
 // The scenario to OUT and a changed order of battle to --oob-out, else over
 // its own file; every target is checked before the first is written.
-int saveEdited(const Arguments& args, editor::Editor& ed, const std::string& outName) {
+int saveEdited(const Arguments& args, window_state::Editor& ed, const std::string& outName) {
   const std::filesystem::path out = std::filesystem::absolute(outName);
   ed.checkSaveTarget(out, false);
   const bool oobChanged = ed.oobTextModified();
@@ -387,12 +387,12 @@ int diff(const Arguments& args) {
   const bool git = args.files.size() == 7;  // path old-file old-hex old-mode new-file new-hex new-mode
   const std::string& first = args.files[git ? 1 : 0];
   const std::string& second = args.files[git ? 4 : 1];
-  std::vector<std::unique_ptr<editor::Editor>> opened;
+  std::vector<std::unique_ptr<window_state::Editor>> opened;
   for (const std::string& name : {first, second}) {
     const std::filesystem::path input = std::filesystem::absolute(name);
-    editor::EditorOptions options = optionsFor(args, input);
+    window_state::EditorOptions options = optionsFor(args, input);
     if (git) options.scenarioFilesFolder = std::filesystem::absolute(args.files[0]).parent_path();
-    opened.push_back(std::make_unique<editor::Editor>(options));
+    opened.push_back(std::make_unique<window_state::Editor>(options));
     if (git && name == "/dev/null") continue;  // git's side of an added or deleted file: nothing
     for (const std::string& problem : opened.back()->OpenScenario(input, args.sort))
       printError(name + ": " + problem + "; its units are compared without names");
@@ -408,7 +408,7 @@ int diff(const Arguments& args) {
 
 // The tables back from CSV files: each changed cell printed, then applied
 // and saved, unless only printing was asked for.
-int apply(const Arguments& args, editor::Editor& ed) {
+int apply(const Arguments& args, window_state::Editor& ed) {
   const exchange::ImportPlan plan = exchange::planTableImport(ed, exchange::readTableCsvFolder(args.files[1]));
   if (plan.problem) {
     std::cerr << shown(exchange::describeImportProblem(*plan.problem)) << "\n";
@@ -426,7 +426,7 @@ int apply(const Arguments& args, editor::Editor& ed) {
 }
 
 // The map as the Map tab draws it, without the window's current row marked.
-void writeMap(const editor::Editor& ed, const Arguments& args) {
+void writeMap(const window_state::Editor& ed, const Arguments& args) {
   map::ScenarioMap map = map::buildScenarioMap(map::mapSourceOf(ed));
   map.selected.reset();
   writeMapHeadless(map, args.mapSize.value_or(defaultMapPixels), args.pngFile, args.svgFile);
@@ -436,7 +436,7 @@ int run(const Arguments& args) {
   if (args.command == "check") return check(args);
   if (args.command == "diff") return diff(args);
   std::filesystem::path input = std::filesystem::absolute(args.files[0]);
-  editor::Editor ed(optionsFor(args, input));
+  window_state::Editor ed(optionsFor(args, input));
 
   std::vector<std::string> problems = ed.OpenScenario(input, args.sort);
   if (!problems.empty()) throw std::runtime_error(problems.front());

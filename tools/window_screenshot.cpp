@@ -25,7 +25,7 @@ class OpenScenarioOnly : public app::Dialogs {
 public:
   explicit OpenScenarioOnly(QString scenario) : scenario_(std::move(scenario)) {}
   std::optional<QString> chooseScenarioToOpen(const QString&) override { return scenario_; }
-  editor::SortMethod chooseSortMethod() override { return editor::SortMethod::SortOOB; }
+  window_state::SortMethod chooseSortMethod() override { return window_state::SortMethod::SortOOB; }
   std::optional<QString> chooseScenarioToSave(const QString&) override { return std::nullopt; }
   std::optional<bool> askBackup() override { return std::nullopt; }
   bool askPrint(QPrinter&) override { return false; }
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path scenario = std::filesystem::absolute(args.at(1).toStdString());
-  editor::EditorOptions options;
+  window_state::EditorOptions options;
   options.currentFolder = scenario.parent_path();
   options.installFolder = scenario.parent_path();
 
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   form.show();
   form.commands().FileOpen->trigger();
   // A row selected, as a user would: its chain of command and unit entry show.
-  app::GridView* dataForm = form.grid(editor::GridId::DataForm);
+  app::GridView* dataForm = form.grid(window_state::GridId::DataForm);
   dataForm->setCurrentIndex(dataForm->model()->index(2, dataForm->currentIndex().column()));
   if (args.size() == 4) form.findChild<QTabWidget*>(QStringLiteral("EditorPages"))->setCurrentIndex(args.at(3).toInt());
   QApplication::processEvents();

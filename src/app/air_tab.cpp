@@ -20,11 +20,11 @@ constexpr int boxHeight = 21;
 
 }  // namespace
 
-AirTab buildAirTab(editor::Editor& ed) {
+AirTab buildAirTab(window_state::Editor& ed) {
   AirTab t;
   auto* sheet = new TabPage(QStringLiteral("TabSheet5"));
   t.TabSheet5 = sheet;
-  auto box = [&ed, sheet](editor::BoxId id, const QString& name, int x, int width) {
+  auto box = [&ed, sheet](window_state::BoxId id, const QString& name, int x, int width) {
     return editorBox(ed, id, name, 0, QRect(x, boxTop, width, boxHeight), sheet);
   };
 
@@ -32,10 +32,10 @@ AirTab buildAirTab(editor::Editor& ed) {
   placeLabel(sheet, QStringLiteral("Month"), QStringLiteral("Month"), 48, 8);
   placeLabel(sheet, QStringLiteral("Year"), QStringLiteral("Year"), 88, 8);
   placeLabel(sheet, QStringLiteral("Time"), QStringLiteral("Time"), 144, 8);
-  t.AirDayEdit = box(editor::BoxId::AirDayEdit, QStringLiteral("AirDayEdit"), 8, 33);
-  t.AirMonthEdit = box(editor::BoxId::AirMonthEdit, QStringLiteral("AirMonthEdit"), 48, 33);
-  t.AirYearEdit = box(editor::BoxId::AirYearEdit, QStringLiteral("AirYearEdit"), 88, 49);
-  t.AirTimeEdit = box(editor::BoxId::AirTimeEdit, QStringLiteral("AirTimeEdit"), 144, 41);
+  t.AirDayEdit = box(window_state::BoxId::AirDayEdit, QStringLiteral("AirDayEdit"), 8, 33);
+  t.AirMonthEdit = box(window_state::BoxId::AirMonthEdit, QStringLiteral("AirMonthEdit"), 48, 33);
+  t.AirYearEdit = box(window_state::BoxId::AirYearEdit, QStringLiteral("AirYearEdit"), 88, 49);
+  t.AirTimeEdit = box(window_state::BoxId::AirTimeEdit, QStringLiteral("AirTimeEdit"), 144, 41);
 
   t.Type = placeLabel(sheet, QStringLiteral("Type"), QStringLiteral("Type of Air Avail Change:"), 208, 8);
   t.AirType = placeLabel(sheet, QStringLiteral("AirType"), QString(), valuesX, 8);
@@ -54,12 +54,12 @@ AirTab buildAirTab(editor::Editor& ed) {
   // Not a tab stop: the keyboard stays with the table it works on.
   t.DeleteAir->setFocusPolicy(Qt::ClickFocus);
 
-  t.AirAvailGrid = new GridView(ed, editor::GridId::AirAvailGrid, QStringLiteral("AirAvailGrid"), sheet);
+  t.AirAvailGrid = new GridView(ed, window_state::GridId::AirAvailGrid, QStringLiteral("AirAvailGrid"), sheet);
   sheet->fillBelow(t.AirAvailGrid, 64);
   return t;
 }
 
-void AirTab::showState(const editor::Editor& ed) const {
+void AirTab::showState(const window_state::Editor& ed) const {
   const tables::AirBoxes& boxes = ed.airBoxes();
   AirDayEdit->showBox(boxes.airDayEdit);
   AirMonthEdit->showBox(boxes.airMonthEdit);

@@ -2,7 +2,7 @@
 // "Air Avail Editor": one air availability change at a time, its date boxes,
 // the stepper through the changes and "Delete Air Unit".
 
-#include "editor/editor.h"
+#include "window_state/editor.h"
 
 class QLabel;
 class QPushButton;
@@ -29,10 +29,10 @@ struct AirTab {
   QPushButton* DeleteAir = nullptr;
   GridView* AirAvailGrid = nullptr;
 
-  void showState(const editor::Editor& ed) const;
+  void showState(const window_state::Editor& ed) const;
 };
 
 // Typing into a box goes straight into the editor's box state.
-AirTab buildAirTab(editor::Editor& ed);
+AirTab buildAirTab(window_state::Editor& ed);
 
 }  // namespace app

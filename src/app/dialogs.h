@@ -3,7 +3,7 @@
 // The window reaches these only through this interface, so that tests answer
 // with scripted replies and never wait on a dialog.
 
-#include "editor/editor_state.h"
+#include "window_state/editor_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ public:
   // OpenDialog1: "Scenarios" (*.scn), starting in `folder`. Nothing when cancelled.
   virtual std::optional<QString> chooseScenarioToOpen(const QString& folder) = 0;
   // Sort, modal; its choice stays for the next time.
-  virtual editor::SortMethod chooseSortMethod() = 0;
+  virtual window_state::SortMethod chooseSortMethod() = 0;
   // SaveDialog1: "Scenarios" (*.scn), preset with `fileName`, default extension scn.
   virtual std::optional<QString> chooseScenarioToSave(const QString& fileName) = 0;
   // OpenDialog2: "Select OOB", "OOBs" (*.oob), in `folder` with `fileName`

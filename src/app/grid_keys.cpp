@@ -50,7 +50,7 @@ bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GridKeys::run(Key key, QObject* watched) {
-  editor::Editor& ed = view_.gridModel().editor();
+  window_state::Editor& ed = view_.gridModel().editor();
   switch (key) {
     case Key::Copy: copy(); break;
     case Key::Paste: paste(); break;
@@ -109,7 +109,7 @@ void GridKeys::paste() {
 
 void GridKeys::moveTo(int step, bool across) {
   const GridModel& model = view_.gridModel();
-  const std::optional<editor::Editor::Cell> next = model.editor().nextTypingCell(model.gridId(), step, across);
+  const std::optional<window_state::Editor::Cell> next = model.editor().nextTypingCell(model.gridId(), step, across);
   if (!next) {
     // Tab past the last cell that takes typing (Shift+Tab before the first)
     // goes on to the next control, so the boxes and the panel can be reached

@@ -7,7 +7,7 @@
 
 namespace app {
 
-GridModel::GridModel(editor::Editor& ed, editor::GridId id, QObject* parent)
+GridModel::GridModel(window_state::Editor& ed, window_state::GridId id, QObject* parent)
     : QAbstractTableModel(parent), ed_(ed), id_(id), shownRows_(rowCount()), shownCols_(columnCount()) {}
 
 bool GridModel::showChanges(const tables::TableView::Changes& changes) {

@@ -4,7 +4,7 @@
 // the displayed columns are the model's columns. The cells stay in the core;
 // typing goes through the editor, which decides where it is taken.
 
-#include "editor/editor.h"
+#include "window_state/editor.h"
 
 #include <QAbstractTableModel>
 
@@ -13,11 +13,11 @@ namespace app {
 class GridModel : public QAbstractTableModel {
   Q_OBJECT
 public:
-  GridModel(editor::Editor& ed, editor::GridId id, QObject* parent = nullptr);
+  GridModel(window_state::Editor& ed, window_state::GridId id, QObject* parent = nullptr);
 
-  editor::GridId gridId() const { return id_; }
+  window_state::GridId gridId() const { return id_; }
   const tables::TableView& grid() const { return ed_.grid(id_); }
-  editor::Editor& editor() const { return ed_; }
+  window_state::Editor& editor() const { return ed_; }
 
   // Core row of a model row, and back.
   static int gridRow(int modelRow) { return modelRow + tables::TableView::fixedRows; }
@@ -41,8 +41,8 @@ signals:
   void cellEdited();
 
 private:
-  editor::Editor& ed_;
-  editor::GridId id_;
+  window_state::Editor& ed_;
+  window_state::GridId id_;
   int shownRows_ = 0;
   int shownCols_ = 0;
 };

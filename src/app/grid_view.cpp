@@ -14,7 +14,7 @@
 
 namespace app {
 
-GridView::GridView(editor::Editor& ed, editor::GridId id, const QString& name, QWidget* parent)
+GridView::GridView(window_state::Editor& ed, window_state::GridId id, const QString& name, QWidget* parent)
     : QTableView(parent), model_(ed, id), current_(model_) {
   setObjectName(name);
   setModel(&model_);

@@ -15,11 +15,11 @@ class GridKeys;
 class GridView : public QTableView {
   Q_OBJECT
 public:
-  GridView(editor::Editor& ed, editor::GridId id, const QString& name, QWidget* parent = nullptr);
+  GridView(window_state::Editor& ed, window_state::GridId id, const QString& name, QWidget* parent = nullptr);
   ~GridView() override;
 
   GridModel& gridModel() { return model_; }
-  editor::GridId gridId() const { return model_.gridId(); }
+  window_state::GridId gridId() const { return model_.gridId(); }
 
   // Shows the core grid's cells, column widths and current cell.
   void refresh();

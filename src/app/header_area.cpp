@@ -55,7 +55,7 @@ HeaderArea buildHeaderArea(QWidget* client) {
   h.Memo1->setGeometry(16, 248, 289, 137);
   h.Memo1->setReadOnly(true);
   h.Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  h.Memo1->setPlainText(QString::fromLatin1(editor::memo1Text));
+  h.Memo1->setPlainText(QString::fromLatin1(window_state::memo1Text));
   h.Memo1->hide();
   // It lies over the tables: a close button in its corner takes it away.
   h.CloseMemo1 = new QToolButton(h.Memo1->viewport());
@@ -77,7 +77,7 @@ void HeaderArea::fitTexts(int right) {
   for (QLabel* label : {ScenData, ParentHQs}) showElided(label, label->property(wholeText).toString(), right);
 }
 
-void HeaderArea::showState(const editor::WindowState& window) {
+void HeaderArea::showState(const window_state::WindowState& window) {
   setLabelText(LastData, fromCodePage(window.LastData));
   setLabelText(PDTData, fromCodePage(window.PDTData));
   setLabelText(Count2, fromCodePage(window.Count2));
@@ -90,7 +90,7 @@ void HeaderArea::showState(const editor::WindowState& window) {
   showElided(ParentHQs, fromCodePage(window.ParentHQs), textRight);
   // The notice names the file actually looked for, and stays until closed.
   if (window.Memo1Visible && Memo1->isHidden()) {
-    Memo1->setPlainText(QString::fromLatin1(editor::memo1Text) + QStringLiteral("Looked for: ") +
+    Memo1->setPlainText(QString::fromLatin1(window_state::memo1Text) + QStringLiteral("Looked for: ") +
                         shownName(window.nationListTried));
     Memo1->show();
     Memo1->raise();

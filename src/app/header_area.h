@@ -3,7 +3,7 @@
 // command of the row last selected, the hidden labels and the missing
 // nation list notice.
 
-#include "editor/editor_state.h"
+#include "window_state/editor_state.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -28,7 +28,7 @@ struct HeaderArea {
 
   int textRight = 608;  // where the title and chain of command must end
 
-  void showState(const editor::WindowState& window);
+  void showState(const window_state::WindowState& window);
   // Cuts the title and chain of command short before `right`.
   void fitTexts(int right);
 };

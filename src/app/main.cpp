@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
                                QStringLiteral("[FILE.scn]"));
   parser.process(application);
   try {
-    editor::EditorOptions options;
+    window_state::EditorOptions options;
     options.currentFolder = std::filesystem::current_path();
     // The main window first, then the three dialogs, each made once for the whole run.
     app::TForm1 form1(options);

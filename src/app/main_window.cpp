@@ -66,7 +66,7 @@ std::optional<QString> helpFileProblem(const std::filesystem::path& file) {
 
 }  // namespace
 
-TForm1::TForm1(editor::EditorOptions options, QWidget* parent) : QMainWindow(parent), ed_(std::move(options)) {
+TForm1::TForm1(window_state::EditorOptions options, QWidget* parent) : QMainWindow(parent), ed_(std::move(options)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Ironvale Scenario Data Editor"));
   setWindowIcon(picture(Picture::Program));
@@ -244,7 +244,7 @@ void TForm1::connectEvents() {
   connectSearchEvents();
 }
 
-GridView* TForm1::grid(editor::GridId id) const {
+GridView* TForm1::grid(window_state::GridId id) const {
   for (GridView* view : gridViews())
     if (view->gridId() == id) return view;
   return nullptr;
@@ -273,8 +273,8 @@ void TForm1::run(const std::function<void()>& event) {
 
 // Only what the core reports changed is shown again.
 void TForm1::refresh() {
-  const editor::Editor::ShownChanges changes = ed_.takeShownChanges();
-  const editor::WindowState& window = ed_.window();
+  const window_state::Editor::ShownChanges changes = ed_.takeShownChanges();
+  const window_state::WindowState& window = ed_.window();
   if (changes.window) {
     header_.showState(window);
     unitTab_.showState(ed_);
@@ -295,12 +295,12 @@ void TForm1::refresh() {
   for (GridView* view : gridViews()) view->refresh();
   // After a rename the text is built anew only once it is in sight.
   if (printableStale() &&
-      (!ed_.printableRebuildPending() || EditorPages->currentIndex() == editor::PrintableOobTab))
+      (!ed_.printableRebuildPending() || EditorPages->currentIndex() == window_state::PrintableOobTab))
     showPrintable();
   // Clicks and moves elsewhere leave the map as drawn: only a change of what it draws or another marked
   // row draws it again.
-  if (EditorPages->currentIndex() == editor::MapTab &&
-      shownMap_ != std::pair(ed_.mapVersion(), ed_.grid(editor::GridId::DataForm).row()))
+  if (EditorPages->currentIndex() == window_state::MapTab &&
+      shownMap_ != std::pair(ed_.mapVersion(), ed_.grid(window_state::GridId::DataForm).row()))
     showMap();
   if (changes.title) showTitle();
   showNote(boxNote);
@@ -315,7 +315,7 @@ void TForm1::showPrintable() {
 // Undo and redo take back cells of any table: the window turns to the table
 // and the cell changed, so that nothing is taken back unseen.
 void TForm1::showUndoneCell() {
-  const std::optional<editor::Editor::CellPlace>& place = ed_.lastUndoneCell();
+  const std::optional<window_state::Editor::CellPlace>& place = ed_.lastUndoneCell();
   showNote(ed_.lastUndoneNote());  // a file chosen again shows in the header only
   if (!place) return;
   const int tab = tables::describe(place->grid).tab;
@@ -342,7 +342,7 @@ void TForm1::openScenarioFile(const QString& file) {
 
 void TForm1::openChosenScenario(const std::filesystem::path& file) {
   chosenIn(file);
-  const editor::SortMethod sort = dialogs_->chooseSortMethod();
+  const window_state::SortMethod sort = dialogs_->chooseSortMethod();
   std::vector<std::string> problems = ed_.OpenScenario(file, sort);
   remember(file);
   refresh();

@@ -10,7 +10,7 @@
 #include "app/print_tab.h"
 #include "app/reinf_tab.h"
 #include "app/table_tabs.h"
-#include "editor/editor.h"
+#include "window_state/editor.h"
 
 #include <QMainWindow>
 
@@ -42,7 +42,7 @@ class UnitPanel;
 class TForm1 : public QMainWindow {
   Q_OBJECT
 public:
-  explicit TForm1(editor::EditorOptions options, QWidget* parent = nullptr);
+  explicit TForm1(window_state::EditorOptions options, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The dialogs and the desktop; set once, before the window is used.
@@ -51,9 +51,9 @@ public:
   // the window remembers neither.
   void useSettings(QSettings& settings);
 
-  editor::Editor& editor() { return ed_; }
+  window_state::Editor& editor() { return ed_; }
   const CommandList& commands() const { return commands_; }
-  GridView* grid(editor::GridId id) const;
+  GridView* grid(window_state::GridId id) const;
   std::array<GridView*, 5> gridViews() const;
   HelpWindow* helpWindow() const { return help_; }
   FindingsDock* findingsDock() const { return findings_; }
@@ -138,7 +138,7 @@ private:
   void refresh();
   void showPrintable();
 
-  editor::Editor ed_;
+  window_state::Editor ed_;
   Dialogs* dialogs_ = nullptr;
   Desktop* desktop_ = nullptr;
 

@@ -21,7 +21,7 @@ void TForm1::connectMapEvents() {
 
 void TForm1::showMap() {
   mapTab_.MapView1->showMap(map::buildScenarioMap(map::mapSourceOf(ed_)), ed_);
-  shownMap_ = std::pair(ed_.mapVersion(), ed_.grid(editor::GridId::DataForm).row());
+  shownMap_ = std::pair(ed_.mapVersion(), ed_.grid(window_state::GridId::DataForm).row());
 }
 
 void TForm1::selectMapUnit(std::size_t unit, bool turnTo) {
@@ -33,7 +33,7 @@ void TForm1::selectMapUnit(std::size_t unit, bool turnTo) {
     showNote("Unit " + texts.unitId + " has no row in the Unit Editor: no order-of-battle line names it");
     return;
   }
-  const tables::TableDescription& table = tables::describe(editor::GridId::DataForm);
+  const tables::TableDescription& table = tables::describe(window_state::GridId::DataForm);
   const int col = table.entryCol.value_or(ed_.grid(table.id).col());
   if (!ed_.moveCurrentCell(table.id, col, chosen.row)) return;
   if (turnTo) {

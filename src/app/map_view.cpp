@@ -27,7 +27,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void MapView::showMap(map::ScenarioMap map, const editor::Editor& ed) {
+void MapView::showMap(map::ScenarioMap map, const window_state::Editor& ed) {
   const bool resized = map.side != map_.side;
   map_ = std::move(map);
   editor_ = &ed;

@@ -4,7 +4,7 @@
 // pans, hovering lists the units on a position, a click selects a unit's row
 // and a double click turns to it.
 
-#include "editor/editor.h"
+#include "window_state/editor.h"
 #include "map/scenario_map.h"
 #include "print/map_picture.h"
 
@@ -22,7 +22,7 @@ public:
 
   // Shows `map` of the scenario `ed` holds, which it reads the units' texts
   // from; the view keeps its zoom and place unless the map's size changed.
-  void showMap(map::ScenarioMap map, const editor::Editor& ed);
+  void showMap(map::ScenarioMap map, const window_state::Editor& ed);
   const map::ScenarioMap& map() const { return map_; }
   const printing::MapFrame& frame() const { return frame_; }
   // The whole map in view again.
@@ -54,7 +54,7 @@ private:
   std::optional<map::MapPosition> positionNear(QPointF at) const;
 
   map::ScenarioMap map_;
-  const editor::Editor* editor_ = nullptr;
+  const window_state::Editor* editor_ = nullptr;
   printing::MapFrame frame_;
   bool fitted_ = false;
   std::optional<QPointF> dragFrom_;

@@ -54,7 +54,7 @@ void MaskedBox::applyMask(const std::string& text) {
   setInputMask(masked ? maskOf(digits_) : QString());
 }
 
-MaskedBox* editorBox(editor::Editor& ed, editor::BoxId box, const QString& name, std::size_t digits, const QRect& place,
+MaskedBox* editorBox(window_state::Editor& ed, window_state::BoxId box, const QString& name, std::size_t digits, const QRect& place,
                      QWidget* parent) {
   auto* edit = new MaskedBox(name, digits, parent);
   edit->setGeometry(place);

@@ -4,7 +4,7 @@
 // required, blank for an empty position); a value the mask cannot hold is
 // shown unmasked, as it stands, so a selection never alters it.
 
-#include "editor/editor.h"
+#include "window_state/editor.h"
 #include "tables/table_state.h"
 
 #include <QLineEdit>
@@ -41,7 +41,7 @@ private:
 };
 
 // A box at `place` on `parent` whose typing goes to the editor's box `box`.
-MaskedBox* editorBox(editor::Editor& ed, editor::BoxId box, const QString& name, std::size_t digits, const QRect& place,
+MaskedBox* editorBox(window_state::Editor& ed, window_state::BoxId box, const QString& name, std::size_t digits, const QRect& place,
                      QWidget* parent);
 
 }  // namespace app

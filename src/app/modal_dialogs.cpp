@@ -53,7 +53,7 @@ std::optional<QString> ModalDialogs::chooseScenarioToOpen(const QString& folder)
                         QString());
 }
 
-editor::SortMethod ModalDialogs::chooseSortMethod() {
+window_state::SortMethod ModalDialogs::chooseSortMethod() {
   sort_.exec();
   return sort_.choice();
 }

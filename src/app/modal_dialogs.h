@@ -14,7 +14,7 @@ public:
   ModalDialogs(QWidget& owner, TAboutBox& aboutBox, TSort& sort, TBackupDlgForm& backup);
 
   std::optional<QString> chooseScenarioToOpen(const QString& folder) override;
-  editor::SortMethod chooseSortMethod() override;
+  window_state::SortMethod chooseSortMethod() override;
   std::optional<QString> chooseScenarioToSave(const QString& fileName) override;
   std::optional<QString> chooseOobFile(const QString& folder, const QString& fileName) override;
   std::optional<QString> choosePdtFile(const QString& folder, const QString& fileName) override;

@@ -17,11 +17,11 @@ constexpr int boxHeight = 21;
 
 }  // namespace
 
-ReinfTab buildReinfTab(editor::Editor& ed) {
+ReinfTab buildReinfTab(window_state::Editor& ed) {
   ReinfTab t;
   auto* sheet = new TabPage(QStringLiteral("TabSheet2"));
   t.TabSheet2 = sheet;
-  auto box = [&ed, sheet](editor::BoxId id, const QString& name, std::size_t digits, int x, int width) {
+  auto box = [&ed, sheet](window_state::BoxId id, const QString& name, std::size_t digits, int x, int width) {
     return editorBox(ed, id, name, digits, QRect(x, boxTop, width, boxHeight), sheet);
   };
 
@@ -42,18 +42,18 @@ ReinfTab buildReinfTab(editor::Editor& ed) {
   placeLabel(sheet, QStringLiteral("Protection"), QStringLiteral("Protection"), 424, 24);
   placeLabel(sheet, QStringLiteral("XCoord"), QStringLiteral("X Coord"), 496, 24);
   placeLabel(sheet, QStringLiteral("YCoord"), QStringLiteral("Y Coord"), 560, 24);
-  t.ChanceEdit = box(editor::BoxId::ChanceEdit, QStringLiteral("ChanceEdit"), tables::chanceDigits, 320, 41);
-  t.ProtectEdit = box(editor::BoxId::ProtectEdit, QStringLiteral("ProtectEdit"), tables::protectDigits, 424, 33);
-  t.XEdit = box(editor::BoxId::XEdit, QStringLiteral("XEdit"), tables::coordDigits, 496, 49);
-  t.YEdit = box(editor::BoxId::YEdit, QStringLiteral("YEdit"), tables::coordDigits, 560, 49);
+  t.ChanceEdit = box(window_state::BoxId::ChanceEdit, QStringLiteral("ChanceEdit"), tables::chanceDigits, 320, 41);
+  t.ProtectEdit = box(window_state::BoxId::ProtectEdit, QStringLiteral("ProtectEdit"), tables::protectDigits, 424, 33);
+  t.XEdit = box(window_state::BoxId::XEdit, QStringLiteral("XEdit"), tables::coordDigits, 496, 49);
+  t.YEdit = box(window_state::BoxId::YEdit, QStringLiteral("YEdit"), tables::coordDigits, 560, 49);
   t.ReinfGroupNumb = placeLabel(sheet, QStringLiteral("ReinfGroupNumb"), QString(), 624, 44);
 
-  t.ReinfGrid = new GridView(ed, editor::GridId::ReinfGrid, QStringLiteral("ReinfGrid"), sheet);
+  t.ReinfGrid = new GridView(ed, window_state::GridId::ReinfGrid, QStringLiteral("ReinfGrid"), sheet);
   sheet->fillBelow(t.ReinfGrid, 72);
   return t;
 }
 
-void ReinfTab::showState(const editor::Editor& ed) const {
+void ReinfTab::showState(const window_state::Editor& ed) const {
   const tables::ReinfBoxes& boxes = ed.reinfBoxes();
   setLabelText(ReinfCount, fromCodePage(boxes.reinfCount));
   placeAfter(ReinfCount, ReinfLabel, reinfCountX);

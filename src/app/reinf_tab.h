@@ -2,7 +2,7 @@
 // "Reinforcement Editor": the group strip above ReinfGrid, showing the group
 // of the current row, with the four masked boxes the user changes.
 
-#include "editor/editor.h"
+#include "window_state/editor.h"
 
 #include <QObject>
 
@@ -29,10 +29,10 @@ struct ReinfTab {
   QLabel* ReinfGroupNumb = nullptr;  // "Group n of m": the group the boxes show
   GridView* ReinfGrid = nullptr;
 
-  void showState(const editor::Editor& ed) const;
+  void showState(const window_state::Editor& ed) const;
 };
 
 // Typing into a box goes straight into the editor's box state.
-ReinfTab buildReinfTab(editor::Editor& ed);
+ReinfTab buildReinfTab(window_state::Editor& ed);
 
 }  // namespace app

@@ -44,8 +44,8 @@ TSort::TSort(QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-editor::SortMethod TSort::choice() const {
-  return sortNation_->isChecked() ? editor::SortMethod::SortNation : editor::SortMethod::SortOOB;
+window_state::SortMethod TSort::choice() const {
+  return sortNation_->isChecked() ? window_state::SortMethod::SortNation : window_state::SortMethod::SortOOB;
 }
 
 }  // namespace app

@@ -2,7 +2,7 @@
 // Sort: the row order of the on-map units table, asked at every Open. The
 // choice stays for the next Open.
 
-#include "editor/editor_state.h"
+#include "window_state/editor_state.h"
 
 #include <QDialog>
 
@@ -15,7 +15,7 @@ class TSort : public QDialog {
 public:
   explicit TSort(QWidget* parent = nullptr);
 
-  editor::SortMethod choice() const;
+  window_state::SortMethod choice() const;
 
 private:
   QRadioButton* sortOOB_;

@@ -2,7 +2,7 @@
 // The tabs that hold little more than their table: "Unit Editor",
 // "AI Orders Editor" and "Releases Editor".
 
-#include "editor/editor.h"
+#include "window_state/editor.h"
 
 class QLabel;
 class QWidget;
@@ -17,7 +17,7 @@ struct UnitTab {
   QLabel* Count = nullptr;
   GridView* DataForm = nullptr;
 
-  void showState(const editor::Editor& ed) const;
+  void showState(const window_state::Editor& ed) const;
 };
 
 struct AiOrdersTab {
@@ -31,8 +31,8 @@ struct ReleasesTab {
   GridView* ReleaseGrid = nullptr;
 };
 
-UnitTab buildUnitTab(editor::Editor& ed);
-AiOrdersTab buildAiOrdersTab(editor::Editor& ed);
-ReleasesTab buildReleasesTab(editor::Editor& ed);
+UnitTab buildUnitTab(window_state::Editor& ed);
+AiOrdersTab buildAiOrdersTab(window_state::Editor& ed);
+ReleasesTab buildReleasesTab(window_state::Editor& ed);
 
 }  // namespace app

@@ -17,14 +17,14 @@ void TForm1::connectUnitEntryEvents() {
   connect(Panel1, &UnitPanel::unitNameTyped, this, [this](const std::string& text) {
     const std::string refusal = ed_.unitNameRefusal(text);
     if (refusal.empty()) {
-      ed_.boxTyped(editor::BoxId::UnitNameEdit, text);
+      ed_.boxTyped(window_state::BoxId::UnitNameEdit, text);
     } else {
       Panel1->showState(ed_);
       showNote(refusal);
     }
   });
   connect(Panel1, &UnitPanel::unitTypeTyped, this, [this](const std::string& text) {
-    ed_.boxTyped(editor::BoxId::UnitTypeLookup, text);
+    ed_.boxTyped(window_state::BoxId::UnitTypeLookup, text);
   });
   connect(Panel1->SaveUnit, &QPushButton::clicked, this, [this] { run([this] { SaveUnitClick(); }); });
   connect(Panel1->SaveOOB, &QPushButton::clicked, this, [this] { run([this] { SaveOOBClick(); }); });

@@ -56,8 +56,8 @@ UnitPanel::UnitPanel(QWidget* parent) : QFrame(parent) {
   SaveOOB->setToolTip(QStringLiteral("Save OOB Changes"));
 }
 
-void UnitPanel::showState(const editor::Editor& ed) {
-  const editor::WindowState& window = ed.window();
+void UnitPanel::showState(const window_state::Editor& ed) {
+  const window_state::WindowState& window = ed.window();
   const tables::UnitPanelState& panel = ed.unitPanel();
   setVisible(window.Panel1Visible);
   SaveUnit->setEnabled(window.SaveUnitEnabled);

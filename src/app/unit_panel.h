@@ -2,7 +2,7 @@
 // Panel1, the unit OOB entry change panel: the selected unit's name and type
 // and the two buttons that change the order-of-battle file.
 
-#include "editor/editor.h"
+#include "window_state/editor.h"
 
 #include <QFrame>
 
@@ -26,7 +26,7 @@ public:
   QPushButton* SaveUnit = nullptr;
   QPushButton* SaveOOB = nullptr;
 
-  void showState(const editor::Editor& ed);
+  void showState(const window_state::Editor& ed);
 
 signals:
   void unitNameTyped(const std::string& text);

@@ -1,7 +1,7 @@
 // Scripted edits: every edit kind applied as the window applies it, and each
 // edit the window would refuse refused with its line.
 
-#include "editor/editor_fixture.h"
+#include "window_state/editor_fixture.h"
 #include "exchange/edit_script.h"
 #include "exchange/exports.h"
 #include "platform/file_error.h"

@@ -1,4 +1,4 @@
-#include "editor/editor_fixture.h"
+#include "window_state/editor_fixture.h"
 #include "exchange/exports.h"
 #include "tables/table_fixtures.h"
 
@@ -38,7 +38,7 @@ TEST(TableCsvFolder, ReplacesALinkPlantedAtATableName) {
   exchange::writeTableCsvFolder(basic.ed, folder);
   EXPECT_EQ(testing_support::readBytes(victim), "precious\n");
   EXPECT_FALSE(std::filesystem::is_symlink(folder / "DataForm.csv"));
-  EXPECT_EQ(testing_support::readBytes(folder / "DataForm.csv"), exchange::tableCsv(basic.ed.grid(editor::GridId::DataForm)));
+  EXPECT_EQ(testing_support::readBytes(folder / "DataForm.csv"), exchange::tableCsv(basic.ed.grid(window_state::GridId::DataForm)));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The findings the window lists after an open: what a save without edits
 // would change, and what cannot be edited.
 
-#include "editor/editor_fixture.h"
+#include "window_state/editor_fixture.h"
 #include "exchange/scenario_check.h"
 
 #include <gmock/gmock.h>
@@ -23,12 +23,12 @@ std::vector<std::string> messagesOn(const std::vector<exchange::Finding>& findin
 }
 
 TEST(ScenarioCheck, ReportsWhatTheFirstSaveChanges) {
-  OpenedBasic basic(editor::SortMethod::SortOOB, false);
+  OpenedBasic basic(window_state::SortMethod::SortOOB, false);
   std::string text = readBytes(basic.scenarioFile);
   text.replace(text.find("14 1 ITA 1944 7 1 15 2"), 22, "14 9 ITA 1944 7 1 15 2");  // line 29
   text.replace(text.find("18 GE1 -1 -1"), 12, "18 GE1 -1 -1 hold");                // line 32
   writeBytes(basic.scenarioFile, text);
-  const std::vector<std::string> problems = basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
+  const std::vector<std::string> problems = basic.ed.OpenScenario(basic.scenarioFile, window_state::SortMethod::SortOOB);
   const std::vector<exchange::Finding> findings =
       exchange::checkOpenedScenario(basic.ed, basic.dir.path(), basic.scenarioFile, problems);
 
@@ -40,8 +40,8 @@ TEST(ScenarioCheck, ReportsWhatTheFirstSaveChanges) {
     EXPECT_EQ(finding.note, finding.line == 29 || finding.line == 31) << finding.line << ": " << finding.message;
   EXPECT_TRUE(exchange::anyProblem(findings));
   // The open editor and a fresh one find the same.
-  editor::Editor again(OpenedBasic::options(basic.dir.path()));
-  const std::vector<std::string> againProblems = again.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
+  window_state::Editor again(OpenedBasic::options(basic.dir.path()));
+  const std::vector<std::string> againProblems = again.OpenScenario(basic.scenarioFile, window_state::SortMethod::SortOOB);
   const std::vector<exchange::Finding> fresh =
       exchange::checkOpenedScenario(again, basic.dir.path(), basic.scenarioFile, againProblems);
   ASSERT_EQ(fresh.size(), findings.size());

@@ -1,7 +1,7 @@
 // What changed between two scenarios: pairs made from the basic scenario by
 // one change each, and the lines the comparison gives for it.
 
-#include "editor/editor_fixture.h"
+#include "window_state/editor_fixture.h"
 #include "exchange/scenario_diff.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +31,13 @@ std::string changed(std::string text, const std::vector<Change>& changes) {
 // The basic scenario with `toBoth` made, against a copy with `toSecond` made too.
 std::string differencesAfter(const std::vector<Change>& toSecond, exchange::DiffFormat format = exchange::DiffFormat::Text,
                              const std::vector<Change>& toBoth = {}) {
-  OpenedBasic first(editor::SortMethod::SortOOB, false);
-  OpenedBasic second(editor::SortMethod::SortOOB, false);
+  OpenedBasic first(window_state::SortMethod::SortOOB, false);
+  OpenedBasic second(window_state::SortMethod::SortOOB, false);
   const std::string text = changed(readBytes(first.scenarioFile), toBoth);
   writeBytes(first.scenarioFile, text);
   writeBytes(second.scenarioFile, changed(text, toSecond));
-  first.ed.OpenScenario(first.scenarioFile, editor::SortMethod::SortOOB);
-  second.ed.OpenScenario(second.scenarioFile, editor::SortMethod::SortOOB);
+  first.ed.OpenScenario(first.scenarioFile, window_state::SortMethod::SortOOB);
+  second.ed.OpenScenario(second.scenarioFile, window_state::SortMethod::SortOOB);
   return exchange::formatDifferences(exchange::diffScenarios(first.ed, second.ed), format);
 }
 

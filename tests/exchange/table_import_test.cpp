@@ -1,7 +1,7 @@
 // The tables back from a spreadsheet: CSV as spreadsheets write it, matched
 // to the open scenario's rows and applied as the window applies edits.
 
-#include "editor/editor_fixture.h"
+#include "window_state/editor_fixture.h"
 #include "exchange/exports.h"
 #include "exchange/table_import.h"
 #include "platform/csv_reader.h"
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using editor::GridId;
+using window_state::GridId;
 using editor_fixture::OpenedBasic;
 
 namespace {
@@ -48,7 +48,7 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
 }
 
 // The basic scenario's tables as exported, each changed by `edit`.
-std::vector<exchange::TableCsv> exported(const editor::Editor& ed, GridId grid,
+std::vector<exchange::TableCsv> exported(const window_state::Editor& ed, GridId grid,
                                        const std::function<std::string(std::string)>& edit) {
   return {{std::string(tables::describe(grid).name) + ".csv", grid, edit(exchange::tableCsv(ed.grid(grid)))}};
 }
@@ -135,12 +135,12 @@ TEST(TableImport, PlansTheChangedCellsOrSaysWhyNot) {
 // value could not hold it: control characters, and text a spreadsheet would
 // take for a formula.
 TEST(TableImport, AnUneditedExportChangesNothing) {
-  OpenedBasic basic(editor::SortMethod::SortOOB, false);
+  OpenedBasic basic(window_state::SortMethod::SortOOB, false);
   std::string oob = testing_support::readBytes(basic.dir / "test.oob");
   oob = replaced(oob, "1st Panzer Rgt", "1st\x1b]0;x\x07 Rgt");
   oob = replaced(oob, "HQ GEC XII Corps", "HQ GEC =HYPERLINK(\"x\")");
   testing_support::writeBytes(basic.dir / "test.oob", oob);
-  ASSERT_TRUE(basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB).empty());
+  ASSERT_TRUE(basic.ed.OpenScenario(basic.scenarioFile, window_state::SortMethod::SortOOB).empty());
   std::vector<exchange::TableCsv> files;
   for (const tables::TableDescription& table : tables::tableList())
     files.push_back({std::string(table.name) + ".csv", table.id, exchange::tableCsv(basic.ed.grid(table.id))});

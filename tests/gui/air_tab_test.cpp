@@ -19,7 +19,7 @@ void AirTabTest::theLabelBesideTheStepperCountsTheChanges() {
   Window w;
   QVERIFY(w.ready());
   w.open();
-  gui_test::clickTab(w, editor::AirAvailTab);
+  gui_test::clickTab(w, window_state::AirAvailTab);
   auto* label = w.find<QLabel>("AirChangeNumb");
   QVERIFY(label->isVisible());
   QCOMPARE(label->text(), QStringLiteral("Change 1 of 2"));

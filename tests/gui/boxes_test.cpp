@@ -56,11 +56,11 @@ void BoxesTest::anEmptiedBoxGoesBackWhenLeft_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("shownAgain");
   QTest::addColumn<QString>("why");
-  QTest::newRow("year") << int(editor::AirAvailTab) << "AirYearEdit" << "" << "1944"
+  QTest::newRow("year") << int(window_state::AirAvailTab) << "AirYearEdit" << "" << "1944"
                         << "Year takes a whole number from 1 to 9999";
-  QTest::newRow("day") << int(editor::AirAvailTab) << "AirDayEdit" << "40" << "1"
+  QTest::newRow("day") << int(window_state::AirAvailTab) << "AirDayEdit" << "40" << "1"
                        << "Day takes a whole number from 1 to 31";
-  QTest::newRow("chance") << int(editor::ReinforcementTab) << "ChanceEdit" << "" << "50"
+  QTest::newRow("chance") << int(window_state::ReinforcementTab) << "ChanceEdit" << "" << "50"
                           << "Chance of Arrival takes a whole number from 0 to 999";
 }
 
@@ -74,7 +74,7 @@ void BoxesTest::anEmptiedBoxGoesBackWhenLeft() {
   QVERIFY(w.ready());
   w.open();
   clickTab(w, tab);
-  if (tab == editor::ReinforcementTab) clickCell(w.find<app::GridView>("ReinfGrid"), 7, 1);
+  if (tab == window_state::ReinforcementTab) clickCell(w.find<app::GridView>("ReinfGrid"), 7, 1);
   auto* edit = w.find<QLineEdit>(box.toLatin1().constData());
   retype(edit, text);
   QTest::keyClick(edit, Qt::Key_Tab);  // the focus leaves the box
@@ -82,7 +82,7 @@ void BoxesTest::anEmptiedBoxGoesBackWhenLeft() {
   QCOMPARE(edit->text().trimmed(), shownAgain);
   QCOMPARE(w.form.statusBar()->currentMessage(), why);
   // A move still goes ahead, and the save keeps the value.
-  if (tab == editor::ReinforcementTab) {
+  if (tab == window_state::ReinforcementTab) {
     clickCell(w.find<app::GridView>("ReinfGrid"), 7, 2);
     QCOMPARE(w.find<app::GridView>("ReinfGrid")->currentIndex().row(), app::GridModel::modelRow(2));
   }
@@ -96,37 +96,37 @@ void BoxesTest::undoTakesBackBoxEditsFirstOnTheirTab() {
   QVERIFY(w.ready());
   w.open();
   typeStrength(w, QStringLiteral("77"));
-  clickTab(w, editor::ReinforcementTab);
+  clickTab(w, window_state::ReinforcementTab);
   auto* reinf = w.find<app::GridView>("ReinfGrid");
   clickCell(reinf, 7, 3);  // group 2
   clickCell(reinf, 7, 1);  // group 1
   auto* chance = w.find<QLineEdit>("ChanceEdit");
   retype(chance, QStringLiteral("75"));
   // Stored by the change of tab; then the air box typed, not yet stored.
-  clickTab(w, editor::AirAvailTab);
+  clickTab(w, window_state::AirAvailTab);
   auto* day = w.find<QLineEdit>("AirDayEdit");
   retype(day, QStringLiteral("9"));
-  clickTab(w, editor::UnitEditorTab);
+  clickTab(w, window_state::UnitEditorTab);
   auto* tabs = w.find<QTabWidget>("EditorPages");
   auto* undo = w.find<QAction>("Undo1");
 
   undo->trigger();  // the air box, stored first, then taken back on its tab
-  QCOMPARE(tabs->currentIndex(), int(editor::AirAvailTab));
+  QCOMPARE(tabs->currentIndex(), int(window_state::AirAvailTab));
   QCOMPARE(day->text(), QStringLiteral("1"));
   QCOMPARE(w.find<QLabel>("AirChangeNumb")->text(), QStringLiteral("Change 1 of 2"));
 
   undo->trigger();  // the group's box, shown on its first member row
-  QCOMPARE(tabs->currentIndex(), int(editor::ReinforcementTab));
+  QCOMPARE(tabs->currentIndex(), int(window_state::ReinforcementTab));
   QCOMPARE(reinf->currentIndex().row(), app::GridModel::modelRow(1));
   QCOMPARE(chance->text().trimmed(), QStringLiteral("50"));
 
   undo->trigger();  // then the older cell edit
-  QCOMPARE(tabs->currentIndex(), int(editor::UnitEditorTab));
+  QCOMPARE(tabs->currentIndex(), int(window_state::UnitEditorTab));
   QCOMPARE(w.find<app::GridView>("DataForm")->model()->index(0, 6).data().toString(), QStringLiteral("90"));
 
   w.find<QAction>("Redo1")->trigger();
   w.find<QAction>("Redo1")->trigger();
-  QCOMPARE(tabs->currentIndex(), int(editor::ReinforcementTab));
+  QCOMPARE(tabs->currentIndex(), int(window_state::ReinforcementTab));
   QCOMPARE(chance->text().trimmed(), QStringLiteral("75"));
   saveAs(w, w.dir / "saved.scn");
   const std::string saved = readBytes(w.dir / "saved.scn");
@@ -142,7 +142,7 @@ void BoxesTest::ctrlZInABoxUndoesItsTyping() {
   QVERIFY(w.ready());
   w.open();
   typeStrength(w, QStringLiteral("77"));
-  clickTab(w, editor::AirAvailTab);
+  clickTab(w, window_state::AirAvailTab);
   auto* day = w.find<QLineEdit>("AirDayEdit");
   day->setFocus();
   day->selectAll();
@@ -150,7 +150,7 @@ void BoxesTest::ctrlZInABoxUndoesItsTyping() {
   QCOMPARE(day->text(), QStringLiteral("9"));
   QTest::keyClick(day, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(day->text(), QStringLiteral("1"));
-  QCOMPARE(w.find<QTabWidget>("EditorPages")->currentIndex(), int(editor::AirAvailTab));
+  QCOMPARE(w.find<QTabWidget>("EditorPages")->currentIndex(), int(window_state::AirAvailTab));
   saveAs(w, w.dir / "saved.scn");
   const std::string saved = readBytes(w.dir / "saved.scn");
   QVERIFY(saved.find("1 10 20 GE1 5 6 77 0") != std::string::npos);

@@ -67,7 +67,7 @@ void CurrentRowTest::deleteAirUnitMarksTheClickedRow() {
   replaceOnce(scn, "14 3 GEA GEB ITA", "14 3 ITA GEB GEA");
   testing_support::writeBytes(w.scenario(), scn);
   w.open();
-  gui_test::clickTab(w, editor::AirAvailTab);
+  gui_test::clickTab(w, window_state::AirAvailTab);
   if (steppedAway) {
     QTest::mouseClick(w.find<QToolButton>("UpDown1Up"), Qt::LeftButton);
     QTest::mouseClick(w.find<QToolButton>("UpDown1Down"), Qt::LeftButton);
@@ -97,7 +97,7 @@ void CurrentRowTest::theReinforcementBoxesChangeTheClickedRowsGroup() {
   Window w;
   QVERIFY(w.ready());
   w.open();
-  gui_test::clickTab(w, editor::ReinforcementTab);
+  gui_test::clickTab(w, window_state::ReinforcementTab);
   auto* grid = w.find<app::GridView>("ReinfGrid");
   auto* caption = w.find<QLabel>("ReinfGroupNumb");
   QVERIFY(caption != nullptr);
@@ -147,7 +147,7 @@ void CurrentRowTest::updateOobAfterAnImportRenamesTheHighlightedUnit() {
   w.dialogs.tableFolderAnswers.push_back(gui_test::qPath(folder));
   w.dialogs.applyImportAnswers.push_back(true);
   w.find<QAction>("ImportTables1")->trigger();
-  QCOMPARE(w.find<QTabWidget>("EditorPages")->currentIndex(), int(editor::UnitEditorTab));
+  QCOMPARE(w.find<QTabWidget>("EditorPages")->currentIndex(), int(window_state::UnitEditorTab));
 
   const int current = app::GridModel::gridRow(dataForm->currentIndex().row());
   QCOMPARE(name->text(), cellText(dataForm, tables::DataFormCol::unitName, current).trimmed());

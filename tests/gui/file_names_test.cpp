@@ -106,7 +106,7 @@ void FileNamesTest::aNameThatIsNotUtf8OpensAndLastsInTheRecentFiles() {
     QSettings settings(settingsFile, QSettings::IniFormat);
     w.form.useSettings(settings);
     w.dialogs.openAnswers.push_back(app::toQString(scenario));
-    w.dialogs.sortAnswers.push_back(editor::SortMethod::SortOOB);
+    w.dialogs.sortAnswers.push_back(window_state::SortMethod::SortOOB);
     QTest::keyClick(&w.form, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(w.dialogs.errors.isEmpty());
     QCOMPARE(w.find<QLabel>("ScenData")->text(), QStringLiteral("Operation Test"));
@@ -120,7 +120,7 @@ void FileNamesTest::aNameThatIsNotUtf8OpensAndLastsInTheRecentFiles() {
   auto* recent = next.find<QMenu>("OpenRecent1");
   emit recent->aboutToShow();
   QCOMPARE(recent->actions().constFirst()->text(), QStringLiteral("Crève.scn"));
-  next.dialogs.sortAnswers.push_back(editor::SortMethod::SortOOB);
+  next.dialogs.sortAnswers.push_back(window_state::SortMethod::SortOOB);
   recent->actions().constFirst()->trigger();
   QVERIFY(next.dialogs.errors.isEmpty() && next.dialogs.unscripted.isEmpty());
   QCOMPARE(next.find<QLabel>("ScenData")->text(), QStringLiteral("Operation Test"));

@@ -201,13 +201,13 @@ void MainWindowTest::aLongTitleStopsBeforeTheEntryPanel() {
 void MainWindowTest::opensTheFileNamedOnTheCommandLine() {
   Window w;
   QVERIFY(w.ready());
-  w.dialogs.sortAnswers.push_back(editor::SortMethod::SortNation);
+  w.dialogs.sortAnswers.push_back(window_state::SortMethod::SortNation);
   w.form.openScenarioFile(qPath(w.scenario()));
   QCOMPARE(w.dialogs.asked, QStringList{QStringLiteral("sort")});  // no open dialog, only the sort question
   QCOMPARE(w.find<QLabel>("ScenData")->text(), QStringLiteral("Operation Test"));
   QVERIFY(w.find<QAction>("Save1")->isEnabled());
 
-  w.dialogs.sortAnswers.push_back(editor::SortMethod::SortOOB);
+  w.dialogs.sortAnswers.push_back(window_state::SortMethod::SortOOB);
   w.form.openScenarioFile(qPath(w.dir / "missing.scn"));  // an error box, and the scenario stays
   QVERIFY(w.dialogs.unscripted.isEmpty());
   QCOMPARE(w.dialogs.errors.size(), 1);
@@ -394,7 +394,7 @@ void MainWindowTest::aClickOnAFixedCellMakesItsRowCurrent() {
   QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 2));
   QVERIFY(dataForm->selectionModel()->isSelected(cellIndex(dataForm, 2, 2)));
   QCOMPARE(w.find<QLineEdit>("UnitNameEdit")->text(), QStringLiteral("Bersaglieri Rgt"));
-  const tables::CellText chain = w.form.editor().grid(editor::GridId::DataForm).cell(tables::DataFormCol::commandChain, 2);
+  const tables::CellText chain = w.form.editor().grid(window_state::GridId::DataForm).cell(tables::DataFormCol::commandChain, 2);
   QCOMPARE(w.find<QLabel>("ParentHQs")->text(), QString::fromLatin1(chain.view().data(), static_cast<qsizetype>(chain.size())));
   QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);  // on the current cell
 }

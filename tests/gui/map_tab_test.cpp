@@ -24,8 +24,8 @@ void MapTabTest::showsTheScenarioAndSelectsTheClickedUnit() {
   QVERIFY(w.ready());
   w.open();
   auto* pages = w.find<QTabWidget>("EditorPages");
-  QCOMPARE(pages->tabText(editor::MapTab), QStringLiteral("Map"));
-  pages->setCurrentIndex(editor::MapTab);
+  QCOMPARE(pages->tabText(window_state::MapTab), QStringLiteral("Map"));
+  pages->setCurrentIndex(window_state::MapTab);
   QVERIFY(!w.find<QAction>("Find1")->isEnabled());  // no table here, as on the printable text
 
   auto* view = w.find<app::MapView>("MapView1");
@@ -39,13 +39,13 @@ void MapTabTest::showsTheScenarioAndSelectsTheClickedUnit() {
   QVERIFY(view->describeAt(ge1).startsWith(QStringLiteral("GE1 1st Panzer Rgt, Germany, Str 90, at 10, 20")));
 
   // A click on IT1 selects its row on the Unit Editor; the map marks it.
-  app::GridView* dataForm = w.form.grid(editor::GridId::DataForm);
+  app::GridView* dataForm = w.form.grid(window_state::GridId::DataForm);
   const int it1Row = view->map().units[1].row;
-  QVERIFY(w.form.editor().grid(editor::GridId::DataForm).row() != it1Row);
+  QVERIFY(w.form.editor().grid(window_state::GridId::DataForm).row() != it1Row);
   QTest::mouseClick(view, Qt::LeftButton, {}, view->frame().centreOf({11, 21}).toPoint());
-  QCOMPARE(w.form.editor().grid(editor::GridId::DataForm).row(), it1Row);
+  QCOMPARE(w.form.editor().grid(window_state::GridId::DataForm).row(), it1Row);
   QCOMPARE(view->map().selected, std::optional<std::size_t>(1));
-  QCOMPARE(pages->currentIndex(), static_cast<int>(editor::MapTab));
+  QCOMPARE(pages->currentIndex(), static_cast<int>(window_state::MapTab));
 
   // The wheel zooms in about the pointer: the point under it stays put.
   const double cell = view->frame().cell;
@@ -57,8 +57,8 @@ void MapTabTest::showsTheScenarioAndSelectsTheClickedUnit() {
 
   // A double click turns to the Unit Editor on that row.
   QTest::mouseDClick(view, Qt::LeftButton, {}, view->frame().centreOf({10, 20}).toPoint());
-  QCOMPARE(pages->currentIndex(), static_cast<int>(editor::UnitEditorTab));
-  QCOMPARE(w.form.editor().grid(editor::GridId::DataForm).row(), view->map().units[0].row);
+  QCOMPARE(pages->currentIndex(), static_cast<int>(window_state::UnitEditorTab));
+  QCOMPARE(w.form.editor().grid(window_state::GridId::DataForm).row(), view->map().units[0].row);
   QVERIFY(dataForm->isVisible());
 }
 
@@ -69,7 +69,7 @@ void MapTabTest::drawsAgainOnlyAfterAnEditOrAnotherMarkedRow() {
   QVERIFY(w.ready());
   w.open();
   auto* pages = w.find<QTabWidget>("EditorPages");
-  pages->setCurrentIndex(editor::MapTab);
+  pages->setCurrentIndex(window_state::MapTab);
   auto* view = w.find<app::MapView>("MapView1");
   QTRY_VERIFY(view->isVisible());
   const QPoint it1 = view->frame().centreOf({11, 21}).toPoint();
@@ -78,13 +78,13 @@ void MapTabTest::drawsAgainOnlyAfterAnEditOrAnotherMarkedRow() {
   QTest::mouseClick(view, Qt::LeftButton, {}, it1);  // the row marked already
   QCOMPARE(view->map().units.data(), drawn);
 
-  QVERIFY(w.form.editor().editCell(editor::GridId::DataForm, tables::DataFormCol::x, view->map().units[0].row, "30"));
+  QVERIFY(w.form.editor().editCell(window_state::GridId::DataForm, tables::DataFormCol::x, view->map().units[0].row, "30"));
   QTest::mouseClick(view, Qt::LeftButton, {}, it1);
   QCOMPARE(view->map().units[0].at, std::optional(map::MapPosition{30, 20}));
   // Undo on the map tab takes the edit back and turns to the cell it changed.
   w.find<QAction>("Undo1")->trigger();
-  QCOMPARE(pages->currentIndex(), static_cast<int>(editor::UnitEditorTab));
-  pages->setCurrentIndex(editor::MapTab);
+  QCOMPARE(pages->currentIndex(), static_cast<int>(window_state::UnitEditorTab));
+  pages->setCurrentIndex(window_state::MapTab);
   QCOMPARE(view->map().units[0].at, std::optional(map::MapPosition{10, 20}));
 }
 

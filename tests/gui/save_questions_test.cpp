@@ -94,7 +94,7 @@ void SaveQuestionsTest::openRecentListsTheLastScenariosAndDropsGoneOnes() {
   QVERIFY(w.form.statusBar()->currentMessage().contains(QStringLiteral("no longer exists")));
   emit recent->aboutToShow();
   QCOMPARE(recent->actions().size(), 1);
-  w.dialogs.sortAnswers.push_back(editor::SortMethod::SortOOB);
+  w.dialogs.sortAnswers.push_back(window_state::SortMethod::SortOOB);
   recent->actions().constFirst()->trigger();
   QCOMPARE(w.form.windowTitle(), QStringLiteral("basic.scn - ") + appTitle);
   QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
@@ -106,13 +106,13 @@ void SaveQuestionsTest::aKeptCellEditMarksTheTitleAtOnce_data() {
   QTest::addColumn<int>("col");
   QTest::addColumn<int>("row");  // -1: the table's last
   QTest::addColumn<int>("key");  // pressed after the text; 0: none
-  QTest::newRow("last row, Enter") << int(editor::UnitEditorTab) << "DataForm" << 6 << -1 << int(Qt::Key_Return);
-  QTest::newRow("last row, no key") << int(editor::UnitEditorTab) << "DataForm" << 6 << -1 << 0;
-  QTest::newRow("first row, Enter") << int(editor::UnitEditorTab) << "DataForm" << 6 << 1 << int(Qt::Key_Return);
+  QTest::newRow("last row, Enter") << int(window_state::UnitEditorTab) << "DataForm" << 6 << -1 << int(Qt::Key_Return);
+  QTest::newRow("last row, no key") << int(window_state::UnitEditorTab) << "DataForm" << 6 << -1 << 0;
+  QTest::newRow("first row, Enter") << int(window_state::UnitEditorTab) << "DataForm" << 6 << 1 << int(Qt::Key_Return);
   QTest::newRow("reinforcements, last row, Enter")
-      << int(editor::ReinforcementTab) << "ReinfGrid" << 8 << -1 << int(Qt::Key_Return);
+      << int(window_state::ReinforcementTab) << "ReinfGrid" << 8 << -1 << int(Qt::Key_Return);
   QTest::newRow("reinforcements, last cell, Tab")
-      << int(editor::ReinforcementTab) << "ReinfGrid" << 8 << -1 << int(Qt::Key_Tab);
+      << int(window_state::ReinforcementTab) << "ReinfGrid" << 8 << -1 << int(Qt::Key_Tab);
 }
 
 // Every text a cell keeps marks the title, also where no move follows.
@@ -152,7 +152,7 @@ void SaveQuestionsTest::titleNamesTheFileAndMarksChanges() {
   QCOMPARE(w.form.windowTitle(), QStringLiteral("saved.scn - ") + appTitle);
 
   // Typing in a group's box is a change before any event stores it.
-  clickTab(w, editor::ReinforcementTab);
+  clickTab(w, window_state::ReinforcementTab);
   clickCell(w.find<app::GridView>("ReinfGrid"), 7, 1);
   auto* protect = w.find<QLineEdit>("ProtectEdit");
   protect->setFocus();

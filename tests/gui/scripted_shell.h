@@ -17,7 +17,7 @@ namespace gui_test {
 class ScriptedDialogs : public app::Dialogs {
 public:
   std::deque<std::optional<QString>> openAnswers;
-  std::deque<editor::SortMethod> sortAnswers;
+  std::deque<window_state::SortMethod> sortAnswers;
   std::deque<std::optional<QString>> saveAnswers;
   std::deque<std::optional<QString>> oobAnswers;
   std::deque<std::optional<QString>> pdtAnswers;
@@ -41,9 +41,9 @@ public:
     asked << QStringLiteral("open ") + folder;
     return next(openAnswers, "open", std::optional<QString>());
   }
-  editor::SortMethod chooseSortMethod() override {
+  window_state::SortMethod chooseSortMethod() override {
     asked << QStringLiteral("sort");
-    return next(sortAnswers, "sort", editor::SortMethod::SortOOB);
+    return next(sortAnswers, "sort", window_state::SortMethod::SortOOB);
   }
   std::optional<QString> chooseScenarioToSave(const QString& fileName) override {
     asked << QStringLiteral("save ") + fileName;

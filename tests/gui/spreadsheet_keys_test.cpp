@@ -84,10 +84,10 @@ void SpreadsheetKeysTest::undoTurnsToTheTableAndCellItTakesBack() {
   clickCell(dataForm, 7, 2);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("33"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  gui_test::clickTab(w, editor::ReleasesTab);
+  gui_test::clickTab(w, window_state::ReleasesTab);
   auto* releases = w.find<app::GridView>("ReleaseGrid");
   QTest::keyClick(releases, Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(w.find<QTabWidget>("EditorPages")->currentIndex(), int(editor::UnitEditorTab));
+  QCOMPARE(w.find<QTabWidget>("EditorPages")->currentIndex(), int(window_state::UnitEditorTab));
   QCOMPARE(dataForm->currentIndex(), cellIndex(dataForm, 7, 2));
   QCOMPARE(cellIndex(dataForm, 7, 2).data().toString(), QStringLiteral("12"));
 }
@@ -99,7 +99,7 @@ void SpreadsheetKeysTest::columnsKeepTheWidthDraggedAndCutTextsShowWhole() {
   auto* dataForm = w.find<app::GridView>("DataForm");
   QHeaderView* header = dataForm->horizontalHeader();
   header->resizeSection(2, 400);  // as a drag of the heading's edge does
-  QCOMPARE(w.form.editor().grid(editor::GridId::DataForm).colWidth(2), 400);
+  QCOMPARE(w.form.editor().grid(window_state::GridId::DataForm).colWidth(2), 400);
   clickCell(dataForm, 7, 1);  // an event and a refresh later, the width stays
   QCOMPARE(dataForm->columnWidth(2), 400);
 

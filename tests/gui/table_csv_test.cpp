@@ -34,7 +34,7 @@ void TableCsvTest::exportsEditsAndImportsTheTables() {
   testing_support::writeBytes(folder / "DataForm.csv", units);
 
   // Cancelled when asked: nothing changes.
-  app::GridView* dataForm = w.form.grid(editor::GridId::DataForm);
+  app::GridView* dataForm = w.form.grid(window_state::GridId::DataForm);
   const QModelIndex strength = gui_test::cellIndex(dataForm, tables::DataFormCol::strength, 1);
   w.dialogs.tableFolderAnswers.push_back(gui_test::qPath(folder));
   w.dialogs.applyImportAnswers.push_back(false);

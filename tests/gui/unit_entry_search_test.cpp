@@ -72,7 +72,7 @@ void UnitEntrySearchTest::theNameBoxRefusesWhatTheLineCannotHold() {
 
   // Update OOB with nothing found says so and changes nothing.
   w.dialogs.openAnswers.push_back(qPath(w.scenario()));
-  w.dialogs.sortAnswers.push_back(editor::SortMethod::SortOOB);
+  w.dialogs.sortAnswers.push_back(window_state::SortMethod::SortOOB);
   w.dialogs.saveChangesAnswers.push_back(app::Dialogs::SaveChoice::Discard);
   QTest::keyClick(&w.form, Qt::Key_O, Qt::ControlModifier);
   QTest::mouseClick(w.find<QPushButton>("SaveUnit"), Qt::LeftButton);

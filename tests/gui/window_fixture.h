@@ -17,8 +17,8 @@ namespace gui_test {
 
 inline const std::filesystem::path basicData = std::filesystem::path(IRONVALE_TEST_DATA) / "basic";
 
-inline editor::EditorOptions optionsFor(const std::filesystem::path& folder) {
-  editor::EditorOptions options;
+inline window_state::EditorOptions optionsFor(const std::filesystem::path& folder) {
+  window_state::EditorOptions options;
   options.currentFolder = folder;
   options.installFolder = folder;
   return options;
@@ -44,7 +44,7 @@ struct Window {
   std::filesystem::path scenario() const { return dir / "basic.scn"; }
 
   // Open through the File menu's shortcut, answering the two dialogs.
-  void open(editor::SortMethod sort = editor::SortMethod::SortOOB) {
+  void open(window_state::SortMethod sort = window_state::SortMethod::SortOOB) {
     dialogs.openAnswers.push_back(qPath(scenario()));
     dialogs.sortAnswers.push_back(sort);
     QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);

@@ -18,15 +18,15 @@ declare -A below=(
   [search]="tables scenario platform"
   [document]="oob scenario platform"
   # The open document's remaining parts and the window state.
-  [editor]="document search tables oob scenario platform"
+  [window_state]="document search tables oob scenario platform"
   # The map model reads the records and the tables, never the window state.
   [map]="document tables scenario platform"
   # The exports, import, scripts, diff and check read and edit through tables/, never the window state.
   [exchange]="map document search tables oob scenario platform"
   # Draws what it is handed; it never opens a scenario itself.
   [print]="map oob platform"
-  [app]="print exchange map editor document search tables oob scenario platform"
-  [tools]="print exchange map editor document search tables oob scenario platform"
+  [app]="print exchange map window_state document search tables oob scenario platform"
+  [tools]="print exchange map window_state document search tables oob scenario platform"
 )
 # Single files that may use more than their folder. window-screenshot draws
 # the editor window itself; scenario-tool and the rest run without it.

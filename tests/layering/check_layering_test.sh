@@ -7,7 +7,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 good=$scratch/good
-for folder in platform scenario oob document tables search editor map exchange print app; do mkdir -p "$good/src/$folder"; done
+for folder in platform scenario oob document tables search window_state map exchange print app; do mkdir -p "$good/src/$folder"; done
 mkdir -p "$good/tools"
 printf '#include <sys/stat.h>\n#include <vector>\n#include "platform/a.h"\n' >"$good/src/platform/a.h"
 printf '#include "platform/a.h"\n#include "b.h"\n' >"$good/src/scenario/b.cpp"
@@ -15,12 +15,12 @@ printf '#include "../scenario/b.h"\n' >"$good/src/oob/c.h"
 printf '#include "scenario/b.h"\n' >"$good/src/tables/d.h"
 printf '#include "tables/d.h"\n' >"$good/src/search/e.cpp"
 printf '#include "oob/c.h"\n#include "scenario/b.h"\n' >"$good/src/document/l.cpp"
-printf '#include "oob/c.h"\n#include "search/e.h"\n#include "document/l.h"\n' >"$good/src/editor/f.cpp"
+printf '#include "oob/c.h"\n#include "search/e.h"\n#include "document/l.h"\n' >"$good/src/window_state/f.cpp"
 printf '#include "tables/d.h"\n#include "document/l.h"\n' >"$good/src/map/h.cpp"
 printf '#include "map/h.h"\n#include "tables/d.h"\n' >"$good/src/exchange/i.cpp"
 printf '#include <QPainter>\n#include <QtGui/QImage>\n#include "map/h.h"\n#include "oob/c.h"\n#include "platform/a.h"\n' \
   >"$good/src/print/j.cpp"
-printf '#include <QWidget>\n#include "editor/f.h"\n#include "exchange/i.h"\n#include "print/j.h"\n' >"$good/src/app/g.cpp"
+printf '#include <QWidget>\n#include "window_state/f.h"\n#include "exchange/i.h"\n#include "print/j.h"\n' >"$good/src/app/g.cpp"
 printf '#include <QGuiApplication>\n#include "exchange/i.h"\n#include "print/j.h"\n#include "k.h"\n' >"$good/tools/k.cpp"
 printf '#include <QApplication>\n#include "app/g.h"\n' >"$good/tools/window_screenshot.cpp"
 bash "$check" "$good/src" "$good/tools" || { echo "FAIL: a tree that keeps the layering was refused" >&2; exit 1; }
@@ -45,22 +45,22 @@ cases=0
 expect_refused src/scenario/b.cpp '#include <QString>'
 expect_refused src/platform/a.h '#include <QtCore/qglobal.h>'
 expect_refused src/tables/d.h '#include "oob/c.h"'
-expect_refused src/oob/c.h '#  include "../editor/f.h"'
+expect_refused src/oob/c.h '#  include "../window_state/f.h"'
 expect_refused src/search/e.cpp '#include "app/g.h"'
 expect_refused src/platform/a.h '#include <scenario/b.h>'
-expect_refused src/print/j.cpp '#include "editor/f.h"'
+expect_refused src/print/j.cpp '#include "window_state/f.h"'
 expect_refused src/print/j.cpp '#include "exchange/i.h"'
 expect_refused src/exchange/i.cpp '#include "app/g.h"'
-expect_refused src/exchange/i.cpp '#include "editor/f.h"'
+expect_refused src/exchange/i.cpp '#include "window_state/f.h"'
 expect_refused src/exchange/i.cpp '#include "print/j.h"'
 expect_refused src/map/h.cpp '#include "exchange/i.h"'
-expect_refused src/map/h.cpp '#include "editor/f.h"'
-expect_refused src/editor/f.cpp '#include "exchange/i.h"'
-expect_refused src/editor/f.cpp '#include "map/h.h"'
+expect_refused src/map/h.cpp '#include "window_state/f.h"'
+expect_refused src/window_state/f.cpp '#include "exchange/i.h"'
+expect_refused src/window_state/f.cpp '#include "map/h.h"'
 expect_refused src/exchange/i.cpp '#include <QString>'
 expect_refused src/map/h.cpp '#include <QtGui/QColor>'
-expect_refused src/editor/f.cpp '#include <QObject>'
-expect_refused src/document/l.cpp '#include "editor/f.h"'
+expect_refused src/window_state/f.cpp '#include <QObject>'
+expect_refused src/document/l.cpp '#include "window_state/f.h"'
 expect_refused src/document/l.cpp '#include "tables/d.h"'
 # Only window-screenshot may reach the window.
 expect_refused tools/k.cpp '#include "app/g.h"'

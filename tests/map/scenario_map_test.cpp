@@ -2,7 +2,7 @@
 // included) or the records, arrivals, orders with a target, and what check
 // reports of it.
 
-#include "editor/editor_fixture.h"
+#include "window_state/editor_fixture.h"
 #include "map/scenario_map.h"
 #include "tables/data_form.h"
 
@@ -47,20 +47,20 @@ TEST(ScenarioMap, DrawsUnitsArrivalsAndOrdersWhereTheScenarioPutsThem) {
 
   // An edit of X moves the point; the current row is the selected point.
   const int row = map.units[0].row;
-  ASSERT_TRUE(basic.ed.moveCurrentCell(editor::GridId::DataForm, tables::DataFormCol::x, row));
-  basic.ed.editCell(editor::GridId::DataForm, tables::DataFormCol::x, row, "11");
+  ASSERT_TRUE(basic.ed.moveCurrentCell(window_state::GridId::DataForm, tables::DataFormCol::x, row));
+  basic.ed.editCell(window_state::GridId::DataForm, tables::DataFormCol::x, row, "11");
   map = map::buildScenarioMap(map::mapSourceOf(basic.ed));
   EXPECT_EQ(map.units[0].at, (MapPosition{11, 20}));
   EXPECT_EQ(map.selected, std::optional<std::size_t>(0));
 }
 
 TEST(ScenarioMap, FindsUnitsOutsideTheMapAndNationsSharingAPosition) {
-  OpenedBasic basic(editor::SortMethod::SortOOB, false);
+  OpenedBasic basic(window_state::SortMethod::SortOOB, false);
   std::string text = readBytes(basic.scenarioFile);
   text.replace(text.find("1 11 21 IT1"), 11, "1 10 20 IT1");  // line 17, to where GE1 (line 16) stands
   text.replace(text.find("1 12 22 ZZ9"), 11, "1 -3 22 ZZ9");  // line 18
   writeBytes(basic.scenarioFile, text);
-  basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
+  basic.ed.OpenScenario(basic.scenarioFile, window_state::SortMethod::SortOOB);
   const map::ScenarioMap map = map::buildScenarioMap(map::mapSourceOf(basic.ed));
   EXPECT_EQ(map.contested, (std::vector<MapPosition>{{10, 20}}));
   EXPECT_EQ(map.unitsAt({10, 20}), (std::vector<std::size_t>{0, 1}));
@@ -77,13 +77,13 @@ TEST(ScenarioMap, FindsUnitsOutsideTheMapAndNationsSharingAPosition) {
 // A scenario of many units without a position gets a bounded list: the
 // first ones named, then one finding that counts the rest.
 TEST(ScenarioMap, ManyUnitsOutsideTheMapAreCountedNotListed) {
-  OpenedBasic basic(editor::SortMethod::SortOOB, false);
+  OpenedBasic basic(window_state::SortMethod::SortOOB, false);
   std::string text = readBytes(basic.scenarioFile);
   std::string bare;
   for (std::size_t i = 0; i < map::shownMapFindings + 50; ++i) bare += "1\r\n";
   text.insert(text.find("1 10 20 GE1"), bare);
   writeBytes(basic.scenarioFile, text);
-  basic.ed.OpenScenario(basic.scenarioFile, editor::SortMethod::SortOOB);
+  basic.ed.OpenScenario(basic.scenarioFile, window_state::SortMethod::SortOOB);
   const std::vector<map::MapFinding> findings = map::mapFindings(map::mapSourceOf(basic.ed), map::buildScenarioMap(map::mapSourceOf(basic.ed)));
   ASSERT_EQ(findings.size(), map::shownMapFindings + 1);
   EXPECT_EQ(findings.front().line, 16);

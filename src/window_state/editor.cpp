@@ -1,0 +1,328 @@
+#include "window_state/editor.h"
+
+
+#include "oob/oob_pass.h"
+#include "platform/file_error.h"
+#include "platform/install_folder.h"
+#include "platform/line_reader.h"
+#include "platform/path_names.h"
+#include "platform/path_resolve.h"
+#include "scenario/nation_list.h"
+#include "tables/ai_order_grid.h"
+#include "tables/data_form.h"
+#include "tables/reinf_grid.h"
+#include "tables/release_grid.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace window_state {
+
+namespace {
+
+// The chain-of-command label ends up showing the chain of the last unit the
+// pass named: it is set once, after the pass, rather than copied for each of
+// tens of thousands of units. The chain stays in its record meanwhile.
+class LabelSink : public oob::ForwardingSink {
+public:
+  LabelSink(oob::PrintableOob& text, WindowState& window) : ForwardingSink(text), window_(window) {}
+  void showChainOfCommand(std::string_view chain) override { lastChain_ = chain; }
+  void updateLabel() {
+    if (lastChain_) window_.ParentHQs = *lastChain_;
+  }
+
+protected:
+  WindowState& window_;
+
+private:
+  std::optional<std::string_view> lastChain_;
+};
+
+// The pass's requests at opening: the printable text, the on-map rows in the
+// order of battle's order, the chain-of-command label and the line count.
+class OpenSink : public LabelSink {
+public:
+  OpenSink(oob::PrintableOob& text, tables::TableView& dataForm, scenario::Scenario& scenario, int& nextRow,
+           WindowState& window)
+      : LabelSink(text, window), dataForm_(dataForm), scenario_(scenario), nextRow_(nextRow) {}
+  void addOnMapRow(scenario::UnitRecord& unit) override {
+    tables::AddUnitRow(dataForm_, scenario_, static_cast<std::size_t>(&unit - scenario_.units.data()), nextRow_);
+  }
+  void linesRead(std::size_t count) override { window_.Count2 = std::to_string(count); }
+
+private:
+  tables::TableView& dataForm_;
+  scenario::Scenario& scenario_;
+  int& nextRow_;
+};
+
+// A rebuild only changes the printable text and the chain-of-command label.
+using RebuildSink = LabelSink;
+
+}  // namespace
+
+Editor::Editor(EditorOptions options)
+    : currentFolder_(std::move(options.currentFolder)),
+      installFolder_(options.installFolder ? *options.installFolder : platform::installFolder(currentFolder_)),
+      scenarioFilesFolder_(std::move(options.scenarioFilesFolder)) {
+  for (const tables::TableDescription& table : tables::tableList())
+    this->table(table.id) = tables::TableView(table.columns(), table.fixedCols, &source_);
+  printable_.showText("OOB Data");
+}
+
+const tables::TableView& Editor::grid(GridId id) const { return views_[static_cast<std::size_t>(id)]; }
+
+std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file, SortMethod sort) {
+  // Reading is all that can fail, and it happens before the old scenario is replaced.
+  platform::FileRead bytes = platform::readFileWithStamp(file, "scenario file");
+  scenario::ScenarioFile read = scenario::parseScenario(std::move(bytes.bytes));
+  std::filesystem::path scenarioFolder = file.parent_path().empty() ? currentFolder_ : file.parent_path();
+
+  std::vector<std::string> problems;
+  scenarioFileName_ = file;
+  for (tables::TableView& view : views_) view.setRows({});  // no row may name a record of the scenario replaced
+  doc_.open(std::move(read), file, bytes.stamp);
+  scenario::Scenario& records = doc_.recordsToComplete();  // the pass and the tables' rows complete it
+  currentFolder_ = scenarioFolder;
+  openFolder_ = scenarioFilesFolder_.value_or(scenarioFolder);
+  scenarioLoaded_ = true;
+  ++mapVersion_;
+  unitPanel_ = {};  // it showed a unit of the scenario now replaced
+
+  printable_.setDetail(window_.DetailChecked);
+  printable_.start(records.title, records.oobFileName, records.pdtFileName);
+  ++printableGeneration_;
+  window_.DetailEnabled = true;
+  window_.SaveUnitEnabled = true;
+
+  const std::filesystem::path nationFile = scenario::nationListFile(installFolder_);
+  scenario::NationList nations = scenario::ReadNationList(nationFile);
+  if (!nations.opened) {
+    window_.Memo1Visible = true;
+    window_.nationListTried = nationFile.string();
+  }
+  nationListProblem_ = nations.problem;
+
+  platform::FileRead oob;
+  std::optional<std::filesystem::path> oobTextFile;
+  try {
+    std::filesystem::path oobFile = openedOobFile();
+    oob = platform::readFileWithStamp(oobFile, "order-of-battle file");
+    // Save OOB may write back only to a plain file name of the scenario's
+    // folder: a name read from a scenario must not steer a write elsewhere.
+    if (platform::isBareFileName(records.oobFileName)) oobTextFile = oobFile;
+  } catch (const platform::FileError& error) {
+    problems.emplace_back(error.what());
+  }
+  std::string& oobBytes = oob.bytes;
+
+  window_.ScenData = records.title;
+  window_.Count = std::to_string(records.onMapUnitCount);
+  window_.LastData = oobLabel();
+  window_.PDTData = records.pdtFileName;
+
+  for (tables::TableView& view : views_) view.showHeadings();
+  int nextRow = tables::dataFormFirstRow;
+  if (problems.empty()) {
+    oob::PassOptions options;
+    options.sortByOob = sort == SortMethod::SortOOB;
+    OpenSink sink(printable_, dataForm_, records, nextRow, window_);
+    oob::ReadOrderOfBattle(std::string_view(oobBytes), records, nations.names, options, sink);
+    sink.updateLabel();
+  }
+  printableFromOpen_ = problems.empty();
+  printableStale_ = false;
+  std::optional<platform::FileStamp> oobStamp = oobTextFile ? std::optional(oob.stamp) : std::nullopt;
+  if (sort == SortMethod::SortNation) tables::fillDataFormByNation(dataForm_, records, nations.names, nextRow);
+  tables::fillReinfGrid(reinfGrid_, records, reinfBoxes_);
+  tables::fillAIOrderGrid(aiOrderGrid_, records, nations.names);
+  tables::fillReleaseGrid(releaseGrid_, records, nations.names);
+  tables::fillAirAvailGrid(airAvailGrid_, records, nations.names, airBoxes_);
+  // The pass is done with the bytes.
+  doc_.setOob(document::OobText(std::move(oobBytes), std::move(oobTextFile), oobStamp), std::move(nations.names));
+  doc_.setAiOrderSaveOrder(aiOrderGrid_.rows());
+  const auto shownUnits = std::count_if(records.units.begin(), records.units.end(),
+                                        [](const scenario::UnitRecord& unit) { return unit.row != 0; });
+  unitsInTwoRows_ = dataForm_.rows().size() > static_cast<std::size_t>(shownUnits);
+  return problems;
+}
+
+void Editor::DetailClick(bool checked) {
+  window_.DetailChecked = checked;
+  if (!scenarioLoaded_) return;
+  printable_.setDetail(checked);
+  std::vector<std::string> nations = scenario::ReadNationList(scenario::nationListFile(installFolder_)).names;
+  RebuildSink sink(printable_, window_);
+  // The text in memory holds the renames not yet saved with Save OOB.
+  if (printableFromText())
+    oob::rebuildPrintableOobFromText(printable_, sink, window_.ScenData, oobText(), scenario(), nations);
+  else
+    oob::rebuildPrintableOob(printable_, sink, window_.ScenData, openedOobFile(), scenario(), nations);
+  sink.updateLabel();
+  printableStale_ = false;
+  ++printableGeneration_;
+}
+
+const oob::PrintableOob& Editor::printable() {
+  if (printableStale_) {
+    // Only the names changed: the chain-of-command label stays with the row selected.
+    oob::rebuildPrintableOobFromText(printable_, printable_, window_.ScenData, oobText(), scenario(), doc_.nationNames());
+    printableStale_ = false;
+  }
+  return printable_;
+}
+
+std::string Editor::oobLabel() const {
+  const std::string& name = scenario().oobFileName;
+  if (!platform::namesAbsolutePath(name)) return name;
+  return platform::resolveInFolder(openFolder_, name).string();
+}
+
+std::filesystem::path Editor::openedOobFile() const {
+  if (scenario().oobPath.empty())
+    throw platform::FileError("cannot open the order-of-battle file: line 14 of the scenario names none");
+  return platform::resolveInFolder(openFolder_, scenario().oobPath);
+}
+
+void Editor::storeBoxes() {
+  checkBoxes();
+  std::vector<BoxChange> values = tables::typedReinfBoxes(scenario(), reinfBoxes_);
+  for (BoxChange& value : tables::typedAirBoxes(scenario(), airBoxes_)) values.push_back(value);
+  if (values.empty()) return;
+  const ChangeSet changes = doc_.storeBoxValues(std::move(values));
+  // The boxes show what their records now hold, typed or not.
+  tables::showGroupBoxes(scenario(), reinfBoxes_);
+  tables::showAirBoxes(scenario(), airBoxes_);
+  showChanges(changes);
+}
+
+void Editor::EditorPagsChange(int tab) {
+  storeBoxes();
+  search_.reset();
+  window_.FindEnabled = true;
+  window_.activeTab = tab;
+  const tables::TableDescription* table = tables::tableOnTab(tab);
+  // The panel and Replace go with the tables whose names Replace changes.
+  window_.Panel1Visible = table != nullptr && table->replaceCol.has_value();
+  window_.ReplaceEnabled = window_.Panel1Visible;
+  if (table == nullptr) {
+    window_.FindEnabled = false;
+    dropStalePanelUnit();
+    return;
+  }
+  const tables::TableView& g = grid(table->id);
+  selectCell(table->id, g.col(), g.row());  // for its labels only: the answer is ignored
+  gridEnter(table->id);
+  dropStalePanelUnit();
+}
+
+tables::SelectContext Editor::selectContext() {
+  return {scenario(), unitPanel_, window_.ParentHQs, reinfBoxes_, currentFolder_};
+}
+
+bool Editor::selectCell(GridId id, int col, int row) {
+  const tables::TableDescription& table = tables::describe(id);
+  if (table.storesBoxesFirst) storeBoxes();
+  tables::SelectContext context = selectContext();
+  return table.selectCell(this->table(id), col, row, context);
+}
+
+bool Editor::selectable(GridId id, int col, int row) const {
+  const tables::TableView& g = grid(id);
+  return col >= g.fixedCols() && col < g.colCount() && row >= tables::TableView::fixedRows && row < g.rowCount();
+}
+
+bool Editor::moveCurrentCell(GridId id, int col, int row) {
+  if (!selectable(id, col, row)) return false;
+  tables::TableView& g = table(id);
+  if (!selectCell(id, col, row)) {
+    dropStalePanelUnit();  // it may show the row refused
+    return false;
+  }
+  doc_.endTyping();
+  g.setCol(col);
+  g.setRow(row);
+  dropStalePanelUnit();
+  return true;
+}
+
+std::optional<Editor::Cell> Editor::nextTypingCell(GridId id, int step, bool across) const {
+  const tables::TableView& g = grid(id);
+  const int cols = g.colCount();
+  int col = g.col(), row = g.row();
+  while (true) {
+    if (across) {
+      col += step;
+      if (col >= cols) {
+        col = 0;
+        ++row;
+      } else if (col < 0) {
+        col = cols - 1;
+        --row;
+      }
+    } else {
+      row += step;
+    }
+    if (row < tables::TableView::fixedRows || row >= g.rowCount()) return std::nullopt;
+    // A column of width 0 is never shown.
+    if (g.colWidth(col) > 0 && selectable(id, col, row) && editable(id, col, row)) return Cell{col, row};
+  }
+}
+
+void Editor::gridEnter(GridId id) {
+  // The move to the entry column raises the select-cell handling for it.
+  if (tables::describe(id).enter(table(id))) selectCell(id, grid(id).col(), grid(id).row());
+}
+
+bool Editor::frame(GridId id, int col, int row) const { return tables::describe(id).frame(grid(id), col, row); }
+
+bool Editor::editable(GridId id, int col, int row) const { return grid(id).typingCell(col, row); }
+
+bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
+  if (!cellRefusal(id, col, row, text).empty()) return false;
+  const tables::TableView& g = grid(id);
+  const std::string stored = tables::cellText(*g.column(col)->rule, text);
+  showChanges(doc_.typeField(*g.column(col)->field, *g.recordAt(row), stored));
+  return true;
+}
+
+tables::EditBox& Editor::editBox(BoxId box) {
+  switch (box) {
+    case BoxId::ChanceEdit: return reinfBoxes_.chanceEdit;
+    case BoxId::ProtectEdit: return reinfBoxes_.protectEdit;
+    case BoxId::XEdit: return reinfBoxes_.xEdit;
+    case BoxId::YEdit: return reinfBoxes_.yEdit;
+    case BoxId::AirDayEdit: return airBoxes_.airDayEdit;
+    case BoxId::AirMonthEdit: return airBoxes_.airMonthEdit;
+    case BoxId::AirYearEdit: return airBoxes_.airYearEdit;
+    case BoxId::AirTimeEdit:
+    case BoxId::UnitNameEdit:
+    case BoxId::UnitTypeLookup: break;
+  }
+  return airBoxes_.airTimeEdit;
+}
+
+void Editor::boxTyped(BoxId box, std::string text) {
+  if (box == BoxId::UnitNameEdit)
+    unitPanel_.unitNameEdit = std::move(text);
+  else if (box == BoxId::UnitTypeLookup)
+    unitPanel_.unitTypeText = std::move(text);
+  else
+    editBox(box).userEdit(std::move(text));
+}
+
+bool Editor::UpDown1Click(tables::UpDownButton button) {
+  if (!tables::stepChangeStepper(airBoxes_, button)) return false;
+  storeBoxes();  // before the step leaves the change they show
+  tables::showSteppedChange(airAvailGrid_, scenario(), airBoxes_, button);
+  return true;
+}
+
+void Editor::DeleteAirClick() {
+  const std::optional<tables::MemberMark> mark = tables::toggledMemberMark(airAvailGrid_, scenario(), airBoxes_);
+  if (!mark) return;
+  showChanges(doc_.markAirMember(*airBoxes_.currentAirChange, mark->member, mark->deleted));
+}
+
+}  // namespace window_state
