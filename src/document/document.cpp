@@ -118,9 +118,11 @@ ChangeSet Document::changeUnitEntries(const std::vector<UnitEntryEdit>& edits, s
     if (!made[i].changed) continue;
     // The records take the name and type as the order of battle will read them.
     const scenario::UnitRecord& unit = scenario_.units[edits[i].unit];
-    step.names.push_back({std::string(unit.unitId.view()), std::string(unit.unitName.view()),
-                          oob::nameAsRead(edits[i].name), std::string(unit.unitType.view()),
-                          std::string(oob::typeAsRead(edits[i].type))});
+    NameChange name{std::string(unit.unitId.view()), std::string(unit.unitName.view()),
+                    oob::nameAsRead(edits[i].name), std::string(unit.unitType.view()),
+                    std::string(oob::typeAsRead(edits[i].type))};
+    if (name.nameBefore == name.nameAfter && name.typeBefore == name.typeAfter) continue;  // a step of nothing
+    step.names.push_back(std::move(name));
     if (!changes.renamedUnit) changes.renamedUnit = edits[i].unit;
   }
   showUnitNames(step.names, false);

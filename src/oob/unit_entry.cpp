@@ -200,11 +200,22 @@ std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector
   if (!std::is_sorted(accepted.begin(), accepted.end())) std::sort(accepted.begin(), accepted.end());
   std::vector<TextSplice> splices;
   std::optional<std::size_t> lastLine;
+  std::size_t taken = 0;  // the request whose change the line got
   for (const auto& [begin, index] : accepted) {
     Plan& planned = plans[index];
     const std::size_t length = planned.at.lineEnd - begin;
-    if (lastLine == begin) continue;
+    if (lastLine == begin) {
+      // A later request for the line is made only when it asks for what the line now gets.
+      const std::string& got = changes[taken].textChanged ? changes[taken].lineAfter : changes[taken].lineBefore;
+      if (planned.newLine != got) {
+        changes[index].changed = false;
+        changes[index].refusal = "the line of '" + std::string(requests[index].unitId) +
+                                 "' takes one name and type at a time: an earlier change of it came first";
+      }
+      continue;
+    }
     lastLine = begin;
+    taken = index;
     UnitEntryChange& change = changes[index];
     change.lineBefore = text.substr(begin, length);
     if (change.lineBefore == planned.newLine) continue;

@@ -350,12 +350,14 @@ TEST_F(DocumentTest, ARenameReachesEveryRecordOfTheUnitAndItsUndoPutsTheOldNameB
   EXPECT_EQ(doc.oobText(), document::joinedLines(tinyOob()));
 }
 
-// Two edits of one unit in one step: the text takes one of the names, and
-// every record must show that same name. Disabled while the text keeps the
-// first edit's name and the records take the last one's.
-TEST_F(DocumentTest, DISABLED_TwoEditsOfOneUnitLeaveTheRecordsShowingTheNameTheTextHolds) {
+// Two edits of one unit in one step: the text takes one of the names, every
+// record shows that same name, and the other edit says it was not made.
+TEST_F(DocumentTest, TwoEditsOfOneUnitLeaveTheRecordsShowingTheNameTheTextHolds) {
   std::vector<std::string> refusals;
   doc.changeUnitEntries({{0, "Alpha", "Armor"}, {0, "Beta", "Armor"}}, refusals);
+  ASSERT_EQ(refusals.size(), 2u);
+  EXPECT_EQ(refusals[0], "");
+  EXPECT_THAT(refusals[1], HasSubstr("an earlier change of it came first"));
   const bool textHoldsAlpha = doc.oobText().find(" Alpha, Armor\n") != std::string::npos;
   const bool textHoldsBeta = doc.oobText().find(" Beta, Armor\n") != std::string::npos;
   ASSERT_NE(textHoldsAlpha, textHoldsBeta);
@@ -365,9 +367,8 @@ TEST_F(DocumentTest, DISABLED_TwoEditsOfOneUnitLeaveTheRecordsShowingTheNameTheT
 }
 
 // Update OOB with the name and type the unit has changes nothing: like
-// typing the text a field holds, it is no step to undo. Disabled while it
-// still records a step that changes nothing and reports the names changed.
-TEST_F(DocumentTest, DISABLED_UpdateWithTheNamesHeldIsNoStep) {
+// typing the text a field holds, it is no step to undo.
+TEST_F(DocumentTest, UpdateWithTheNamesHeldIsNoStep) {
   const Snapshot opened = now();
   std::vector<std::string> refusals;
   const ChangeSet changes = doc.changeUnitEntries({{0, "1st Panzer Rgt", "Armor"}}, refusals);
