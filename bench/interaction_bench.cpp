@@ -74,7 +74,7 @@ IRONVALE_DATA_BENCHMARK(AirStepperClick) {
   bool up = true;
   for (auto _ : state) {
     for (int k = 0; k < repeats; ++k) {
-      o.ed.UpDown1Click(up ? tables::UpDownButton::next : tables::UpDownButton::previous);
+      o.ed.UpDown1Click(up ? window_state::UpDownButton::next : window_state::UpDownButton::previous);
       up = !up;
     }
   }

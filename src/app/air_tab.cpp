@@ -60,7 +60,7 @@ AirTab buildAirTab(window_state::Editor& ed) {
 }
 
 void AirTab::showState(const window_state::Editor& ed) const {
-  const tables::AirBoxes& boxes = ed.airBoxes();
+  const window_state::AirBoxes& boxes = ed.airBoxes();
   AirDayEdit->showBox(boxes.airDayEdit);
   AirMonthEdit->showBox(boxes.airMonthEdit);
   AirYearEdit->showBox(boxes.airYearEdit);

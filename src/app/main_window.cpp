@@ -224,7 +224,7 @@ void TForm1::connectEvents() {
   connect(printTab_.PrintButton, &QToolButton::clicked, this, [this] { run([this] { PrintButtonClick(); }); });
   connect(header_.CloseMemo1, &QToolButton::clicked, this, [this] { run([this] { ed_.closeNationListNotice(); }); });
   connect(airTab_.UpDown1, &UpDown::pressed, this,
-          [this](tables::UpDownButton button) { run([this, button] { UpDown1Click(button); }); });
+          [this](window_state::UpDownButton button) { run([this, button] { UpDown1Click(button); }); });
   connect(airTab_.DeleteAir, &QPushButton::clicked, this, [this] { run([this] { DeleteAirClick(); }); });
 
   for (GridView* view : gridViews()) {
@@ -408,7 +408,7 @@ void TForm1::PrintButtonClick() {
   }
 }
 
-void TForm1::UpDown1Click(tables::UpDownButton button) {
+void TForm1::UpDown1Click(window_state::UpDownButton button) {
   // A click the control did not report moves nothing, not even the focus.
   if (ed_.UpDown1Click(button)) {
     refresh();

@@ -88,7 +88,7 @@ public:
   void EditorPagsChange(int tab);
   void DetailClick(bool checked);
   void PrintButtonClick();
-  void UpDown1Click(tables::UpDownButton button);
+  void UpDown1Click(window_state::UpDownButton button);
   void DeleteAirClick();
 
 protected:

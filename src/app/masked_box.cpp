@@ -40,7 +40,7 @@ void MaskedBox::focusOutEvent(QFocusEvent* event) {
   if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) emit left();
 }
 
-void MaskedBox::showBox(const tables::EditBox& box) {
+void MaskedBox::showBox(const window_state::EditBox& box) {
   if (everShown_ && box.text == shown_) return;
   everShown_ = true;
   shown_ = box.text;

@@ -5,7 +5,7 @@
 // shown unmasked, as it stands, so a selection never alters it.
 
 #include "window_state/editor.h"
-#include "tables/table_state.h"
+#include "window_state/boxes.h"
 
 #include <QLineEdit>
 
@@ -21,7 +21,7 @@ public:
   MaskedBox(const QString& name, std::size_t digits, QWidget* parent = nullptr);
 
   // Shows the core's text unless it is what the box shows already.
-  void showBox(const tables::EditBox& box);
+  void showBox(const window_state::EditBox& box);
 
 signals:
   // The user typed: the text as the box now holds it, in file bytes.

@@ -54,7 +54,7 @@ ReinfTab buildReinfTab(window_state::Editor& ed) {
 }
 
 void ReinfTab::showState(const window_state::Editor& ed) const {
-  const tables::ReinfBoxes& boxes = ed.reinfBoxes();
+  const window_state::ReinfBoxes& boxes = ed.reinfBoxes();
   setLabelText(ReinfCount, fromCodePage(boxes.reinfCount));
   placeAfter(ReinfCount, ReinfLabel, reinfCountX);
   setLabelText(DayEdit, fromCodePage(boxes.dayEdit));

@@ -58,11 +58,11 @@ UnitPanel::UnitPanel(QWidget* parent) : QFrame(parent) {
 
 void UnitPanel::showState(const window_state::Editor& ed) {
   const window_state::WindowState& window = ed.window();
-  const tables::UnitPanelState& panel = ed.unitPanel();
+  const window_state::UnitPanelState& panel = ed.unitPanel();
   setVisible(window.Panel1Visible);
   SaveUnit->setEnabled(window.SaveUnitEnabled);
   SaveOOB->setEnabled(window.SaveOOBEnabled);
-  UnitNameEdit->showBox(tables::EditBox{panel.unitNameEdit, false});
+  UnitNameEdit->showBox(window_state::EditBox{panel.unitNameEdit, false});
 
   if (panel.unitTypeItems != shownItems_) {
     shownItems_ = panel.unitTypeItems;

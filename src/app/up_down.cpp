@@ -28,8 +28,8 @@ UpDown::UpDown(const QString& name, QWidget* parent)
   layout->addWidget(up_);
   layout->addWidget(down_);
   // The up arrow steps to the following change, the down arrow to the preceding one.
-  connect(up_, &QToolButton::clicked, this, [this] { emit pressed(tables::UpDownButton::next); });
-  connect(down_, &QToolButton::clicked, this, [this] { emit pressed(tables::UpDownButton::previous); });
+  connect(up_, &QToolButton::clicked, this, [this] { emit pressed(window_state::UpDownButton::next); });
+  connect(down_, &QToolButton::clicked, this, [this] { emit pressed(window_state::UpDownButton::previous); });
 }
 
 }  // namespace app

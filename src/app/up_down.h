@@ -2,7 +2,7 @@
 // UpDown1: a vertical pair of arrow buttons. Each press is reported; the
 // editor keeps the control's position and decides whether it moved.
 
-#include "tables/air_avail_grid.h"
+#include "window_state/air_boxes.h"
 
 #include <QWidget>
 
@@ -19,7 +19,7 @@ public:
   QToolButton* downButton() const { return down_; }
 
 signals:
-  void pressed(tables::UpDownButton button);
+  void pressed(window_state::UpDownButton button);
 
 private:
   QToolButton* up_;

@@ -39,15 +39,4 @@ void fillAIOrderGrid(TableView& grid, scenario::Scenario& scenario, const std::v
   grid.setRows(rowsByNation(scenario.aiOrders, nationList, [](const AiOrder& order) { return !order.nationality.empty(); }));
 }
 
-bool AIOrderGridSelectCell(const TableView& grid, int, int row, std::string& parentHQs) {
-  parentHQs = grid.cell(AIOrderGridCol::commandChain, row).view();
-  return true;
-}
-
-bool AIOrderGridEnter(TableView& grid) {
-  if (grid.col() == AIOrderGridCol::x) return false;
-  grid.setCol(AIOrderGridCol::x);
-  return true;
-}
-
 }  // namespace tables

@@ -30,11 +30,4 @@ inline constexpr int aiOrderGridFixedCols = 3;
 // list order; an order without a listed nation gets no row (`row` 0).
 void fillAIOrderGrid(TableView& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList);
 
-// Sets ParentHQs to the row's chain of command; every reachable cell may become current.
-bool AIOrderGridSelectCell(const TableView& grid, int col, int row, std::string& parentHQs);
-
-// Focus entering the grid makes "X Coord" current; true when the column moved.
-bool AIOrderGridEnter(TableView& grid);
-
-
 }  // namespace tables

@@ -60,29 +60,6 @@ void fillDataFormByNation(TableView& table, scenario::Scenario& scenario, const 
   for (std::size_t i : nationOrder(nations, nationList)) AddUnitRow(table, scenario, i, nextRow);
 }
 
-bool DataFormSelectCell(const TableView& grid, int col, int row, UnitPanelState& panel, std::string& parentHQs,
-                        const std::filesystem::path& unitTypeFolder) {
-  panel.selectedUnitRow = row;
-  // The hidden chain-of-command column is never made current: it cannot be seen, so nor should it be edited.
-  const bool allowed = col > DataFormCol::origStrength && col < DataFormCol::commandChain;
-  const CellText nation = grid.cell(DataFormCol::nationality, row);
-  if (nation.view() != panel.unitTypeNation.view()) {
-    panel.unitTypeNation = nation.view();
-    panel.unitTypeItems = scenario::LoadUnitTypes(unitTypeFolder, nation);
-  }
-  parentHQs = grid.cell(DataFormCol::commandChain, row).view();
-  panel.shownUnitId = grid.cell(DataFormCol::unitId, row).view();
-  panel.unitNameEdit = nameForBox(grid.cell(DataFormCol::unitName, row).view());
-  panel.unitTypeText = grid.cell(DataFormCol::unitType, row).view();
-  return allowed;
-}
-
-bool DataFormEnter(TableView& grid) {
-  if (grid.col() == DataFormCol::strength) return false;
-  grid.setCol(DataFormCol::strength);
-  return true;
-}
-
 bool dataFormFrame(const TableView& grid, int col, int row) {
   if (col == DataFormCol::strength) return number(grid, DataFormCol::origStrength, row) > number(grid, col, row);
   if (col == DataFormCol::fatigue) return number(grid, col, row) > 0;

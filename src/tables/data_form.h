@@ -7,7 +7,6 @@
 #include "scenario/scenario_records.h"
 #include "tables/cell_rules.h"
 #include "tables/table_view.h"
-#include "tables/table_state.h"
 
 #include <filesystem>
 #include <optional>
@@ -49,18 +48,7 @@ void AddUnitRow(TableView& table, scenario::Scenario& scenario, std::size_t unit
 void fillDataFormByNation(TableView& table, scenario::Scenario& scenario, const std::vector<std::string>& nationList,
                           int& nextRow);
 
-// Selecting (col, row). Returns whether the cell may become current; the panel,
-// ParentHQs and, on a change of nation, the unit types read from
-// `unitTypeFolder` are updated either way.
-bool DataFormSelectCell(const TableView& grid, int col, int row, UnitPanelState& panel, std::string& parentHQs,
-                        const std::filesystem::path& unitTypeFolder);
-
-// Focus entering the grid makes column 6 current. True when the column moved,
-// so the caller raises DataFormSelectCell for the new cell.
-bool DataFormEnter(TableView& grid);
-
 // Red frame: current strength below the original, or any fatigue.
 bool dataFormFrame(const TableView& grid, int col, int row);
-
 
 }  // namespace tables

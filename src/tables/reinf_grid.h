@@ -7,7 +7,6 @@
 #include "scenario/scenario_records.h"
 #include "tables/cell_rules.h"
 #include "tables/table_view.h"
-#include "tables/table_state.h"
 
 #include <cstddef>
 #include <optional>
@@ -45,25 +44,8 @@ bool fitsMask(std::string_view text, std::size_t digits);
 std::span<const Column> reinfGridColumns();
 inline constexpr int reinfGridFixedCols = 7;
 
-// Sets ReinfCount and the rows, one per member in list order (each showing its
-// record of Scenario::units), and leaves no current group: the boxes keep
-// their texts until the first selection.
-void fillReinfGrid(TableView& grid, scenario::Scenario& scenario, ReinfBoxes& boxes);
-
-// Selecting (col, row): only strength and fatigue may become current. On a
-// member row it also fills the panel and ParentHQs, and shows the row's group
-// and its caption. The caller stores the boxes typed into the group shown so far first.
-bool ReinfGridSelectCell(const TableView& grid, int col, int row, const scenario::Scenario& scenario, UnitPanelState& panel,
-                         std::string& parentHQs, ReinfBoxes& boxes);
-
-// Focus entering the grid makes column 7 current; true when the column moved.
-bool ReinfGridEnter(TableView& grid);
-
-// The values of the typed boxes for the group they show (none when no box
-// was typed into), as the store would set them.
-std::vector<document::BoxChange> typedReinfBoxes(const scenario::Scenario& scenario, const ReinfBoxes& boxes);
-// The boxes show the group's values as its record holds them.
-void showGroupBoxes(const scenario::Scenario& scenario, ReinfBoxes& boxes);
+// The rows, one per member in list order, each showing its record of Scenario::units.
+void fillReinfGrid(TableView& grid, scenario::Scenario& scenario);
 
 // Red frame: current strength below the original, or any fatigue.
 bool reinfGridFrame(const TableView& grid, int col, int row);

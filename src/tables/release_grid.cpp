@@ -48,11 +48,6 @@ void fillReleaseGrid(TableView& grid, scenario::Scenario& scenario, const std::v
   grid.setRows(rowsByNation(scenario.releases, nationList, [](const ReleaseRecord&) { return true; }));
 }
 
-bool ReleaseGridSelectCell(const TableView& grid, int, int row, std::string& parentHQs) {
-  parentHQs = grid.cell(ReleaseGridCol::commandChain, row).view();
-  return true;
-}
-
 bool releaseGridFrame(const TableView& grid, int col, int row) {
   return col == ReleaseGridCol::chance && grid.cell(ReleaseGridCol::allOnSpot, row) != document::allOnSpotMark;
 }

@@ -34,12 +34,8 @@ inline constexpr int releaseGridFixedCols = 3;
 // list order, each recording its row; a release of no listed nation keeps row 0.
 void fillReleaseGrid(TableView& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList);
 
-// Sets ParentHQs to the row's chain of command; every reachable cell may become current.
-bool ReleaseGridSelectCell(const TableView& grid, int col, int row, std::string& parentHQs);
-
 // Red frame on "Chance" unless the row says exactly "Y". The rule holds on
 // every drawn row, so the header's "Chance" and a blank row's are framed too.
 bool releaseGridFrame(const TableView& grid, int col, int row);
-
 
 }  // namespace tables

@@ -1,6 +1,6 @@
 #pragma once
 // The five tables, each described once: its name, its tab, its columns, and
-// its rules for selection, the entry column, frames and search. The editor, search, the window and scenario-tool loop
+// its rules for the entry column, frames and search. The editor, search, the window and scenario-tool loop
 // over `tableList()`; adding a table or a column touches the table's own file
 // and its entry here.
 
@@ -8,7 +8,6 @@
 #include "scenario/scenario_records.h"
 #include "tables/cell_rules.h"
 #include "tables/table_view.h"
-#include "tables/table_state.h"
 
 #include <array>
 #include <span>
@@ -21,15 +20,6 @@ namespace tables {
 
 using document::TableId;
 
-// What a table's selection rule reads and changes besides the table.
-struct SelectContext {
-  const scenario::Scenario& scenario;
-  UnitPanelState& panel;
-  std::string& parentHQs;  // the chain of command shown in the header
-  ReinfBoxes& reinfBoxes;
-  const std::filesystem::path& currentFolder;
-};
-
 struct TableDescription {
   TableId id;
   int tab;                   // its tab's index; the tabs are in this list's order
@@ -39,11 +29,6 @@ struct TableDescription {
   int fixedCols;
   int unitIdCol;
   std::optional<int> entryCol;  // a cell whose selection shows the row's unit; none: edit scripts leave it alone
-  // Whether the current cell may move to (col, row), showing what that row shows.
-  bool (*selectCell)(const TableView& grid, int col, int row, SelectContext& context);
-  bool storesBoxesFirst;  // the boxes above it keep what was typed before a move
-  // Moves to the entry column, if it has one; true when the cell moved.
-  bool (*enter)(TableView& grid);
   bool (*frame)(const TableView& grid, int col, int row);  // red frames; nullptr: none
   std::array<int, 2> findColumns;                // searched by Find, in this order
   std::optional<int> replaceCol;                 // the names Replace changes; none: Replace is off

@@ -44,7 +44,7 @@ std::string Editor::boxRefusal(BoxId box, std::string_view text) const {
 
 std::string Editor::leaveBox(BoxId box) {
   if (!fieldOf(box)) return {};
-  tables::EditBox& edit = editBox(box);
+  EditBox& edit = editBox(box);
   if (!edit.edited) return {};
   std::string why = boxRefusal(box, edit.text);
   if (why.empty()) {
@@ -67,7 +67,7 @@ void Editor::checkBoxes() {
 void Editor::showBoxValues(const std::vector<BoxChange>& changes) {
   for (const BoxChange& change : changes) {
     if (isAirBox(change.box)) {
-      tables::showAirChange(airAvailGrid_, scenario(), airBoxes_, change.record);
+      showAirChange(airAvailGrid_, scenario(), airBoxes_, change.record);
     } else if (reinfBoxes_.currentGroup == change.record) {
       editBox(change.box).show(std::to_string(change.after));
     }

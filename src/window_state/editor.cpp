@@ -1,5 +1,9 @@
 #include "window_state/editor.h"
 
+#include "window_state/air_boxes.h"
+#include "window_state/reinf_boxes.h"
+#include "window_state/table_events.h"
+
 
 #include "oob/oob_pass.h"
 #include "platform/file_error.h"
@@ -135,10 +139,11 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   printableStale_ = false;
   std::optional<platform::FileStamp> oobStamp = oobTextFile ? std::optional(oob.stamp) : std::nullopt;
   if (sort == SortMethod::SortNation) tables::fillDataFormByNation(dataForm_, records, nations.names, nextRow);
-  tables::fillReinfGrid(reinfGrid_, records, reinfBoxes_);
+  tables::fillReinfGrid(reinfGrid_, records);
+  openReinfBoxes(records, reinfBoxes_);
   tables::fillAIOrderGrid(aiOrderGrid_, records, nations.names);
   tables::fillReleaseGrid(releaseGrid_, records, nations.names);
-  tables::fillAirAvailGrid(airAvailGrid_, records, nations.names, airBoxes_);
+  fillAirAvailGrid(airAvailGrid_, records, nations.names, airBoxes_);
   // The pass is done with the bytes.
   doc_.setOob(document::OobText(std::move(oobBytes), std::move(oobTextFile), oobStamp), std::move(nations.names));
   doc_.setAiOrderSaveOrder(aiOrderGrid_.rows());
@@ -187,13 +192,13 @@ std::filesystem::path Editor::openedOobFile() const {
 
 void Editor::storeBoxes() {
   checkBoxes();
-  std::vector<BoxChange> values = tables::typedReinfBoxes(scenario(), reinfBoxes_);
-  for (BoxChange& value : tables::typedAirBoxes(scenario(), airBoxes_)) values.push_back(value);
+  std::vector<BoxChange> values = typedReinfBoxes(scenario(), reinfBoxes_);
+  for (BoxChange& value : typedAirBoxes(scenario(), airBoxes_)) values.push_back(value);
   if (values.empty()) return;
   const ChangeSet changes = doc_.storeBoxValues(std::move(values));
   // The boxes show what their records now hold, typed or not.
-  tables::showGroupBoxes(scenario(), reinfBoxes_);
-  tables::showAirBoxes(scenario(), airBoxes_);
+  showGroupBoxes(scenario(), reinfBoxes_);
+  showAirBoxes(scenario(), airBoxes_);
   showChanges(changes);
 }
 
@@ -217,15 +222,15 @@ void Editor::EditorPagsChange(int tab) {
   dropStalePanelUnit();
 }
 
-tables::SelectContext Editor::selectContext() {
+SelectContext Editor::selectContext() {
   return {scenario(), unitPanel_, window_.ParentHQs, reinfBoxes_, currentFolder_};
 }
 
 bool Editor::selectCell(GridId id, int col, int row) {
-  const tables::TableDescription& table = tables::describe(id);
-  if (table.storesBoxesFirst) storeBoxes();
-  tables::SelectContext context = selectContext();
-  return table.selectCell(this->table(id), col, row, context);
+  const TableEvents& events = eventsOf(id);
+  if (events.storesBoxesFirst) storeBoxes();
+  SelectContext context = selectContext();
+  return events.selectCell(this->table(id), col, row, context);
 }
 
 bool Editor::selectable(GridId id, int col, int row) const {
@@ -272,7 +277,7 @@ std::optional<Editor::Cell> Editor::nextTypingCell(GridId id, int step, bool acr
 
 void Editor::gridEnter(GridId id) {
   // The move to the entry column raises the select-cell handling for it.
-  if (tables::describe(id).enter(table(id))) selectCell(id, grid(id).col(), grid(id).row());
+  if (eventsOf(id).enter(table(id))) selectCell(id, grid(id).col(), grid(id).row());
 }
 
 bool Editor::frame(GridId id, int col, int row) const { return tables::describe(id).frame(grid(id), col, row); }
@@ -287,7 +292,7 @@ bool Editor::editCell(GridId id, int col, int row, std::string_view text) {
   return true;
 }
 
-tables::EditBox& Editor::editBox(BoxId box) {
+EditBox& Editor::editBox(BoxId box) {
   switch (box) {
     case BoxId::ChanceEdit: return reinfBoxes_.chanceEdit;
     case BoxId::ProtectEdit: return reinfBoxes_.protectEdit;
@@ -312,15 +317,15 @@ void Editor::boxTyped(BoxId box, std::string text) {
     editBox(box).userEdit(std::move(text));
 }
 
-bool Editor::UpDown1Click(tables::UpDownButton button) {
-  if (!tables::stepChangeStepper(airBoxes_, button)) return false;
+bool Editor::UpDown1Click(UpDownButton button) {
+  if (!stepChangeStepper(airBoxes_, button)) return false;
   storeBoxes();  // before the step leaves the change they show
-  tables::showSteppedChange(airAvailGrid_, scenario(), airBoxes_, button);
+  showSteppedChange(airAvailGrid_, scenario(), airBoxes_, button);
   return true;
 }
 
 void Editor::DeleteAirClick() {
-  const std::optional<tables::MemberMark> mark = tables::toggledMemberMark(airAvailGrid_, scenario(), airBoxes_);
+  const std::optional<MemberMark> mark = toggledMemberMark(airAvailGrid_, scenario(), airBoxes_);
   if (!mark) return;
   showChanges(doc_.markAirMember(*airBoxes_.currentAirChange, mark->member, mark->deleted));
 }

@@ -7,16 +7,17 @@
 // arguments.
 
 #include "document/document.h"
-#include "window_state/editor_state.h"
 #include "oob/printable_oob.h"
 #include "platform/file_stamp.h"
 #include "scenario/scenario_io.h"
 #include "scenario/scenario_records.h"
 #include "search/find_replace.h"
-#include "tables/air_avail_grid.h"
 #include "tables/scenario_edits.h"
 #include "tables/table_view.h"
-#include "tables/table_state.h"
+#include "window_state/air_boxes.h"
+#include "window_state/boxes.h"
+#include "window_state/editor_state.h"
+#include "window_state/table_events.h"
 
 #include <array>
 #include <cstdint>
@@ -169,7 +170,7 @@ public:
   std::uint64_t mapVersion() const { return mapVersion_; }
 
   // True when UpDown1 reported the click (its position moved within its range).
-  bool UpDown1Click(tables::UpDownButton button);
+  bool UpDown1Click(UpDownButton button);
   void DeleteAirClick();
 
   // "Update OOB": the name and type of the unit the panel shows replaced in
@@ -253,9 +254,9 @@ public:
   std::string leaveBox(BoxId box);
   // Why a typed box went back since the last call (for the status bar), else empty.
   std::string takeBoxNote() { return std::exchange(boxNote_, {}); }
-  const tables::UnitPanelState& unitPanel() const { return unitPanel_; }
-  const tables::ReinfBoxes& reinfBoxes() const { return reinfBoxes_; }
-  const tables::AirBoxes& airBoxes() const { return airBoxes_; }
+  const UnitPanelState& unitPanel() const { return unitPanel_; }
+  const ReinfBoxes& reinfBoxes() const { return reinfBoxes_; }
+  const AirBoxes& airBoxes() const { return airBoxes_; }
 
   // What the window shows outside the tables and the printable text, as
   // changed since the last call (everything, at the first): the view redraws
@@ -328,8 +329,8 @@ private:
   // The panel keeps a unit only while it is the active table's current row:
   // Update OOB must never change a unit the user no longer sees highlighted.
   void dropStalePanelUnit();
-  tables::SelectContext selectContext();
-  tables::EditBox& editBox(BoxId box);
+  SelectContext selectContext();
+  EditBox& editBox(BoxId box);
   void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);
   std::optional<GridId> activeGrid() const;
 
@@ -348,9 +349,9 @@ private:
   bool printableFromOpen_ = false;  // the printable text comes from the order of battle read at opening
   bool printableStale_ = false;     // a rename changed that text since it was built
 
-  tables::UnitPanelState unitPanel_;
-  tables::ReinfBoxes reinfBoxes_;
-  tables::AirBoxes airBoxes_;
+  UnitPanelState unitPanel_;
+  ReinfBoxes reinfBoxes_;
+  AirBoxes airBoxes_;
   // What the tables read, and the tables in the order of tables::tableList();
   // the names are for the operations that work on one table.
   tables::TableSource source_{&doc_.scenario(), &doc_.edits(), &airBoxes_.currentAirChange};
@@ -370,9 +371,9 @@ private:
   struct Shown {
     WindowState window;
     bool loaded = false;
-    tables::UnitPanelState unitPanel;
-    tables::ReinfBoxes reinfBoxes;
-    tables::AirBoxes airBoxes;
+    UnitPanelState unitPanel;
+    ReinfBoxes reinfBoxes;
+    AirBoxes airBoxes;
     std::filesystem::path documentFile;
     bool modified = false;
   };

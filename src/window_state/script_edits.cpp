@@ -69,7 +69,7 @@ std::string Editor::stepToAirChange(std::size_t change) {
   while (airBoxes_.currentAirChange != change) {
     const std::optional<std::size_t> before = airBoxes_.currentAirChange;
     const bool up = !before || *before < change;
-    UpDown1Click(up ? tables::UpDownButton::next : tables::UpDownButton::previous);
+    UpDown1Click(up ? UpDownButton::next : UpDownButton::previous);
     if (airBoxes_.currentAirChange == before)
       return "the stepper cannot reach air availability change " + std::to_string(change + 1);
   }

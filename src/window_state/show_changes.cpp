@@ -52,8 +52,8 @@ void Editor::showAirMarks(const std::vector<document::AirMarkChange>& marks) {
     // A mark is taken back where it can be seen: its change is stepped to.
     // The boxes were stored before the step was taken, so nothing is recorded here.
     if (airBoxes_.currentAirChange != mark.change)
-      tables::showAirChange(airAvailGrid_, scenario(), airBoxes_, mark.change);
-    tables::showMemberMark(airAvailGrid_, scenario(), airBoxes_, mark.change, mark.member);
+      showAirChange(airAvailGrid_, scenario(), airBoxes_, mark.change);
+    showMemberMark(airAvailGrid_, scenario(), airBoxes_, mark.change, mark.member);
   }
 }
 

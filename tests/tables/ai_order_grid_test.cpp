@@ -67,17 +67,4 @@ TEST(AIOrderGrid, SavingWritesTheListedOrdersWithTheirTypedCoordinates) {
   EXPECT_FALSE(t.view.typingCell(AIOrderGridCol::x, 1));
 }
 
-TEST(AIOrderGrid, SelectionShowsTheChainAndEnteringGoesToXCoord) {
-  OpenTable t(TableId::AIOrderGrid);
-  t.s.aiOrders = {order("A1", "Alpha"), order("A2", "Alpha")};
-  fill(t, {"Alpha"});
-  std::string parentHQs;
-  for (int col = 3; col <= 5; ++col) EXPECT_TRUE(AIOrderGridSelectCell(t.view, col, 2, parentHQs));
-  EXPECT_EQ(parentHQs, "A2 Corps");
-  t.view.setCol(4);
-  EXPECT_TRUE(AIOrderGridEnter(t.view));
-  EXPECT_EQ(t.view.col(), AIOrderGridCol::x);
-  EXPECT_FALSE(AIOrderGridEnter(t.view));
-}
-
 }  // namespace

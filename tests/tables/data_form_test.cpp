@@ -1,7 +1,6 @@
 #include "document/field_values.h"
 #include "tables/data_form.h"
 
-#include "support/temp_dir.h"
 #include "table_fixtures.h"
 
 #include <gmock/gmock.h>
@@ -12,11 +11,8 @@ using document::TableId;
 using tables_test::column;
 using tables_test::unit;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
-
-const std::string sixteen = "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 ";
 
 using tables_test::OpenTable;
 
@@ -94,64 +90,6 @@ TEST(DataForm, NoPlacedUnitLeavesTheHeaderAndOneBlankRow) {
   EXPECT_FALSE(t.view.typingCell(DataFormCol::strength, 1));
 }
 
-class DataFormSelect : public testing::Test {
-protected:
-  void SetUp() override {
-    testing_support::writeBytes(dir / "Alpha" / "units.dat", sixteen + "Rifles\r\n" + sixteen + "Armor\r\n");
-    testing_support::writeBytes(dir / "Bravo" / "units.dat", sixteen + "Cavalry\r\n");
-    t.view.showHeadings();
-    int nextRow = dataFormFirstRow;
-    for (std::size_t i = 0; i < t.s.units.size(); ++i) AddUnitRow(t.view, t.s, i, nextRow);
-  }
-  bool select(int col, int row) { return DataFormSelectCell(t.view, col, row, panel, parentHQs, dir.path()); }
-
-  testing_support::TempDir dir;
-  OpenTable t{TableId::DataForm, tables_test::withGroups({unit("A1", "Alpha"), unit("A2", "Alpha"),
-                                                          unit("B1", "Bravo"), unit("C1", "Charlie")},
-                                                         {})};
-  UnitPanelState panel;
-  std::string parentHQs = "ParentHQs";
-};
-
-TEST_F(DataFormSelect, OnlyTheShownEditableColumnsMayBecomeCurrent) {
-  for (int col = 0; col <= 10; ++col) EXPECT_EQ(select(col, 1), col >= 6 && col <= 9) << "column " << col;
-}
-
-TEST_F(DataFormSelect, ARefusedCellStillFillsThePanelAndTheChainOfCommand) {
-  t.s.units[2].unitName = " B1 Lancers";
-  EXPECT_FALSE(select(2, 3));
-  EXPECT_EQ(panel.selectedUnitRow, 3);
-  EXPECT_EQ(parentHQs, "B1 Div, B1 Corps");
-  EXPECT_EQ(panel.unitNameEdit, "B1 Lancers");  // the box shows no leading blank
-  EXPECT_EQ(panel.unitTypeText, "Infantry");
-  EXPECT_EQ(panel.unitTypeNation, "Bravo");
-  EXPECT_THAT(panel.unitTypeItems, ElementsAre("Cavalry"));
-}
-
-TEST_F(DataFormSelect, UnitTypesAreReloadedOnlyWhenTheNationChanges) {
-  select(6, 1);
-  EXPECT_THAT(panel.unitTypeItems, ElementsAre("Armor", "Rifles"));
-  // A changed file is not read again while rows of the same nation are selected.
-  testing_support::writeBytes(dir / "Alpha" / "units.dat", sixteen + "Guards\r\n");
-  select(7, 2);
-  EXPECT_THAT(panel.unitTypeItems, ElementsAre("Armor", "Rifles"));
-  select(6, 3);
-  EXPECT_THAT(panel.unitTypeItems, ElementsAre("Cavalry"));
-  select(6, 2);
-  EXPECT_THAT(panel.unitTypeItems, ElementsAre("Guards"));
-  select(6, 4);
-  EXPECT_THAT(panel.unitTypeItems, IsEmpty()) << "a nation without a units.dat";
-  EXPECT_EQ(panel.unitTypeText, "Infantry");
-}
-
-TEST_F(DataFormSelect, EnteringMakesCurrentStrengthTheCurrentColumn) {
-  t.view.setCol(8);
-  EXPECT_TRUE(DataFormEnter(t.view));
-  EXPECT_EQ(t.view.col(), DataFormCol::strength);
-  EXPECT_FALSE(DataFormEnter(t.view)) << "already there: no move, no selection event";
-}
-
-// The typed texts need not be numbers here: a frame reads a cell as the save would.
 TEST(DataForm, FramesWeakenedAndFatiguedUnits) {
   struct Case {
     std::int32_t orig;  // read only: from the record

@@ -99,13 +99,4 @@ TEST(ReleaseGrid, SavingWritesEachReleaseWithItsTypedFields) {
             "3 1944 4 15 7 40 X1\r\n");
 }
 
-TEST(ReleaseGrid, SelectionShowsTheChain) {
-  OpenTable t(TableId::ReleaseGrid);
-  t.s.releases = {release("A1", "Alpha", 1)};
-  fill(t, {"Alpha"});
-  std::string parentHQs;
-  EXPECT_TRUE(ReleaseGridSelectCell(t.view, 9, 1, parentHQs));
-  EXPECT_EQ(parentHQs, "A1 Corps");
-}
-
 }  // namespace

@@ -43,7 +43,7 @@ void exerciseEveryTab(window_state::Editor& ed) {
   for (int tab = window_state::UnitEditorTab; tab <= window_state::PrintableOobTab; ++tab) ed.EditorPagsChange(tab);
   for (GridId id : {GridId::DataForm, GridId::ReinfGrid, GridId::AIOrderGrid, GridId::ReleaseGrid, GridId::AirAvailGrid})
     for (int row = 1; row < ed.grid(id).rowCount(); ++row) ed.moveCurrentCell(id, ed.grid(id).col(), row);
-  ed.UpDown1Click(tables::UpDownButton::next);
+  ed.UpDown1Click(window_state::UpDownButton::next);
   ed.DeleteAirClick();
   try {
     ed.DetailClick(false);

@@ -30,7 +30,7 @@ const Leave leaves[] = {
      }},
     {"another row", [](window_state::Editor& ed) { ed.moveCurrentCell(GridId::ReinfGrid, 8, 2); }},
     {"another tab", [](window_state::Editor& ed) { ed.EditorPagsChange(window_state::ReleasesTab); }},
-    {"a step", [](window_state::Editor& ed) { ed.UpDown1Click(tables::UpDownButton::next); }},
+    {"a step", [](window_state::Editor& ed) { ed.UpDown1Click(window_state::UpDownButton::next); }},
     {"a save", [](window_state::Editor& ed) { ed.SaveScenario(ed.documentFile().parent_path() / "first.scn", false); }},
     {"an undo", [](window_state::Editor& ed) { ed.undo(); }},
 };
@@ -58,7 +58,7 @@ TEST(Boxes, ARefusedTextGoesBackAndIsNeverSaved) {
       ed.boxTyped(t.box, t.text);
       leave.run(ed);
       const bool air = t.box >= BoxId::AirDayEdit;
-      const tables::EditBox& box = [&]() -> const tables::EditBox& {
+      const window_state::EditBox& box = [&]() -> const window_state::EditBox& {
         switch (t.box) {
           case BoxId::ChanceEdit: return ed.reinfBoxes().chanceEdit;
           case BoxId::XEdit: return ed.reinfBoxes().xEdit;
@@ -146,13 +146,13 @@ TEST(Boxes, UndoTurnsTheStepperToTheChange) {
   OpenedBasic basic;
   auto& ed = basic.ed;
   ed.boxTyped(BoxId::AirDayEdit, "9");
-  ASSERT_TRUE(ed.UpDown1Click(tables::UpDownButton::next));
+  ASSERT_TRUE(ed.UpDown1Click(window_state::UpDownButton::next));
   EXPECT_EQ(ed.airBoxes().currentAirChange, 1u);
   ASSERT_TRUE(ed.undo());
   EXPECT_EQ(ed.airBoxes().currentAirChange, 0u);
   EXPECT_EQ(ed.airBoxes().airChangeNumb, "Change 1 of 2");
   EXPECT_EQ(ed.airBoxes().airDayEdit.text, "1");
-  ASSERT_TRUE(ed.UpDown1Click(tables::UpDownButton::next));
+  ASSERT_TRUE(ed.UpDown1Click(window_state::UpDownButton::next));
   ASSERT_TRUE(ed.redo());
   EXPECT_EQ(ed.airBoxes().currentAirChange, 0u);
   EXPECT_EQ(ed.airBoxes().airDayEdit.text, "9");

@@ -84,12 +84,12 @@ TEST(SaveScenario, TheStepperStoresTheAirBoxesAndStopsAtTheEnds) {
   OpenedBasic basic;
   auto& ed = basic.ed;
   ed.boxTyped(window_state::BoxId::AirTimeEdit, "1500");
-  ed.UpDown1Click(tables::UpDownButton::next);
+  ed.UpDown1Click(window_state::UpDownButton::next);
   EXPECT_EQ(ed.airBoxes().currentAirChange, 1u);
   EXPECT_FALSE(ed.airBoxes().deleteAirEnabled);  // a change of one unit
-  ed.UpDown1Click(tables::UpDownButton::next);   // no following change: stays
+  ed.UpDown1Click(window_state::UpDownButton::next);   // no following change: stays
   EXPECT_EQ(ed.airBoxes().currentAirChange, 1u);
-  ed.UpDown1Click(tables::UpDownButton::previous);
+  ed.UpDown1Click(window_state::UpDownButton::previous);
   EXPECT_EQ(ed.airBoxes().currentAirChange, 0u);
   EXPECT_EQ(ed.airBoxes().airTimeEdit.text, "1500");
   EXPECT_EQ(basic.saved(), expectedWith("14 3 GEA GEB ITA 1944 6 1 6 1", "14 3 GEA GEB ITA 1944 6 1 15 1"));

@@ -58,8 +58,8 @@ TEST(AirAvailClick, DeleteAirMarksTheClickedRowAndUndoBringsItBack) {
     ed.OpenScenario(basic.scenarioFile, window_state::SortMethod::SortOOB);
     ed.EditorPagsChange(window_state::AirAvailTab);
     if (c.steppedAway) {
-      ASSERT_TRUE(ed.UpDown1Click(tables::UpDownButton::next));
-      ASSERT_TRUE(ed.UpDown1Click(tables::UpDownButton::previous));
+      ASSERT_TRUE(ed.UpDown1Click(window_state::UpDownButton::next));
+      ASSERT_TRUE(ed.UpDown1Click(window_state::UpDownButton::previous));
     }
     const int row = rowOf(ed, GridId::AirAvailGrid, tables::AirAvailGridCol::unitId, "GEB");
     EXPECT_EQ(row, c.steppedAway ? 2 : 1);
@@ -99,7 +99,7 @@ TEST(AirAvailClick, UndoOfAMarkShowsItsChangeAndKeepsTheOrderOfSteps) {
   const int row = rowOf(ed, GridId::AirAvailGrid, tables::AirAvailGridCol::unitId, "ITA");
   ASSERT_TRUE(ed.clickCell(GridId::AirAvailGrid, tables::AirAvailGridCol::unitName, row));
   ed.DeleteAirClick();
-  ASSERT_TRUE(ed.UpDown1Click(tables::UpDownButton::next));
+  ASSERT_TRUE(ed.UpDown1Click(window_state::UpDownButton::next));
   ASSERT_EQ(ed.airBoxes().currentAirChange, 1u);
 
   ASSERT_TRUE(ed.undo());  // the mark, not the older cell edit
@@ -207,7 +207,7 @@ TEST(UnitEntryPanel, ShowsOnlyTheCurrentRowsUnitAfterEachEvent) {
     c.event(basic);
 
     const tables::TableDescription* table = tables::tableOnTab(ed.window().activeTab);
-    const tables::UnitPanelState& panel = ed.unitPanel();
+    const window_state::UnitPanelState& panel = ed.unitPanel();
     std::optional<std::pair<GridId, int>> current;
     if (!panel.shownUnitId.empty()) {
       ASSERT_TRUE(table && table->replaceCol) << "a panel filled on a tab without it";

@@ -1,7 +1,7 @@
 #pragma once
-// The state outside the grids that the table handlers read and change: label
-// and box texts, enabled flags and the records the boxes show. The editor owns
-// one of each and hands them to the handlers.
+// The state outside the grids that the tables' event handlers read and
+// change: label and box texts, enabled flags and the records the boxes show.
+// The editor owns one of each and hands them to the handlers.
 
 #include "scenario/bounded_text.h"
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace tables {
+namespace window_state {
 
 // An edit box's text, and whether the user has typed into it since the
 // program last filled it. Only typed boxes are stored back into a record, so
@@ -98,4 +98,4 @@ struct AirBoxes {
   bool operator==(const AirBoxes&) const = default;
 };
 
-}  // namespace tables
+}  // namespace window_state

@@ -1,12 +1,18 @@
+// The reinforcement tab: its table of group members, and the boxes above it
+// showing the group of the row selected.
+
 #include "document/field_values.h"
 #include "tables/reinf_grid.h"
+#include "window_state/reinf_boxes.h"
+#include "window_state/table_events.h"
 
-#include "table_fixtures.h"
+#include "../tables/table_fixtures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace tables;
+using namespace window_state;
 using document::TableId;
 using tables_test::column;
 using tables_test::unit;
@@ -20,7 +26,8 @@ protected:
     s = std::move(opened);
     t.edits.clear();
     grid.showHeadings();
-    fillReinfGrid(grid, s, boxes);
+    fillReinfGrid(grid, s);
+    openReinfBoxes(s, boxes);
   }
   // As the editor selects: the typed boxes stored into the group they show first.
   bool select(int col, int row) {

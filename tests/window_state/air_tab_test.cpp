@@ -1,12 +1,18 @@
+// The air availability tab: one change at a time in its table and boxes, the
+// stepper and Delete Air Unit.
+
 #include "tables/air_avail_grid.h"
+#include "window_state/air_boxes.h"
+#include "window_state/table_events.h"
 
 #include "scenario/record_writer.h"
-#include "table_fixtures.h"
+#include "../tables/table_fixtures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace tables;
+using namespace window_state;
 using document::TableId;
 using tables_test::column;
 using testing::ElementsAre;
