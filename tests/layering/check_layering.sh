@@ -17,7 +17,7 @@ declare -A below=(
   [tables]="document scenario platform"
   [search]="tables scenario platform"
   [document]="oob scenario platform"
-  # The open document's remaining parts and the window state.
+  # What the window shows over the document, and its named event handlers.
   [window_state]="document search tables oob scenario platform"
   # The map model reads the records and the tables, never the window state.
   [map]="document tables scenario platform"
