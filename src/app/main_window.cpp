@@ -49,7 +49,6 @@ constexpr int noteTime = 10000;  // milliseconds
 constexpr QSize leastSize{560, 400};
 const QString gameFolderKey = QStringLiteral("gameFolder");
 
-
 // Why the help file cannot be read, or nothing when it can. Looked at, not
 // opened: opening a named pipe put there would wait for a writer.
 std::optional<QString> helpFileProblem(const std::filesystem::path& file) {
@@ -210,7 +209,6 @@ void TForm1::buildClientArea() {
   header_.Memo1->raise();
   client->setParts(ToolBar1, &header_, Panel1, EditorPages);
 }
-
 
 void TForm1::connectEvents() {
   connect(commands_.FileOpen, &QAction::triggered, this, [this] { run([this] { FileOpenExecute(); }); });

@@ -1,5 +1,5 @@
-// The reinforcement and air boxes: what they take, and their stored values as
-// steps of the history.
+// The reinforcement and air boxes: what they take, and where the window
+// shows a value stored from them.
 
 #include "window_state/editor.h"
 
@@ -59,10 +59,6 @@ std::string Editor::leaveBox(BoxId box) {
 void Editor::checkBoxes() {
   for (BoxId box : recordBoxes) leaveBox(box);
 }
-
-
-
-
 
 void Editor::showBoxValues(const std::vector<BoxChange>& changes) {
   for (const BoxChange& change : changes) {

@@ -4,7 +4,6 @@
 #include "window_state/reinf_boxes.h"
 #include "window_state/table_events.h"
 
-
 #include "oob/oob_pass.h"
 #include "platform/file_error.h"
 #include "platform/install_folder.h"

@@ -28,7 +28,6 @@
 #include <QTest>
 #include <QToolButton>
 
-
 using gui_test::cellIndex;
 using gui_test::clickCell;
 using gui_test::clickTab;
