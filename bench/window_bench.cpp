@@ -48,9 +48,9 @@ class OpenOnly : public app::Dialogs {
 public:
   explicit OpenOnly(QString file) : file_(std::move(file)) {}
   std::optional<QString> chooseScenarioToOpen(const QString&) override { return file_; }
-  window_state::SortMethod chooseSortMethod() override { return window_state::SortMethod::SortOOB; }
+  SortAnswer chooseSortMethod(window_state::SortMethod) override { return {}; }
   std::optional<QString> chooseScenarioToSave(const QString&) override { return std::nullopt; }
-  std::optional<bool> askBackup() override { return std::nullopt; }
+  std::optional<bool> askBackup(bool) override { return std::nullopt; }
   bool askPrint(QPrinter&) override { return false; }
   void showAbout() override {}
   void showError(const QString& message) override { throw std::runtime_error(message.toStdString()); }

@@ -25,9 +25,9 @@ class OpenScenarioOnly : public app::Dialogs {
 public:
   explicit OpenScenarioOnly(QString scenario) : scenario_(std::move(scenario)) {}
   std::optional<QString> chooseScenarioToOpen(const QString&) override { return scenario_; }
-  window_state::SortMethod chooseSortMethod() override { return window_state::SortMethod::SortOOB; }
+  SortAnswer chooseSortMethod(window_state::SortMethod) override { return {}; }
   std::optional<QString> chooseScenarioToSave(const QString&) override { return std::nullopt; }
-  std::optional<bool> askBackup() override { return std::nullopt; }
+  std::optional<bool> askBackup(bool) override { return std::nullopt; }
   bool askPrint(QPrinter&) override { return false; }
   void showAbout() override {}
   void showError(const QString& message) override {

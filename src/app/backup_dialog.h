@@ -1,12 +1,12 @@
 #pragma once
-// BackupDlgForm: asked before a save replaces an existing file. Its one radio
-// button cannot be unselected, so once chosen every later save of the run
-// keeps a backup. Close answers (accepted); the close box or Escape cancels
-// the save (rejected).
+// BackupDlgForm: asked by Save As before it replaces an existing file. Its box
+// opens as the preference "Keep a .bak of the file replaced" stands, and goes
+// both ways. Close answers (accepted); the close box or Escape cancels the
+// save (rejected).
 
 #include <QDialog>
 
-class QRadioButton;
+class QCheckBox;
 
 namespace app {
 
@@ -15,10 +15,12 @@ class TBackupDlgForm : public QDialog {
 public:
   explicit TBackupDlgForm(QWidget* parent = nullptr);
 
+  // Shown ticked when `keep`.
+  void start(bool keep);
   bool backupChosen() const;
 
 private:
-  QRadioButton* backupButton_;
+  QCheckBox* backupButton_;
 };
 
 }  // namespace app

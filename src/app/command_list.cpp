@@ -66,14 +66,15 @@ void separator(QToolBar* bar) {
 }  // namespace
 
 QList<QAction*> CommandList::all() const {
-  return {FileOpen, FileSave, OOBSelect, PDTSelect, FileExit, SearchFind, SearchReplace, HelpContents, HelpAbout};
+  return {FileOpen, FileSave, FileSaveAs, OOBSelect, PDTSelect, FileExit, SearchFind, SearchReplace, HelpContents, HelpAbout};
 }
 
 CommandList buildActionList1(QObject* owner) {
   const QList<QIcon> pictures = imageList1();
   CommandList c;
   c.FileOpen = command(owner, {"FileOpen", "File", "&Open", "Open File", 0}, pictures);
-  c.FileSave = command(owner, {"FileSave", "File", "&Save As", "Save File As", 1}, pictures);
+  c.FileSave = command(owner, {"FileSave", "File", "&Save", "Save the scenario over its file", 1}, pictures);
+  c.FileSaveAs = command(owner, {"FileSaveAs", "File", "Save &As...", "Save the scenario to another file", -1}, pictures);
   c.OOBSelect = command(owner, {"OOBSelect", "File", "Scen OOB", "Select OOB File", 0}, pictures);
   c.PDTSelect = command(owner, {"PDTSelect", "File", "Scen PDT", "Select PDT File", 0}, pictures);
   c.FileExit = command(owner, {"FileExit", "File", "E&xit", "Exit", 2}, pictures);
@@ -90,6 +91,7 @@ void buildMainMenu1(QMenuBar* menuBar, const CommandList& c) {
   file->setObjectName(QStringLiteral("File1"));
   menuItem(file, c.FileOpen, "Open1", QKeySequence(Qt::CTRL | Qt::Key_O));
   menuItem(file, c.FileSave, "Save1", QKeySequence(Qt::CTRL | Qt::Key_S));
+  menuItem(file, c.FileSaveAs, "SaveAs1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   menuItem(file, c.OOBSelect, "OOBFile1", QKeySequence(Qt::CTRL | Qt::Key_B));
   menuItem(file, c.PDTSelect, "ScenPDT1", QKeySequence(Qt::CTRL | Qt::Key_P));
   QAction* exit = menuItem(file, c.FileExit, "Exit1", QKeySequence(Qt::CTRL | Qt::Key_X));

@@ -1,5 +1,5 @@
 #pragma once
-// ActionList1 with its nine commands, the menu bar MainMenu1 whose items take
+// ActionList1 with its ten commands, the menu bar MainMenu1 whose items take
 // caption, enabled state and shortcut from them, and the tool bar ToolBar1.
 
 #include <QList>
@@ -15,6 +15,7 @@ namespace app {
 struct CommandList {
   QAction* FileOpen = nullptr;
   QAction* FileSave = nullptr;
+  QAction* FileSaveAs = nullptr;
   QAction* OOBSelect = nullptr;
   QAction* PDTSelect = nullptr;
   QAction* FileExit = nullptr;
@@ -33,7 +34,7 @@ CommandList buildActionList1(QObject* owner);
 // hold the shortcuts and follow the command's caption and enabled state.
 void buildMainMenu1(QMenuBar* menuBar, const CommandList& commands);
 
-// Pictures only: Exit, Open, Save As, separator, Find, Replace, separator, Contents.
+// Pictures only: Exit, Open, Save, separator, Find, Replace, separator, Contents.
 QToolBar* buildToolBar1(QWidget* parent, const CommandList& commands);
 
 }  // namespace app

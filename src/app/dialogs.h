@@ -20,8 +20,13 @@ public:
 
   // OpenDialog1: "Scenarios" (*.scn), starting in `folder`. Nothing when cancelled.
   virtual std::optional<QString> chooseScenarioToOpen(const QString& folder) = 0;
-  // Sort, modal; its choice stays for the next time.
-  virtual window_state::SortMethod chooseSortMethod() = 0;
+  // Sort, modal, opened on `preset` (the answer given last). `askAgain` is
+  // false when the user ticked "Don't ask again".
+  struct SortAnswer {
+    window_state::SortMethod method = window_state::SortMethod::SortOOB;
+    bool askAgain = true;
+  };
+  virtual SortAnswer chooseSortMethod(window_state::SortMethod preset) = 0;
   // SaveDialog1: "Scenarios" (*.scn), preset with `fileName`, default extension scn.
   virtual std::optional<QString> chooseScenarioToSave(const QString& fileName) = 0;
   // OpenDialog2: "Select OOB", "OOBs" (*.oob), in `folder` with `fileName`
@@ -30,10 +35,10 @@ public:
   virtual std::optional<QString> chooseOobFile(const QString& folder, const QString& fileName);
   // OpenDialog3: "Select PDT", "PDTs" (*.pdt), the same way.
   virtual std::optional<QString> choosePdtFile(const QString& folder, const QString& fileName);
-  // BackupDlgForm, modal: whether the file about to be replaced is kept as a
-  // backup; nothing when the dialog was closed without its Close button,
-  // which cancels the save.
-  virtual std::optional<bool> askBackup() = 0;
+  // BackupDlgForm, modal, opened ticked when `keep`: whether the file about
+  // to be replaced is kept as a backup; nothing when the dialog was closed
+  // without its Close button, which cancels the save.
+  virtual std::optional<bool> askBackup(bool keep) = 0;
   enum class SaveChoice { Save, Discard, Cancel };
   // "Save changes to NAME?" before unsaved changes would be set aside.
   virtual SaveChoice askSaveChanges(const QString& name);
@@ -41,8 +46,15 @@ public:
   virtual bool askOverwriteChanged(const QString& name);
   // A save was refused (`why`: a write-protected file); whether to choose another name.
   virtual bool askSaveElsewhere(const QString& why);
-  // Preferences: the game folder, which holds the nation list; nothing when cancelled.
-  virtual std::optional<QString> askGameFolder(const QString& current);
+  // Edit, Preferences: the game folder, which holds the nation list; whether
+  // a save keeps a .bak of the file it replaces; whether an open asks the
+  // sort method. Nothing when cancelled.
+  struct Preferences {
+    QString gameFolder;
+    bool keepBackup = false;
+    bool askSortMethod = true;
+  };
+  virtual std::optional<Preferences> askPreferences(const Preferences& current);
   // A folder for the tables as CSV files, starting in `folder`; `forImport`
   // when they are to be read. Nothing when cancelled.
   virtual std::optional<QString> chooseTableFolder(const QString& folder, bool forImport);
@@ -62,7 +74,7 @@ inline std::optional<QString> Dialogs::choosePdtFile(const QString&, const QStri
 inline Dialogs::SaveChoice Dialogs::askSaveChanges(const QString&) { return SaveChoice::Cancel; }
 inline bool Dialogs::askOverwriteChanged(const QString&) { return false; }
 inline bool Dialogs::askSaveElsewhere(const QString&) { return false; }
-inline std::optional<QString> Dialogs::askGameFolder(const QString&) { return std::nullopt; }
+inline std::optional<Dialogs::Preferences> Dialogs::askPreferences(const Preferences&) { return std::nullopt; }
 inline std::optional<QString> Dialogs::chooseTableFolder(const QString&, bool) { return std::nullopt; }
 inline bool Dialogs::askApplyImport(const QStringList&) { return false; }
 

@@ -13,12 +13,16 @@ namespace {
 
 const char* const guide = R"(<h3>Ironvale Scenario Data Editor</h3>
 <p><b>File, Open</b> (Ctrl+O) asks for a scenario file (*.scn) and the row order of the on-map units:
-by order of battle or by nation. The scenario's order-of-battle file is read from the scenario's folder,
+by order of battle or by nation. Tick "Don't ask again" to keep the answer for every later open;
+Edit, Preferences asks again. The scenario's order-of-battle file is read from the scenario's folder,
 <i>nations.txt</i> from the Quarrystone folder in <i>program files</i> at the root of the drive.</p>
-<p><b>File, Save As</b> (Ctrl+S) writes the scenario. When the file exists you may keep a backup copy
-beside it, named like the file with <i>.bak</i> added; closing that question with the window's close
-button cancels the save. A write-protected file is never replaced, and a file another program changed
-since the editor read it is replaced only when you say so.</p>
+<p><b>File, Save</b> (Ctrl+S, or the tool bar's disk) writes the scenario over its file.
+<b>File, Save As</b> (Ctrl+Shift+S) writes it to a file you choose; when that file exists, the Backup
+question offers to keep it beside the new one, named like the file with <i>.bak</i> added, and closing
+that question with the window's close button cancels the save. Whether a save keeps a <i>.bak</i> is
+the preference "Keep a .bak of the file replaced" (Edit, Preferences); the Backup question opens with it
+and sets it. A write-protected file is never replaced (you may choose another name), and a file another
+program changed since the editor read it is replaced only when you say so.</p>
 <p><b>File, Exit</b> (Ctrl+X or Ctrl+Q) ends the editor. The title bar marks unsaved changes with a
 <i>*</i>; Exit, closing the window and Open ask whether to save them first, and so do changes of the
 order-of-battle text not yet written with "Save OOB".</p>

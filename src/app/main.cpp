@@ -14,8 +14,10 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 int main(int argc, char** argv) {
   platform::ignoreFileSizeSignal();
@@ -29,7 +31,22 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A scenario (.scn) to open at start."),
                                QStringLiteral("[FILE.scn]"));
+  const QCommandLineOption sortOption(QStringLiteral("sort"),
+                                      QStringLiteral("The row order of the Unit Editor for FILE, without the Sort "
+                                                     "Method question: oob or nation."),
+                                      QStringLiteral("oob|nation"));
+  parser.addOption(sortOption);
   parser.process(application);
+  std::optional<window_state::SortMethod> sortGiven;
+  if (parser.isSet(sortOption)) {
+    const QString given = parser.value(sortOption);
+    if (given == QStringLiteral("oob")) sortGiven = window_state::SortMethod::SortOOB;
+    else if (given == QStringLiteral("nation")) sortGiven = window_state::SortMethod::SortNation;
+    else {
+      std::fprintf(stderr, "scenario-editor: --sort takes oob or nation, not '%s'\n", qPrintable(given));
+      return 2;
+    }
+  }
   try {
     window_state::EditorOptions options;
     options.currentFolder = std::filesystem::current_path();
@@ -49,7 +66,7 @@ int main(int argc, char** argv) {
       // the bytes of a name that is not UTF-8.
       const QString given = parser.positionalArguments().constFirst();
       const qsizetype at = QApplication::arguments().indexOf(given);
-      form1.openScenarioFile(at > 0 && at < argc ? app::toQString(argv[at]) : given);
+      form1.openScenarioFile(at > 0 && at < argc ? app::toQString(argv[at]) : given, sortGiven);
     }
     QApplication::exec();
   } catch (const std::exception& error) {

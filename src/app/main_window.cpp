@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/busy_cursor.h"
 #include "app/client_area.h"
 #include "app/code_page.h"
 #include "app/dialogs.h"
@@ -19,6 +20,7 @@
 #include "print/oob_document.h"
 #include "print/page_printing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenu>
@@ -48,6 +50,9 @@ namespace {
 constexpr int noteTime = 10000;  // milliseconds
 constexpr QSize leastSize{560, 400};
 const QString gameFolderKey = QStringLiteral("gameFolder");
+const QString keepBackupKey = QStringLiteral("keepBackup");
+const QString askSortKey = QStringLiteral("askSortMethod");
+const QString sortKey = QStringLiteral("sortMethod");  // "nation" or "oob"
 
 // Why the help file cannot be read, or nothing when it can. Looked at, not
 // opened: opening a named pipe put there would wait for a writer.
@@ -112,16 +117,43 @@ void TForm1::useSettings(QSettings& settings) {
   recent_ = std::make_unique<RecentFiles>(settings);
   const QString gameFolder = settings.value(gameFolderKey).toString();
   if (!gameFolder.isEmpty()) ed_.setInstallFolder(toPath(gameFolder));
+  keepBackup_ = settings.value(keepBackupKey, false).toBool();
+  askSortMethod_ = settings.value(askSortKey, true).toBool();
+  lastSort_ = settings.value(sortKey).toString() == QStringLiteral("nation") ? window_state::SortMethod::SortNation
+                                                                             : window_state::SortMethod::SortOOB;
   showRecentFiles();
 }
 
 void TForm1::PreferencesExecute() {
-  std::optional<QString> chosen = dialogs_->askGameFolder(toQString(ed_.installFolder()));
+  const Dialogs::Preferences now{toQString(ed_.installFolder()), keepBackup_, askSortMethod_};
+  std::optional<Dialogs::Preferences> chosen = dialogs_->askPreferences(now);
   if (!chosen) return;
-  ed_.setInstallFolder(toPath(*chosen));
-  if (settings_ != nullptr) settings_->setValue(gameFolderKey, *chosen);
+  setKeepBackup(chosen->keepBackup);
+  askSortMethod_ = chosen->askSortMethod;
+  if (settings_ != nullptr) settings_->setValue(askSortKey, askSortMethod_);
+  if (chosen->gameFolder == now.gameFolder) return;
+  ed_.setInstallFolder(toPath(chosen->gameFolder));
+  if (settings_ != nullptr) settings_->setValue(gameFolderKey, chosen->gameFolder);
   showNote("The nation list is read from " + platform::quotedPath(ed_.installFolder() / "nations.txt") +
            " at the next open");
+}
+
+void TForm1::setKeepBackup(bool keep) {
+  keepBackup_ = keep;
+  if (settings_ != nullptr) settings_->setValue(keepBackupKey, keep);
+}
+
+window_state::SortMethod TForm1::sortMethodForOpen() {
+  if (!askSortMethod_) return lastSort_;
+  const Dialogs::SortAnswer answer = dialogs_->chooseSortMethod(lastSort_);
+  lastSort_ = answer.method;
+  askSortMethod_ = answer.askAgain;
+  if (settings_ != nullptr) {
+    settings_->setValue(sortKey, lastSort_ == window_state::SortMethod::SortNation ? QStringLiteral("nation")
+                                                                                    : QStringLiteral("oob"));
+    settings_->setValue(askSortKey, askSortMethod_);
+  }
+  return lastSort_;
 }
 
 void TForm1::showRecentFiles() {
@@ -213,6 +245,7 @@ void TForm1::buildClientArea() {
 void TForm1::connectEvents() {
   connect(commands_.FileOpen, &QAction::triggered, this, [this] { run([this] { FileOpenExecute(); }); });
   connect(commands_.FileSave, &QAction::triggered, this, [this] { run([this] { FileSaveExecute(); }); });
+  connect(commands_.FileSaveAs, &QAction::triggered, this, [this] { run([this] { FileSaveAsExecute(); }); });
   connect(commands_.FileExit, &QAction::triggered, this, [this] { FileExitExecute(); });
   connect(commands_.HelpContents, &QAction::triggered, this, [this] { run([this] { HelpContentsExecute(); }); });
   connect(commands_.HelpAbout, &QAction::triggered, this, [this] { run([this] { HelpAboutExecute(); }); });
@@ -255,8 +288,10 @@ std::array<GridView*, 5> TForm1::gridViews() const {
 }
 
 void TForm1::showNote(const std::string& note) {
-  if (!note.empty()) statusBar()->showMessage(fromCodePage(note), noteTime);
+  if (!note.empty()) showNote(fromCodePage(note));
 }
+
+void TForm1::showNote(const QString& note) { statusBar()->showMessage(note, noteTime); }
 
 void TForm1::run(const std::function<void()>& event) {
   try {
@@ -278,8 +313,9 @@ void TForm1::refresh() {
     unitTab_.showState(ed_);
     printTab_.Detail->setEnabled(window.DetailEnabled);
     printTab_.Detail->setChecked(window.DetailChecked);
-    // Save As has nothing to save before an open.
+    // Save and Save As have nothing to save before an open.
     commands_.FileSave->setEnabled(ed_.scenarioLoaded());
+    commands_.FileSaveAs->setEnabled(ed_.scenarioLoaded());
     ExportTables1->setEnabled(ed_.scenarioLoaded());
     ImportTables1->setEnabled(ed_.scenarioLoaded());
     commands_.SearchFind->setEnabled(window.FindEnabled);
@@ -334,14 +370,20 @@ void TForm1::FileOpenExecute() {
   openChosenScenario(toPath(*chosen));
 }
 
-void TForm1::openScenarioFile(const QString& file) {
-  run([this, &file] { openChosenScenario(std::filesystem::absolute(toPath(file))); });
+void TForm1::openScenarioFile(const QString& file, std::optional<window_state::SortMethod> sort) {
+  run([this, &file, sort] { openChosenScenario(std::filesystem::absolute(toPath(file)), sort); });
 }
 
-void TForm1::openChosenScenario(const std::filesystem::path& file) {
+void TForm1::openChosenScenario(const std::filesystem::path& file, std::optional<window_state::SortMethod> sort) {
   chosenIn(file);
-  const window_state::SortMethod sort = dialogs_->chooseSortMethod();
-  std::vector<std::string> problems = ed_.OpenScenario(file, sort);
+  const window_state::SortMethod method = sort ? *sort : sortMethodForOpen();
+  // The dialogs are gone from the screen before the work starts, and the cursor says it is under way.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  std::vector<std::string> problems;
+  {
+    const BusyCursor busy;
+    problems = ed_.OpenScenario(file, method);
+  }
   remember(file);
   refresh();
   for (const std::string& problem : problems) dialogs_->showError(QString::fromStdString(problem));
@@ -353,7 +395,9 @@ void TForm1::openChosenScenario(const std::filesystem::path& file) {
   }
 }
 
-void TForm1::FileSaveExecute() { saveScenarioAs(); }
+void TForm1::FileSaveExecute() { saveScenario(); }
+
+void TForm1::FileSaveAsExecute() { saveScenarioAs(); }
 
 void TForm1::FileExitExecute() {
   if (!maySetAside(true)) return;
@@ -414,6 +458,6 @@ void TForm1::UpDown1Click(window_state::UpDownButton button) {
   }
 }
 
-void TForm1::DeleteAirClick() { ed_.DeleteAirClick(); }
+void TForm1::DeleteAirClick() { showNote(ed_.DeleteAirClick()); }
 
 }  // namespace app

@@ -60,11 +60,13 @@ public:
 
   // A scenario named on the command line: opened as File, Open opens the
   // file chosen, after the sort question.
-  void openScenarioFile(const QString& file);
+  // `sort` given (scenario-editor --sort) skips the Sort Method question.
+  void openScenarioFile(const QString& file, std::optional<window_state::SortMethod> sort = std::nullopt);
 
   // The commands.
   void FileOpenExecute();
   void FileSaveExecute();
+  void FileSaveAsExecute();
   void FileExitExecute();
   void HelpContentsExecute();
   void HelpAboutExecute();
@@ -111,11 +113,16 @@ private:
   // The saves and the question before unsaved changes are set aside (an
   // exit, another open). Each returns whether it went through; a refusal or
   // an error shown on the way returns false and leaves the edits in place.
+  bool saveScenario();
   bool saveScenarioAs();
   bool saveOobText();
   bool maySetAside(bool scenario);
   bool saveAnswered(const std::function<bool()>& save);
-  void openChosenScenario(const std::filesystem::path& file);
+  void openChosenScenario(const std::filesystem::path& file,
+                          std::optional<window_state::SortMethod> sort = std::nullopt);
+  // The sort method of an open: given, the one kept with "Don't ask again", or asked.
+  window_state::SortMethod sortMethodForOpen();
+  void setKeepBackup(bool keep);
   void showRecentFiles();
   void showUndoneCell();
   void buildEditMenu(QAction* preferences);
@@ -134,6 +141,7 @@ private:
   void markTitleAfterTyping();
   // A note of the core (why an edit was refused) in the status bar; nothing for an empty one.
   void showNote(const std::string& note);
+  void showNote(const QString& note);
   // Shows the editor's state in every control.
   void refresh();
   void showPrintable();
@@ -164,6 +172,10 @@ private:
   QAction* ImportTables1 = nullptr;
   std::unique_ptr<RecentFiles> recent_;
   QSettings* settings_ = nullptr;
+  // The preferences, as kept in the settings (or for this run only without them).
+  bool keepBackup_ = false;
+  bool askSortMethod_ = true;
+  window_state::SortMethod lastSort_ = window_state::SortMethod::SortOOB;
   std::uint64_t shownPrintable_ = 0;  // the editor's printable generation on show
   // What the map was last drawn from: the edits, and the Unit Editor's current row it marks.
   std::optional<std::pair<std::uint64_t, int>> shownMap_;

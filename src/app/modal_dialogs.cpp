@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -53,9 +54,10 @@ std::optional<QString> ModalDialogs::chooseScenarioToOpen(const QString& folder)
                         QString());
 }
 
-window_state::SortMethod ModalDialogs::chooseSortMethod() {
+Dialogs::SortAnswer ModalDialogs::chooseSortMethod(window_state::SortMethod preset) {
+  sort_.start(preset);
   sort_.exec();
-  return sort_.choice();
+  return {sort_.choice(), !sort_.dontAskAgain()};
 }
 
 std::optional<QString> ModalDialogs::chooseScenarioToSave(const QString& fileName) {
@@ -78,7 +80,8 @@ std::optional<QString> ModalDialogs::choosePdtFile(const QString& folder, const 
                         folder, fileName);
 }
 
-std::optional<bool> ModalDialogs::askBackup() {
+std::optional<bool> ModalDialogs::askBackup(bool keep) {
+  backup_.start(keep);
   if (backup_.exec() != QDialog::Accepted) return std::nullopt;
   return backup_.backupChosen();
 }
@@ -148,11 +151,11 @@ bool ModalDialogs::askApplyImport(const QStringList& changes) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<QString> ModalDialogs::askGameFolder(const QString& current) {
+std::optional<Dialogs::Preferences> ModalDialogs::askPreferences(const Preferences& current) {
   QDialog dialog(&owner_);
   dialog.setObjectName(QStringLiteral("Preferences"));
   dialog.setWindowTitle(QStringLiteral("Preferences"));
-  auto* folder = new QLineEdit(current, &dialog);
+  auto* folder = new QLineEdit(current.gameFolder, &dialog);
   folder->setObjectName(QStringLiteral("GameFolder"));
   folder->setMinimumWidth(360);
   auto* browse = new QPushButton(QStringLiteral("&Browse..."), &dialog);
@@ -166,11 +169,19 @@ std::optional<QString> ModalDialogs::askGameFolder(const QString& current) {
   auto* row = new QHBoxLayout;
   row->addWidget(folder);
   row->addWidget(browse);
+  auto* keepBackup = new QCheckBox(QStringLiteral("&Keep a .bak of the file replaced"), &dialog);
+  keepBackup->setObjectName(QStringLiteral("KeepBackup"));
+  keepBackup->setChecked(current.keepBackup);
+  auto* askSort = new QCheckBox(QStringLiteral("Ask the &sort method at each open"), &dialog);
+  askSort->setObjectName(QStringLiteral("AskSortMethod"));
+  askSort->setChecked(current.askSortMethod);
   auto* layout = new QFormLayout(&dialog);
   layout->addRow(QStringLiteral("&Game folder (holds nations.txt):"), row);
+  layout->addRow(keepBackup);
+  layout->addRow(askSort);
   layout->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted || folder->text().trimmed().isEmpty()) return std::nullopt;
-  return folder->text().trimmed();
+  return Preferences{folder->text().trimmed(), keepBackup->isChecked(), askSort->isChecked()};
 }
 
 bool SystemDesktop::openWithRegisteredViewer(const QString& file) {

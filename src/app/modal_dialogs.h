@@ -14,15 +14,15 @@ public:
   ModalDialogs(QWidget& owner, TAboutBox& aboutBox, TSort& sort, TBackupDlgForm& backup);
 
   std::optional<QString> chooseScenarioToOpen(const QString& folder) override;
-  window_state::SortMethod chooseSortMethod() override;
+  SortAnswer chooseSortMethod(window_state::SortMethod preset) override;
   std::optional<QString> chooseScenarioToSave(const QString& fileName) override;
   std::optional<QString> chooseOobFile(const QString& folder, const QString& fileName) override;
   std::optional<QString> choosePdtFile(const QString& folder, const QString& fileName) override;
-  std::optional<bool> askBackup() override;
+  std::optional<bool> askBackup(bool keep) override;
   SaveChoice askSaveChanges(const QString& name) override;
   bool askOverwriteChanged(const QString& name) override;
   bool askSaveElsewhere(const QString& why) override;
-  std::optional<QString> askGameFolder(const QString& current) override;
+  std::optional<Preferences> askPreferences(const Preferences& current) override;
   std::optional<QString> chooseTableFolder(const QString& folder, bool forImport) override;
   bool askApplyImport(const QStringList& changes) override;
   bool askPrint(QPrinter& printer) override;

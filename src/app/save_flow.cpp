@@ -1,7 +1,8 @@
-// TForm1's saves and the questions around them: Save As with its backup,
-// Save OOB, the question before unsaved changes are set aside, and the title
-// that says whether there are any.
+// TForm1's saves and the questions around them: Save over the open file, Save
+// As with its backup question, Save OOB, the question before unsaved changes
+// are set aside, and the title that says whether there are any.
 
+#include "app/busy_cursor.h"
 #include "app/dialogs.h"
 #include "app/file_names.h"
 #include "app/main_window.h"
@@ -39,6 +40,29 @@ void TForm1::markTitleAfterTyping() {
   if (!titleMarked_) showTitle();
 }
 
+// The open file, with the same questions as Save As: a file another program
+// changed asks first, a write-protected one offers another name.
+bool TForm1::saveScenario() {
+  if (!ed_.scenarioLoaded()) return false;
+  const std::filesystem::path file = ed_.documentFile();
+  try {
+    ed_.checkSaveTarget(file, keepBackup_);
+    const bool overwrite = ed_.changedOnDisk(file);
+    if (overwrite && !dialogs_->askOverwriteChanged(fileName(file))) return false;
+    {
+      const BusyCursor busy;
+      ed_.SaveScenario(file, keepBackup_, overwrite);
+    }
+    remember(file);
+    refresh();
+    showNote(QStringLiteral("Saved %1").arg(fileName(file)));
+    return true;
+  } catch (const platform::WriteProtectedError& refused) {
+    if (!dialogs_->askSaveElsewhere(QString::fromStdString(refused.what()))) return false;
+    return saveScenarioAs();
+  }
+}
+
 bool TForm1::saveScenarioAs() {
   if (!ed_.scenarioLoaded()) return false;
   for (;;) {
@@ -59,11 +83,19 @@ bool TForm1::saveScenarioAs() {
       if (overwrite && !dialogs_->askOverwriteChanged(fileName(file))) return false;
       std::error_code ignored;
       std::optional<bool> backup = false;
-      if (std::filesystem::exists(file, ignored)) backup = dialogs_->askBackup();
+      if (std::filesystem::exists(file, ignored)) {
+        // The answer is the preference from now on, for Save as well.
+        backup = dialogs_->askBackup(keepBackup_);
+        if (backup) setKeepBackup(*backup);
+      }
       if (!backup) return false;
-      ed_.SaveScenario(file, *backup, overwrite);
+      {
+        const BusyCursor busy;
+        ed_.SaveScenario(file, *backup, overwrite);
+      }
       remember(file);
       refresh();
+      showNote(QStringLiteral("Saved %1").arg(fileName(file)));
       return true;
     } catch (const platform::WriteProtectedError& refused) {
       if (!dialogs_->askSaveElsewhere(QString::fromStdString(refused.what()))) return false;
@@ -76,6 +108,7 @@ bool TForm1::saveOobText() {
   if (overwrite && !dialogs_->askOverwriteChanged(fileName(*ed_.oobTextFile()))) return false;
   ed_.SaveOOBClick(overwrite);
   refresh();
+  showNote(QStringLiteral("Saved %1").arg(fileName(*ed_.oobTextFile())));
   return true;
 }
 
@@ -97,7 +130,7 @@ bool TForm1::maySetAside(bool scenario) {
       case Dialogs::SaveChoice::Cancel: return false;
       case Dialogs::SaveChoice::Discard: break;
       case Dialogs::SaveChoice::Save:
-        if (!saveAnswered([this] { return saveScenarioAs(); })) return false;
+        if (!saveAnswered([this] { return saveScenario(); })) return false;
         break;
     }
   }

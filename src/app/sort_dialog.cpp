@@ -3,6 +3,7 @@
 #include "app/look.h"
 #include "app/pictures.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,11 +25,12 @@ QRadioButton* radio(const QString& name, const QString& text, int y, QWidget* pa
 TSort::TSort(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       sortOOB_(radio(QStringLiteral("SortOOB"), QStringLiteral("Sort by OOB"), 24, this)),
-      sortNation_(radio(QStringLiteral("SortNation"), QStringLiteral("Sort by Nation"), 48, this)) {
+      sortNation_(radio(QStringLiteral("SortNation"), QStringLiteral("Sort by Nation"), 48, this)),
+      dontAsk_(new QCheckBox(QStringLiteral("&Don't ask again"), this)) {
   setObjectName(QStringLiteral("Sort"));
   setWindowTitle(QStringLiteral("Sort Method"));
   setFont(look::windowFont());
-  setFixedSize(164, 113);
+  setFixedSize(180, 137);
   move(252, 115);
 
   auto* sortBy = new QLabel(QStringLiteral("Sort Units By:"), this);
@@ -39,10 +41,20 @@ TSort::TSort(QWidget* parent)
 
   auto* ok = new QPushButton(picture(Picture::CheckMark), QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("BOkay"));
-  ok->setGeometry(16, 72, 65, 25);
+  dontAsk_->setObjectName(QStringLiteral("DontAskSort"));
+  dontAsk_->move(16, 72);
+  dontAsk_->adjustSize();
+  ok->setGeometry(16, 96, 65, 25);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+void TSort::start(window_state::SortMethod preset) {
+  (preset == window_state::SortMethod::SortNation ? sortNation_ : sortOOB_)->setChecked(true);
+  dontAsk_->setChecked(false);
+}
+
+bool TSort::dontAskAgain() const { return dontAsk_->isChecked(); }
 
 window_state::SortMethod TSort::choice() const {
   return sortNation_->isChecked() ? window_state::SortMethod::SortNation : window_state::SortMethod::SortOOB;

@@ -1,11 +1,13 @@
 #pragma once
-// Sort: the row order of the on-map units table, asked at every Open. The
-// choice stays for the next Open.
+// Sort: the row order of the on-map units table, asked at an Open unless the
+// user ticked "Don't ask again" (Preferences asks again). It opens on the
+// answer given last.
 
 #include "window_state/editor_state.h"
 
 #include <QDialog>
 
+class QCheckBox;
 class QRadioButton;
 
 namespace app {
@@ -15,11 +17,14 @@ class TSort : public QDialog {
 public:
   explicit TSort(QWidget* parent = nullptr);
 
+  void start(window_state::SortMethod preset);
   window_state::SortMethod choice() const;
+  bool dontAskAgain() const;
 
 private:
   QRadioButton* sortOOB_;
   QRadioButton* sortNation_;
+  QCheckBox* dontAsk_;
 };
 
 }  // namespace app

@@ -323,10 +323,13 @@ bool Editor::UpDown1Click(UpDownButton button) {
   return true;
 }
 
-void Editor::DeleteAirClick() {
+std::string Editor::DeleteAirClick() {
+  const std::optional<std::size_t> shown = airAvailGrid_.recordAt(airAvailGrid_.row());
   const std::optional<MemberMark> mark = toggledMemberMark(airAvailGrid_, scenario(), airBoxes_);
-  if (!mark) return;
+  if (!mark) return shown ? "The last unit of an air availability change cannot be deleted" : std::string();
   showChanges(doc_.markAirMember(*airBoxes_.currentAirChange, mark->member, mark->deleted));
+  const std::string id(scenario().airChanges[*airBoxes_.currentAirChange].members[mark->member].unitId.view());
+  return id + (mark->deleted ? " is marked Deleted" : " is no longer marked Deleted");
 }
 
 }  // namespace window_state

@@ -171,7 +171,8 @@ public:
 
   // True when UpDown1 reported the click (its position moved within its range).
   bool UpDown1Click(UpDownButton button);
-  void DeleteAirClick();
+  // Returns what the status bar says: the unit marked or unmarked, or why nothing changed.
+  std::string DeleteAirClick();
 
   // "Update OOB": the name and type of the unit the panel shows replaced in
   // its order-of-battle line by the panel's texts, and in its table cells.

@@ -35,7 +35,7 @@ void typeStrength(Window& w, const QString& text) {
 
 void saveAs(Window& w, const std::filesystem::path& file) {
   w.dialogs.saveAnswers.push_back(gui_test::qPath(file));
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ void CurrentRowTest::theReinforcementBoxesChangeTheClickedRowsGroup() {
   QTest::keyClick(x, Qt::Key_Tab);
   const std::filesystem::path out = w.dir / "out.scn";
   w.dialogs.saveAnswers.push_back(gui_test::qPath(out));
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   std::string expected = testing_support::readBytes(gui_test::basicData / "basic.expected.scn");
   replaceOnce(expected, "2 1944 7 9 14 75 0 1 2 31 41 1", "2 1944 7 9 14 75 0 1 2 38 41 1");
   QCOMPARE(testing_support::readBytes(out), expected);

@@ -147,7 +147,7 @@ void FileNamesTest::theFileDialogsStartInTheFolderUsedLast() {
   QTest::keyClick(&w.form, Qt::Key_B, Qt::ControlModifier);
   QVERIFY(w.dialogs.asked.last().startsWith(QStringLiteral("oob ") + qPath(w.dir / "other") + QStringLiteral(" [")));
   w.dialogs.saveAnswers.push_back(std::nullopt);
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(w.dialogs.asked.last(), QStringLiteral("save ") + qPath(w.dir / "other" / "basic.scn"));
 }
 

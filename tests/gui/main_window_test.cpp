@@ -156,9 +156,9 @@ void MainWindowTest::theGameFolderIsASettingThatLasts() {
   const std::filesystem::path game = w.dir / "game";
   std::filesystem::create_directory(game);
   std::filesystem::rename(w.dir / "nations.txt", game / "nations.txt");
-  w.dialogs.gameFolderAnswers.push_back(qPath(game));
+  w.dialogs.preferenceAnswers.push_back(app::Dialogs::Preferences{qPath(game), false, true});
   w.find<QAction>("Preferences1")->trigger();
-  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("game folder ") + qPath(w.dir.path()));
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("preferences ") + qPath(w.dir.path()) + QStringLiteral(" bak no ask sort yes"));
   w.open();
   QVERIFY(!w.find<QPlainTextEdit>("Memo1")->isVisible());  // the nation list was found there
   QCOMPARE(settings.value(QStringLiteral("gameFolder")).toString(), qPath(game));
@@ -411,7 +411,7 @@ void MainWindowTest::editedStrengthIsSavedAndASecondSaveKeepsABackup() {
 
   const std::filesystem::path out = w.dir / "out.scn";
   w.dialogs.saveAnswers.push_back(qPath(out));
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   std::string expected = readBytes(gui_test::basicData / "basic.expected.scn");
   const std::string before = "1 10 20 GE1 5 6 90 0", after = "1 10 20 GE1 5 6 100 0";
   QVERIFY(expected.find(before) != std::string::npos);
@@ -422,7 +422,7 @@ void MainWindowTest::editedStrengthIsSavedAndASecondSaveKeepsABackup() {
   // Saving over it asks; the backup holds what the first save wrote.
   w.dialogs.saveAnswers.push_back(qPath(out));
   w.dialogs.backupAnswers.push_back(true);
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(w.dialogs.asked.last(), QStringLiteral("backup"));
   QCOMPARE(w.dialogs.asked.at(w.dialogs.asked.size() - 2), QStringLiteral("save ") + qPath(out));
   QCOMPARE(linesOf(readBytes(w.dir / "out.scn.bak")), linesOf(expected));
@@ -446,7 +446,7 @@ void MainWindowTest::failedSavesShowTheErrorAndKeepTheEdits() {
   w.dialogs.backupAnswers.push_back(true);
   for (const std::filesystem::path& target : {nowhere, backed}) {
     w.dialogs.saveAnswers.push_back(qPath(target));
-    QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(w.dialogs.errors.size(), 1);
     QVERIFY2(w.dialogs.errors.takeFirst().contains(qPath(target)), "the error names the file");
     QCOMPARE(cellIndex(dataForm, 6, 1).data().toString(), QStringLiteral("77"));
@@ -470,7 +470,7 @@ void MainWindowTest::failedSavesShowTheErrorAndKeepTheEdits() {
   // Saved elsewhere, the edit is there.
   const std::filesystem::path good = w.dir / "good.scn";
   w.dialogs.saveAnswers.push_back(qPath(good));
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QVERIFY(w.dialogs.errors.isEmpty());
   QVERIFY(readBytes(good).find("\r\n1 10 20 GE1 5 6 77 0 tail one\r\n") != std::string::npos);
 }

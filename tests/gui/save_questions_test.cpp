@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 using gui_test::cellIndex;
 using gui_test::clickCell;
 using gui_test::clickTab;
@@ -65,7 +67,97 @@ private slots:
   void closingTheBackupDialogCancelsTheSave();
   void aWriteProtectedFileOffersAnotherName();
   void openRecentListsTheLastScenariosAndDropsGoneOnes();
+  void saveWritesTheOpenFileKeepingABakOnlyWhenPreferred();
+  void theBackupChoiceOfSaveAsGoesBothWaysAndIsThePreference();
+  void theSortMethodIsRememberedAndAskedNoMoreUntilPreferencesSaySo();
 };
+
+void SaveQuestionsTest::saveWritesTheOpenFileKeepingABakOnlyWhenPreferred() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  typeStrength(w, QStringLiteral("77"));
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  const std::string saved = readBytes(w.scenario());
+  QVERIFY(saved.find("1 10 20 GE1 5 6 77 ") != std::string::npos);
+  QVERIFY(!std::filesystem::exists(w.dir / "basic.scn.bak"));
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("basic.scn - ") + appTitle);
+  QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("Saved basic.scn"));
+  QVERIFY(!w.dialogs.asked.join(';').contains(QStringLiteral("backup")));
+
+  // With the preference set, Save keeps the file it replaces, without asking.
+  w.dialogs.preferenceAnswers.push_back(
+      app::Dialogs::Preferences{qPath(w.form.editor().installFolder()), true, true});
+  w.find<QAction>("Preferences1")->trigger();
+  typeStrength(w, QStringLiteral("66"));
+  w.find<QAction>("Save1")->trigger();
+  QCOMPARE(readBytes(w.dir / "basic.scn.bak"), saved);
+  QVERIFY(readBytes(w.scenario()).find("1 10 20 GE1 5 6 66 ") != std::string::npos);
+  QVERIFY(!w.dialogs.asked.join(';').contains(QStringLiteral("backup")));
+  QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
+}
+
+void SaveQuestionsTest::theBackupChoiceOfSaveAsGoesBothWaysAndIsThePreference() {
+  Window w;
+  QVERIFY(w.ready());
+  QSettings settings(qPath(w.dir / "settings.ini"), QSettings::IniFormat);
+  w.form.useSettings(settings);
+  w.open();
+  const std::string opened = readBytes(w.scenario());
+  typeStrength(w, QStringLiteral("77"));
+  w.dialogs.saveAnswers = {qPath(w.scenario()), qPath(w.scenario())};
+  w.dialogs.backupAnswers = {true, false};
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("backup"));
+  QCOMPARE(readBytes(w.dir / "basic.scn.bak"), opened);
+  QVERIFY(settings.value(QStringLiteral("keepBackup")).toBool());
+
+  // It opens ticked now, and unticking it keeps no copy and changes the preference.
+  std::filesystem::remove(w.dir / "basic.scn.bak");
+  typeStrength(w, QStringLiteral("66"));
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(w.dialogs.asked.last(), QStringLiteral("backup [kept]"));
+  QVERIFY(!std::filesystem::exists(w.dir / "basic.scn.bak"));
+  QVERIFY(!settings.value(QStringLiteral("keepBackup")).toBool());
+  w.dialogs.preferenceAnswers.push_back(std::nullopt);
+  w.find<QAction>("Preferences1")->trigger();
+  QVERIFY(w.dialogs.asked.last().contains(QStringLiteral("bak no")));
+  QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
+}
+
+void SaveQuestionsTest::theSortMethodIsRememberedAndAskedNoMoreUntilPreferencesSaySo() {
+  Window w;
+  QVERIFY(w.ready());
+  QSettings settings(qPath(w.dir / "settings.ini"), QSettings::IniFormat);
+  w.form.useSettings(settings);
+  w.dialogs.sortAskAgainAnswers = {false};  // "Don't ask again"
+  w.open(window_state::SortMethod::SortNation);
+  const auto sortsAsked = [&] {
+    return std::count_if(w.dialogs.asked.begin(), w.dialogs.asked.end(),
+                         [](const QString& asked) { return asked.startsWith(QStringLiteral("sort")); });
+  };
+  QCOMPARE(sortsAsked(), 1);
+
+  // The next opens take the answer kept, without the question, in this window and a later one.
+  w.dialogs.openAnswers.push_back(qPath(w.scenario()));
+  QTest::keyClick(&w.form, Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(sortsAsked(), 1);
+  QVERIFY(w.dialogs.unscripted.isEmpty());
+  QCOMPARE(settings.value(QStringLiteral("sortMethod")).toString(), QStringLiteral("nation"));
+
+  // Preferences asks again; the question opens on the answer given last.
+  w.dialogs.preferenceAnswers.push_back(
+      app::Dialogs::Preferences{qPath(w.form.editor().installFolder()), false, true});
+  w.find<QAction>("Preferences1")->trigger();
+  QVERIFY(w.dialogs.asked.last().endsWith(QStringLiteral("ask sort no")));
+  w.open();
+  QCOMPARE(w.dialogs.asked.filter(QStringLiteral("sort [nation]")).size(), 1);
+
+  // A sort given on the command line skips the question.
+  w.form.openScenarioFile(qPath(w.scenario()), window_state::SortMethod::SortOOB);
+  QCOMPARE(sortsAsked(), 2);
+  QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
+}
 
 void SaveQuestionsTest::openRecentListsTheLastScenariosAndDropsGoneOnes() {
   Window w;
@@ -77,7 +169,7 @@ void SaveQuestionsTest::openRecentListsTheLastScenariosAndDropsGoneOnes() {
   w.open();
   w.dialogs.saveAnswers.push_back(qPath(w.dir / "sub" / "copy.scn"));
   std::filesystem::create_directory(w.dir / "sub");
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   emit recent->aboutToShow();
   QStringList tips;
   for (QAction* entry : recent->actions()) tips << entry->toolTip();
@@ -148,7 +240,7 @@ void SaveQuestionsTest::titleNamesTheFileAndMarksChanges() {
 
   typeStrength(w, QStringLiteral("78"));
   w.dialogs.saveAnswers.push_back(qPath(w.dir / "saved.scn"));
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(w.form.windowTitle(), QStringLiteral("saved.scn - ") + appTitle);
 
   // Typing in a group's box is a change before any event stores it.
@@ -192,17 +284,20 @@ void SaveQuestionsTest::everyWayOutAsksAboutUnsavedChanges() {
     QVERIFY(leave(w, route));
     QCOMPARE(readBytes(w.scenario()), before);
   }
-  {  // Save goes through Save As; a cancelled save dialog stays
+  {  // Save writes the open file; a save that does not go through keeps the window open
     Window w;
     QVERIFY(w.ready());
     w.open();
     typeStrength(w, QStringLiteral("77"));
+    testing_support::writeBytes(w.scenario(), "changed by another program\r\n");
     w.dialogs.saveChangesAnswers = {SaveChoice::Save, SaveChoice::Save};
-    w.dialogs.saveAnswers = {std::nullopt, qPath(w.dir / "kept.scn")};
+    w.dialogs.overwriteAnswers = {false, true};
     w.find<QTabWidget>("EditorPages")->tabBar()->setFocus();
     QVERIFY(!leave(w, route));
+    QCOMPARE(w.dialogs.asked.last(), QStringLiteral("overwrite basic.scn"));
     QVERIFY(leave(w, route));
-    QVERIFY(readBytes(w.dir / "kept.scn").find("1 10 20 GE1 5 6 77 ") != std::string::npos);
+    QVERIFY(readBytes(w.scenario()).find("1 10 20 GE1 5 6 77 ") != std::string::npos);
+    QVERIFY(!w.dialogs.asked.join(';').contains(QStringLiteral("save ") + qPath(w.scenario())));  // no file dialog
     QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
   }
 }
@@ -251,11 +346,11 @@ void SaveQuestionsTest::aFileChangedOnDiskIsOverwrittenOnlyWhenConfirmed() {
   w.dialogs.saveAnswers = {qPath(w.scenario()), qPath(w.scenario())};
   w.dialogs.overwriteAnswers = {false, true};
   w.dialogs.backupAnswers = {true};
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(w.dialogs.asked.last(), QStringLiteral("overwrite basic.scn"));
   QCOMPARE(readBytes(w.scenario()), std::string("changed by another program\r\n"));
 
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QVERIFY(readBytes(w.scenario()).find("1 10 20 GE1 5 6 77 ") != std::string::npos);
   QCOMPARE(readBytes(w.dir / "basic.scn.bak"), std::string("changed by another program\r\n"));
   QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
@@ -269,7 +364,7 @@ void SaveQuestionsTest::closingTheBackupDialogCancelsTheSave() {
   const std::string before = readBytes(w.scenario());
   w.dialogs.saveAnswers = {qPath(w.scenario())};
   w.dialogs.backupAnswers = {std::nullopt};  // closed with its close box
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(w.dialogs.asked.last(), QStringLiteral("backup"));
   QCOMPARE(readBytes(w.scenario()), before);
   QVERIFY(!std::filesystem::exists(w.dir / "basic.scn.bak"));
@@ -285,7 +380,7 @@ void SaveQuestionsTest::aWriteProtectedFileOffersAnotherName() {
   const std::string before = readBytes(w.scenario());
   w.dialogs.saveAnswers = {qPath(w.scenario()), qPath(w.dir / "copy.scn")};
   w.dialogs.elsewhereAnswers = {true};
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QVERIFY(w.dialogs.asked.join(';').contains(QStringLiteral("write-protected")));
   QCOMPARE(readBytes(w.scenario()), before);
   QVERIFY(readBytes(w.dir / "copy.scn").find("1 10 20 GE1 5 6 77 ") != std::string::npos);

@@ -18,6 +18,7 @@ class ScriptedDialogs : public app::Dialogs {
 public:
   std::deque<std::optional<QString>> openAnswers;
   std::deque<window_state::SortMethod> sortAnswers;
+  std::deque<bool> sortAskAgainAnswers;  // "Don't ask again" left unticked unless answered here
   std::deque<std::optional<QString>> saveAnswers;
   std::deque<std::optional<QString>> oobAnswers;
   std::deque<std::optional<QString>> pdtAnswers;
@@ -25,7 +26,7 @@ public:
   std::deque<SaveChoice> saveChangesAnswers;
   std::deque<bool> overwriteAnswers;
   std::deque<bool> elsewhereAnswers;
-  std::deque<std::optional<QString>> gameFolderAnswers;
+  std::deque<std::optional<Preferences>> preferenceAnswers;
   std::deque<std::function<bool(QPrinter&)>> printAnswers;
   std::deque<std::optional<QString>> tableFolderAnswers;
   std::deque<bool> applyImportAnswers;
@@ -41,9 +42,10 @@ public:
     asked << QStringLiteral("open ") + folder;
     return next(openAnswers, "open", std::optional<QString>());
   }
-  window_state::SortMethod chooseSortMethod() override {
-    asked << QStringLiteral("sort");
-    return next(sortAnswers, "sort", window_state::SortMethod::SortOOB);
+  SortAnswer chooseSortMethod(window_state::SortMethod preset) override {
+    asked << (preset == window_state::SortMethod::SortNation ? QStringLiteral("sort [nation]") : QStringLiteral("sort"));
+    const window_state::SortMethod method = next(sortAnswers, "sort", window_state::SortMethod::SortOOB);
+    return {method, sortAskAgainAnswers.empty() ? true : next(sortAskAgainAnswers, "sort", true)};
   }
   std::optional<QString> chooseScenarioToSave(const QString& fileName) override {
     asked << QStringLiteral("save ") + fileName;
@@ -57,8 +59,8 @@ public:
     asked << QStringLiteral("pdt %1 [%2]").arg(folder, fileName);
     return next(pdtAnswers, "pdt", std::optional<QString>());
   }
-  std::optional<bool> askBackup() override {
-    asked << QStringLiteral("backup");
+  std::optional<bool> askBackup(bool keep) override {
+    asked << (keep ? QStringLiteral("backup [kept]") : QStringLiteral("backup"));
     return next(backupAnswers, "backup", std::optional<bool>());
   }
   SaveChoice askSaveChanges(const QString& name) override {
@@ -69,9 +71,11 @@ public:
     asked << QStringLiteral("overwrite ") + name;
     return next(overwriteAnswers, "overwrite", false);
   }
-  std::optional<QString> askGameFolder(const QString& current) override {
-    asked << QStringLiteral("game folder ") + current;
-    return next(gameFolderAnswers, "game folder", std::optional<QString>());
+  std::optional<Preferences> askPreferences(const Preferences& current) override {
+    asked << QStringLiteral("preferences %1 bak %2 ask sort %3")
+                 .arg(current.gameFolder, current.keepBackup ? QStringLiteral("yes") : QStringLiteral("no"),
+                      current.askSortMethod ? QStringLiteral("yes") : QStringLiteral("no"));
+    return next(preferenceAnswers, "preferences", std::optional<Preferences>());
   }
   bool askSaveElsewhere(const QString& why) override {
     asked << QStringLiteral("elsewhere ") + why;

@@ -195,7 +195,7 @@ void UnitEntrySearchTest::scenOobChoosesTheFileThatSaveOobWritesAndTheScenarioNa
   // The saved scenario names the chosen files by their bare names.
   const std::filesystem::path saved = w.dir / "saved.scn";
   w.dialogs.saveAnswers.push_back(qPath(saved));
-  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QVERIFY(readBytes(saved).find("\r\ncampaign.oob\r\ncampaign.pdt\r\n") != std::string::npos);
   QVERIFY(w.dialogs.errors.isEmpty() && w.dialogs.unscripted.isEmpty());
 }

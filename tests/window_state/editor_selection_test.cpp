@@ -74,7 +74,7 @@ TEST(AirAvailClick, DeleteAirMarksTheClickedRowAndUndoBringsItBack) {
     EXPECT_EQ(g.col(), tables::AirAvailGridCol::status);
     EXPECT_EQ(ed.window().ParentHQs, g.cell(tables::AirAvailGridCol::commandChain, row));  // its select-cell ran
 
-    ed.DeleteAirClick();
+    EXPECT_EQ(ed.DeleteAirClick(), "GEB is marked Deleted");  // what the status bar says
     EXPECT_EQ(g.cell(tables::AirAvailGridCol::status, row), "Deleted");
     EXPECT_EQ(ed.airBoxes().airUnitNumb, "2");
     EXPECT_EQ(basic.saved(), marked);
@@ -86,6 +86,16 @@ TEST(AirAvailClick, DeleteAirMarksTheClickedRowAndUndoBringsItBack) {
     ASSERT_TRUE(ed.redo());
     EXPECT_EQ(g.cell(tables::AirAvailGridCol::status, row), "Deleted");
     EXPECT_EQ(basic.saved(), marked);
+
+    // Of the two units left one can go; the last stays, and the status bar says why.
+    int refused = 0;
+    for (int r = 1; r <= 3; ++r) {
+      if (r == row) continue;
+      ASSERT_TRUE(ed.clickCell(GridId::AirAvailGrid, tables::AirAvailGridCol::status, r));
+      if (ed.DeleteAirClick() == "The last unit of an air availability change cannot be deleted") ++refused;
+    }
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(ed.airBoxes().airUnitNumb, "1");
   }
 }
 
