@@ -55,10 +55,10 @@ HeaderArea buildHeaderArea(QWidget* client) {
   h.Memo1->setGeometry(16, 248, 289, 137);
   h.Memo1->setReadOnly(true);
   h.Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  h.Memo1->setPlainText(QString::fromLatin1(window_state::memo1Text));
   h.Memo1->hide();
-  // It lies over the tables: a close button in its corner takes it away.
-  h.CloseMemo1 = new QToolButton(h.Memo1->viewport());
+  // It lies over the tables: a close button in its corner takes it away. A
+  // child of the box, not of its text, so that it never scrolls away.
+  h.CloseMemo1 = new QToolButton(h.Memo1);
   h.CloseMemo1->setObjectName(QStringLiteral("CloseMemo1"));
   h.CloseMemo1->setText(QStringLiteral("\u00d7"));
   h.CloseMemo1->setToolTip(QStringLiteral("Close this notice"));
@@ -88,14 +88,17 @@ void HeaderArea::showState(const window_state::WindowState& window) {
   placeAfter(ParentHQs, HQLabel, parentHQsX);
   showElided(ScenData, fromCodePage(window.ScenData), textRight);
   showElided(ParentHQs, fromCodePage(window.ParentHQs), textRight);
-  // The notice names the file actually looked for, and stays until closed.
+  // The notice names the file actually looked for and why it could not be
+  // read, and stays until closed or until an open reads a list.
   if (window.Memo1Visible && Memo1->isHidden()) {
-    Memo1->setPlainText(QString::fromLatin1(window_state::memo1Text) + QStringLiteral("Looked for: ") +
-                        shownName(window.nationListTried));
+    Memo1->setPlainText(QStringLiteral("The nation list %1 could not be read (%2). Set the game folder in Edit, "
+                                       "Preferences; it applies from the next open.")
+                            .arg(shownName(window.nationListTried), fromCodePage(window.nationListReason)));
     Memo1->show();
     Memo1->raise();
-    // In the text's top right corner, clear of the scroll bar.
-    CloseMemo1->move(Memo1->viewport()->width() - CloseMemo1->width(), 0);
+    // In the box's top right corner, clear of its frame and scroll bar.
+    const QRect text = Memo1->viewport()->geometry();
+    CloseMemo1->move(text.right() + 1 - CloseMemo1->width(), text.top());
     CloseMemo1->raise();
   } else if (!window.Memo1Visible && !Memo1->isHidden()) {
     Memo1->hide();

@@ -83,6 +83,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), problem_(new QLabel(t
 
 void HelpWindow::showProblem(const QString& problem) {
   problem_->setText(problem);
+  problem_->setVisible(!problem.isEmpty());
   show();
   raise();
   activateWindow();

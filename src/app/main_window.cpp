@@ -54,11 +54,14 @@ const QString keepBackupKey = QStringLiteral("keepBackup");
 const QString askSortKey = QStringLiteral("askSortMethod");
 const QString sortKey = QStringLiteral("sortMethod");  // "nation" or "oob"
 
-// Why the help file cannot be read, or nothing when it can. Looked at, not
-// opened: opening a named pipe put there would wait for a writer.
+// Why the help file cannot be read, or nothing when it can; an empty text
+// when there is none. Looked at, not opened: opening a named pipe put there
+// would wait for a writer.
 std::optional<QString> helpFileProblem(const std::filesystem::path& file) {
   struct stat info {};
   QString reason;
+  // No help file at all is the usual case here: the built-in guide is the help, with nothing to report.
+  if (::stat(file.c_str(), &info) != 0 && errno == ENOENT) return QString();
   if (::stat(file.c_str(), &info) != 0 || ::access(file.c_str(), R_OK) != 0)
     reason = QString::fromLocal8Bit(std::strerror(errno));
   else if (!S_ISREG(info.st_mode))
@@ -420,7 +423,7 @@ void TForm1::HelpContentsExecute() {
                   .arg(QString::fromStdString(platform::quotedPath(file)));
   }
   if (help_ == nullptr) help_ = new HelpWindow(this);
-  help_->showProblem(*problem);
+  help_->showProblem(*problem);  // empty without a help file: the built-in guide alone
 }
 
 void TForm1::HelpAboutExecute() { dialogs_->showAbout(); }

@@ -101,9 +101,14 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
 
   const std::filesystem::path nationFile = scenario::nationListFile(installFolder_);
   scenario::NationList nations = scenario::ReadNationList(nationFile);
+  // The notice shows while the list cannot be read, and goes at an open that reads one.
+  window_.Memo1Visible = !nations.opened;
+  window_.nationListTried = nations.opened ? std::string() : nationFile.string();
+  window_.nationListReason.clear();
   if (!nations.opened) {
-    window_.Memo1Visible = true;
-    window_.nationListTried = nationFile.string();
+    // The reason closes the message: "cannot open nation list '…': No such file or directory".
+    const std::size_t at = nations.problem.rfind("': ");
+    window_.nationListReason = at == std::string::npos ? nations.problem : nations.problem.substr(at + 3);
   }
   nationListProblem_ = nations.problem;
 

@@ -32,8 +32,9 @@ struct WindowState {
   std::string ParentHQs = "ParentHQs";
   std::string Count = "0";
   std::string Count2 = "Count2";  // hidden: order-of-battle lines read
-  bool Memo1Visible = false;      // the missing nation list notice
+  bool Memo1Visible = false;      // the missing nation list notice, until an open reads a list
   std::string nationListTried;    // the nation list file it names as looked for
+  std::string nationListReason;   // why that file could not be read ("No such file or directory")
   bool DetailEnabled = false;
   bool DetailChecked = true;
   bool SaveUnitEnabled = false;
@@ -45,17 +46,5 @@ struct WindowState {
 
   bool operator==(const WindowState&) const = default;
 };
-
-// The text of Memo1: ten lines, the last one empty.
-inline constexpr const char* memo1Text =
-    "The nations.txt file could not be opened.  This file is \n"
-    "necessary for the Scenario Data Editor to run.  It must be \n"
-    "located in the \\Program Files\\Quarrystone directory of \n"
-    "the current drive.\n"
-    "\n"
-    "You must create the folder and make sure a copy of the \n"
-    "nations.dat file is there before running the data editor.  The \n"
-    "editor must be shut down and restarted after this file has \n"
-    "been placed properly.\n";
 
 }  // namespace window_state

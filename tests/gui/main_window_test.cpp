@@ -4,6 +4,7 @@
 
 #include "app/client_area.h"
 #include "app/grid_view.h"
+#include "app/help_window.h"
 #include "app/printable_view.h"
 #include "app/unit_panel.h"
 #include "tables/data_form.h"
@@ -65,9 +66,28 @@ private slots:
   void theGameFolderIsASettingThatLasts();
   void theTablesGrowWithTheWindowAndEveryControlIsInReachAtTheLeastSize();
   void anEditRedrawsOnlyTheRowItChanged();
+  void helpWithoutAHelpFileIsTheBuiltInGuide();
 };
 
 // The window shows what an event changed, not every table again.
+void MainWindowTest::helpWithoutAHelpFileIsTheBuiltInGuide() {
+  Window w;
+  QVERIFY(w.ready());
+  QVERIFY(!std::filesystem::exists(w.form.editor().installFolder() / "ivlhelp.hlp"));
+  w.find<QAction>("Contents1")->trigger();
+  auto* help = w.form.helpWindow();
+  QVERIFY(help != nullptr && help->isVisible());
+  QVERIFY(help->findChild<QLabel*>(QStringLiteral("HelpProblem"))->isHidden());  // no error to read first
+  QVERIFY(w.dialogs.errors.isEmpty());
+
+  // A help file that is there but cannot be read is still said.
+  std::filesystem::create_directory(w.form.editor().installFolder() / "ivlhelp.hlp");
+  w.find<QAction>("Contents1")->trigger();
+  auto* problem = help->findChild<QLabel*>(QStringLiteral("HelpProblem"));
+  QVERIFY(!problem->isHidden());
+  QVERIFY(problem->text().contains(QStringLiteral("not a regular file")));
+}
+
 void MainWindowTest::anEditRedrawsOnlyTheRowItChanged() {
   Window w;
   QVERIFY(w.ready());
@@ -172,14 +192,28 @@ void MainWindowTest::theGameFolderIsASettingThatLasts() {
 void MainWindowTest::theMissingNationListNoticeNamesThePathAndCloses() {
   Window w;
   QVERIFY(w.ready());
+  const std::string list = readBytes(w.dir / "nations.txt");
   std::filesystem::remove(w.dir / "nations.txt");
   w.open();
   auto* notice = w.find<QPlainTextEdit>("Memo1");
   QVERIFY(notice->isVisible());
-  QVERIFY(notice->toPlainText().endsWith(QStringLiteral("Looked for: ") + qPath(w.dir / "nations.txt")));
-  QTest::mouseClick(w.find<QToolButton>("CloseMemo1"), Qt::LeftButton);
+  QCOMPARE(notice->toPlainText(), QStringLiteral("The nation list %1 could not be read (No such file or directory). "
+                                                 "Set the game folder in Edit, Preferences; it applies from the "
+                                                 "next open.")
+                                      .arg(qPath(w.dir / "nations.txt")));
+  // The close button sits in the box's corner, not in its scrolling text.
+  auto* close = w.find<QToolButton>("CloseMemo1");
+  QCOMPARE(close->parentWidget(), static_cast<QWidget*>(notice));
+  QTest::mouseClick(close, Qt::LeftButton);
   QVERIFY(!notice->isVisible());
   clickTab(w, 1);  // it stays closed
+  QVERIFY(!notice->isVisible());
+
+  // Shown again at an open that misses the list, and gone at one that reads it.
+  w.open();
+  QVERIFY(notice->isVisible());
+  testing_support::writeBytes(w.dir / "nations.txt", list);
+  w.open();
   QVERIFY(!notice->isVisible());
 }
 
@@ -224,7 +258,6 @@ void MainWindowTest::startsWithTheInitialTextsAndStates() {
   for (const auto& [name, text] : labels) QCOMPARE(w.find<QLabel>(name)->text(), QString::fromLatin1(text));
 
   QVERIFY(w.find<QPlainTextEdit>("Memo1")->isHidden());
-  QCOMPARE(w.find<QPlainTextEdit>("Memo1")->document()->blockCount(), 10);
   QVERIFY(w.find<QLabel>("LastRead")->isHidden());
   QVERIFY(w.find<QLabel>("Count2")->isHidden());
 
