@@ -74,9 +74,9 @@ constexpr const char* usageText =
     "                                   name), then the header lines and the lines the editor\n"
     "                                   does not interpret; exit status 0 when they are equal, 1\n"
     "                                   when they differ. Given the seven arguments git gives a\n"
-    "                                   diff driver, it compares the old and new files, reads\n"
-    "                                   the order of battle beside the first argument's path,\n"
-    "                                   and exits 0 unless it failed\n"
+    "                                   diff driver (nine for a renamed file), it compares the\n"
+    "                                   old and new files, reads the order of battle beside\n"
+    "                                   the path git names, and exits 0 unless it failed\n"
     "  tables IN.scn --csv DIR          each table as DIR/<table>.csv for a spreadsheet\n"
     "  apply IN.scn DIR OUT.scn [--oob-out FILE] [--dry-run]\n"
     "                                   the tables back from DIR/<table>.csv (UTF-8 or\n"
@@ -133,6 +133,16 @@ struct Arguments {
   std::optional<std::filesystem::path> svgFile;
   std::optional<int> mapSize;
 };
+
+// What git gives a diff driver: path old-file old-hex old-mode new-file
+// new-hex new-mode, and for a renamed or copied file new-path and git's
+// rename lines after them.
+constexpr std::size_t gitDiffArguments = 7;
+constexpr std::size_t gitRenameArguments = 9;
+
+// git sets this for every call of an external diff; a path it cannot
+// compare (unmerged) comes as the only argument.
+bool calledByGit() { return std::getenv("GIT_DIFF_PATH_COUNTER") != nullptr; }
 
 Arguments parse(int argc, char** argv) {
   Arguments args;
@@ -208,7 +218,9 @@ Arguments parse(int argc, char** argv) {
   } else if (c == "apply") {
     if (args.files.size() != 3) throw UsageError("apply takes IN.scn DIR OUT.scn");
   } else if (c == "diff") {
-    if (args.files.size() != 2 && args.files.size() != 7) throw UsageError("diff takes two files");
+    const std::size_t n = args.files.size();
+    if (n != 2 && n != gitDiffArguments && n != gitRenameArguments && !(n == 1 && calledByGit()))
+      throw UsageError("diff takes two files, or the 7 or 9 arguments git gives a diff driver");
   } else if (c == "check" ? args.files.empty() : args.files.size() != (c == "roundtrip" ? 2u : 1u)) {
     throw UsageError(c + (c == "check" ? " takes one or more files" : c == "roundtrip" ? " takes two files" : " takes one file"));
   }
@@ -384,22 +396,49 @@ int saveEdited(const Arguments& args, window_state::Editor& ed, const std::strin
 // Both scenarios opened as the window opens them; one whose order of battle
 // cannot be read is compared without its units' names.
 int diff(const Arguments& args) {
-  const bool git = args.files.size() == 7;  // path old-file old-hex old-mode new-file new-hex new-mode
-  const std::string& first = args.files[git ? 1 : 0];
-  const std::string& second = args.files[git ? 4 : 1];
+  const std::vector<std::string>& f = args.files;
+  if (f.size() == 1) {  // git's call for an unmerged path: say so, as git's own diff does
+    print("* Unmerged path " + shown(f[0]) + "\n");
+    return std::fflush(stdout) == 0 ? exitFine : exitTrouble;
+  }
+  const bool git = f.size() != 2;
+  const bool renamed = f.size() == gitRenameArguments;
+  struct Side {
+    std::string file;
+    // Where its order of battle is looked for, in turn, as git's driver: the
+    // old and new versions come from git's temporary copies, their order of
+    // battle from the working tree. A renamed file's old folder may no
+    // longer hold it: then the new one serves both.
+    std::vector<std::filesystem::path> filesFolders;
+  };
+  std::vector<Side> sides = {{f[0], {}}, {f[1], {}}};
+  if (git) {
+    const std::filesystem::path oldFolder = std::filesystem::absolute(f[0]).parent_path();
+    const std::filesystem::path newFolder = std::filesystem::absolute(renamed ? f[7] : f[0]).parent_path();
+    sides[0] = {f[1], {oldFolder}};
+    if (newFolder != oldFolder) sides[0].filesFolders.push_back(newFolder);
+    sides[1] = {f[4], {newFolder}};
+  }
   std::vector<std::unique_ptr<window_state::Editor>> opened;
-  for (const std::string& name : {first, second}) {
-    const std::filesystem::path input = std::filesystem::absolute(name);
-    window_state::EditorOptions options = optionsFor(args, input);
-    if (git) options.scenarioFilesFolder = std::filesystem::absolute(args.files[0]).parent_path();
-    opened.push_back(std::make_unique<window_state::Editor>(options));
-    if (git && name == "/dev/null") continue;  // git's side of an added or deleted file: nothing
-    for (const std::string& problem : opened.back()->OpenScenario(input, args.sort))
-      printError(name + ": " + problem + "; its units are compared without names");
+  for (const Side& side : sides) {
+    const std::filesystem::path input = std::filesystem::absolute(side.file);
+    std::vector<std::string> problems;
+    for (std::size_t tried = 0; tried == 0 || (!problems.empty() && tried < side.filesFolders.size()); ++tried) {
+      window_state::EditorOptions options = optionsFor(args, input);
+      if (!side.filesFolders.empty()) options.scenarioFilesFolder = side.filesFolders[tried];
+      auto ed = std::make_unique<window_state::Editor>(options);
+      // git's side of an added or deleted file is nothing.
+      if (!(git && side.file == "/dev/null")) problems = ed->OpenScenario(input, args.sort);
+      if (tried == 0) opened.push_back(std::move(ed));
+      else opened.back() = std::move(ed);
+    }
+    for (const std::string& problem : problems)
+      printError(side.file + ": " + problem + "; its units are compared without names");
     if (opened.size() == 1) warnNationList(*opened.back());
   }
   const std::vector<exchange::Difference> differences = exchange::diffScenarios(*opened[0], *opened[1]);
-  if (git) print("diff " + shown(args.files[0]) + "\n");
+  if (renamed) print("diff " + shown(f[0]) + " -> " + shown(f[7]) + "\n");
+  else if (git) print("diff " + shown(f[0]) + "\n");
   print(exchange::formatDifferences(differences, args.diffFormat.value_or(exchange::DiffFormat::Text)));
   if (std::fflush(stdout) != 0) return exitTrouble;
   // git takes any other status of a diff driver for a failure.
@@ -479,8 +518,9 @@ int main(int argc, char** argv) {
   try {
     return run(parse(argc, argv));
   } catch (const UsageError& e) {
+    // One line: the usage text would bury it, and as git's diff driver it
+    // would land in the middle of git's output. --help prints it.
     printError(e.what());
-    std::cerr << usageText;
     return exitTrouble;
   } catch (const std::exception& e) {
     printError(e.what());

@@ -389,8 +389,14 @@ TEST(ScenarioToolDiff, ExitStatusAndTheGitDriverForm) {
   EXPECT_EQ(moved.status, 1);
   EXPECT_THAT(moved.output, testing::MatchesRegex("AI orders: [0-9]+ of [0-9]+ lines written in another order\n"));
 
-  EXPECT_EQ(runTool(installDir() + "diff --format html " + a + " " + old).status, 2);
-  EXPECT_EQ(runTool(installDir() + "diff " + a).status, 2);
+  // A wrong call is one line on standard error, never the usage text in git's output.
+  for (const std::string& wrong : {"diff --format html " + a + " " + old, "diff " + a, "diff " + a + " " + a + " " + a,
+                                  "diff " + a + " " + old + " 1111 100644 " + a + " 2222 100644 " + a}) {
+    Result r = runTool(installDir() + wrong);
+    EXPECT_EQ(r.status, 2) << wrong;
+    EXPECT_THAT(r.output, StartsWith("scenario-tool: ")) << wrong;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+  }
   EXPECT_EQ(runTool(installDir() + "diff " + a + " " + (dir / "none.scn").string()).status, 2);
   EXPECT_EQ(runTool(installDir() + "diff " + a + " /dev/zero").status, 2);
   // As git's driver too: trouble is not "different".
