@@ -23,14 +23,17 @@ void withGuiApplication(const std::function<void()>& draw) {
 
 }  // namespace
 
-void writeOobPdfHeadless(const oob::StyledLines& lines, const std::filesystem::path& file) {
-  withGuiApplication([&] { printing::writeOobPdf(lines, file); });
+std::string oobPdfHeadless(const oob::StyledLines& lines) {
+  std::string bytes;
+  withGuiApplication([&] { bytes = printing::oobPdf(lines); });
+  return bytes;
 }
 
-void writeMapHeadless(const map::ScenarioMap& map, int pixels, const std::optional<std::filesystem::path>& png,
-                      const std::optional<std::filesystem::path>& svg) {
+MapPictures mapHeadless(const map::ScenarioMap& map, int pixels, bool png, bool svg) {
+  MapPictures pictures;
   withGuiApplication([&] {
-    if (png) printing::writeMapPng(map, pixels, *png);
-    if (svg) printing::writeMapSvg(map, pixels, *svg);
+    if (png) pictures.png = printing::mapPng(map, pixels);
+    if (svg) pictures.svg = printing::mapSvg(map, pixels);
   });
+  return pictures;
 }
