@@ -2,6 +2,7 @@
 
 #include "print/map_picture.h"
 #include "print/pdf_file.h"
+#include "print/qt_messages.h"
 
 #include <QGuiApplication>
 
@@ -13,6 +14,7 @@ void withGuiApplication(const std::function<void()>& draw) {
   // Fonts and printing need a GUI application but no screen: unless the user
   // chose a platform, the offscreen one, so that it runs with no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  printing::quietenRuntimeFolderNotice();  // run from cron or ssh, the tool prints only what it was asked
   // Qt reads its own options from the command line; the tool's are not for it.
   int argc = 1;
   char name[] = "scenario-tool";

@@ -8,6 +8,7 @@
 #include "app/pictures.h"
 #include "app/sort_dialog.h"
 #include "platform/process_signals.h"
+#include "print/qt_messages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     if (asked == TextAsked::helpAll) parser.process(core);  // lists Qt's options too, and exits
     parser.showHelp(0);  // exits
   }
+  printing::quietenRuntimeFolderNotice();  // started outside a desktop session, the window is no reason for a warning
   QApplication application(argc, argv);
   QApplication::setApplicationName(title);
   QApplication::setApplicationVersion(QStringLiteral(IRONVALE_VERSION));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Started where there is no desktop session, scenario-editor prints only what
-# it was asked for: --version and --help their text, with no display at all.
+# it was asked for: --version and --help their text, with no display at all,
+# and the window (offscreen, no runtime folder) nothing.
 # Usage: headless_start.sh EDITOR VERSION
 set -u
 editor=$1
@@ -33,4 +34,13 @@ expect "--help" "Usage: *FILE.scn*--version*" --help
 expect "-h with a file" "Usage: *FILE.scn*" -h some.scn
 expect "--help-all" "Usage: *FILE.scn*--version*" --help-all
 
+# The window runs until stopped; its settings go to a folder of the test's own.
+HOME=$work XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen timeout 3 \
+  env -u XDG_RUNTIME_DIR "$editor" >"$work/out" 2>"$work/err"
+status=$?
+if [ "$status" -ne 124 ] || [ -s "$work/out" ] || [ -s "$work/err" ]; then
+  echo "FAIL the window without a runtime folder: exit status $status (124: still running, as it should)"
+  cat "$work/out" "$work/err"
+  failed=1
+fi
 exit $failed

@@ -349,6 +349,21 @@ TEST(ScenarioToolExports, PdfOfTheOrderOfBattleWithNoDisplay) {
   EXPECT_THAT(member->colour, StartsWith("0.50"));  // reinforcement lines are maroon
 }
 
+// Run from cron, ssh or a container there is no display and no runtime
+// folder: drawing prints nothing it was not asked for.
+TEST(ScenarioToolExports, DrawingPrintsNothingOutsideADesktopSession) {
+  TempDir dir;
+  const std::string bare = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR ";
+  const std::string in = (basic / "basic.scn").string();
+  for (const std::string& drawing : {"map " + in + " --size 64 --png " + (dir / "map.png").string(),
+                                     "oob " + in + " --pdf " + (dir / "oob.pdf").string()}) {
+    const Result r = runTool(installDir() + drawing, bare);
+    EXPECT_EQ(r.status, 0) << drawing;
+    EXPECT_EQ(r.output, "") << drawing;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "oob.pdf"));
+}
+
 }  // namespace
 
 namespace {
