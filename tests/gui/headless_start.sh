@@ -30,7 +30,8 @@ expect() {
 expect "--version" "scenario-editor $version" --version
 expect "-v" "scenario-editor $version" -v
 expect "--version among Qt's options" "scenario-editor $version" -platform xcb --version
-expect "--help" "Usage: *FILE.scn*--version*" --help
+expect "--version after --sort" "scenario-editor $version" --sort oob --version
+expect "--help" "Usage: *FILE.scn*--version*--sort*" --help
 expect "-h with a file" "Usage: *FILE.scn*" -h some.scn
 expect "--help-all" "Usage: *FILE.scn*--version*" --help-all
 
