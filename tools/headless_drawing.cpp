@@ -2,6 +2,7 @@
 
 #include "print/map_picture.h"
 #include "print/pdf_file.h"
+#include "print/qt_messages.h"
 
 #include <QGuiApplication>
 
@@ -13,6 +14,7 @@ void withGuiApplication(const std::function<void()>& draw) {
   // Fonts and printing need a GUI application but no screen: unless the user
   // chose a platform, the offscreen one, so that it runs with no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  printing::quietenRuntimeFolderNotice();  // run from cron or ssh, the tool prints only what it was asked
   // Qt reads its own options from the command line; the tool's are not for it.
   int argc = 1;
   char name[] = "scenario-tool";
@@ -23,14 +25,17 @@ void withGuiApplication(const std::function<void()>& draw) {
 
 }  // namespace
 
-void writeOobPdfHeadless(const oob::StyledLines& lines, const std::filesystem::path& file) {
-  withGuiApplication([&] { printing::writeOobPdf(lines, file); });
+std::string oobPdfHeadless(const oob::StyledLines& lines) {
+  std::string bytes;
+  withGuiApplication([&] { bytes = printing::oobPdf(lines); });
+  return bytes;
 }
 
-void writeMapHeadless(const map::ScenarioMap& map, int pixels, const std::optional<std::filesystem::path>& png,
-                      const std::optional<std::filesystem::path>& svg) {
+MapPictures mapHeadless(const map::ScenarioMap& map, int pixels, bool png, bool svg) {
+  MapPictures pictures;
   withGuiApplication([&] {
-    if (png) printing::writeMapPng(map, pixels, *png);
-    if (svg) printing::writeMapSvg(map, pixels, *svg);
+    if (png) pictures.png = printing::mapPng(map, pixels);
+    if (svg) pictures.svg = printing::mapSvg(map, pixels);
   });
+  return pictures;
 }

@@ -1,15 +1,20 @@
 #pragma once
 // What scenario-tool draws with the window's own Qt code, with a Qt
 // application made only for it and no display: the printable order of
-// battle as PDF (--pdf) and the map as PNG and SVG (map).
+// battle as PDF (--pdf) and the map as PNG and SVG (map). Each gives the
+// file's bytes; the tool writes them to a file or standard output.
 
 #include "map/scenario_map.h"
 #include "oob/printable_oob.h"
 
-#include <filesystem>
-#include <optional>
+#include <string>
 
-void writeOobPdfHeadless(const oob::StyledLines& lines, const std::filesystem::path& file);
+std::string oobPdfHeadless(const oob::StyledLines& lines);
 
-void writeMapHeadless(const map::ScenarioMap& map, int pixels, const std::optional<std::filesystem::path>& png,
-                      const std::optional<std::filesystem::path>& svg);
+struct MapPictures {
+  std::string png;
+  std::string svg;
+};
+
+// Draws only the pictures asked for; the others stay empty.
+MapPictures mapHeadless(const map::ScenarioMap& map, int pixels, bool png, bool svg);

@@ -11,6 +11,7 @@
 #include "exchange/table_import.h"
 #include "headless_drawing.h"
 #include "map/scenario_map.h"
+#include "oob/unit_entry.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
 #include "platform/line_reader.h"
@@ -19,9 +20,11 @@
 #include "platform/text_encoding.h"
 #include "tables/table_list.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -74,9 +77,9 @@ constexpr const char* usageText =
     "                                   name), then the header lines and the lines the editor\n"
     "                                   does not interpret; exit status 0 when they are equal, 1\n"
     "                                   when they differ. Given the seven arguments git gives a\n"
-    "                                   diff driver, it compares the old and new files, reads\n"
-    "                                   the order of battle beside the first argument's path,\n"
-    "                                   and exits 0 unless it failed\n"
+    "                                   diff driver (nine for a renamed file), it compares the\n"
+    "                                   old and new files, reads the order of battle beside\n"
+    "                                   the path git names, and exits 0 unless it failed\n"
     "  tables IN.scn --csv DIR          each table as DIR/<table>.csv for a spreadsheet\n"
     "  apply IN.scn DIR OUT.scn [--oob-out FILE] [--dry-run]\n"
     "                                   the tables back from DIR/<table>.csv (UTF-8 or\n"
@@ -101,6 +104,10 @@ constexpr const char* usageText =
     "  --sort oob|nation   the row order of the on-map units table (default: oob)\n"
     "  --help, --version\n"
     "  --                  ends the options: what follows is a command or a file\n"
+    "  -                   as OUT.scn, --oob-out, --html, --pdf, --png or --svg: standard\n"
+    "                      output, byte for byte as the file would get it; one of them at\n"
+    "                      most, not with apply (it lists there) or --backup. A file named\n"
+    "                      - is ./-\n"
     "\n"
     "exit status: 0 fine (check: no problem; diff: equal), 1 problems found, scenarios\n"
     "differ or an edit refused, 2 trouble (a file that cannot be read or written, a usage\n"
@@ -133,6 +140,49 @@ struct Arguments {
   std::optional<std::filesystem::path> svgFile;
   std::optional<int> mapSize;
 };
+
+// What git gives a diff driver: path old-file old-hex old-mode new-file
+// new-hex new-mode, and for a renamed or copied file new-path and git's
+// rename lines after them.
+constexpr std::size_t gitDiffArguments = 7;
+constexpr std::size_t gitRenameArguments = 9;
+
+// git sets this for every call of an external diff; a path it cannot
+// compare (unmerged) comes as the only argument.
+bool calledByGit() { return std::getenv("GIT_DIFF_PATH_COUNTER") != nullptr; }
+
+// "-" as an output file is standard output; a file named "-" is written as
+// ./-. One output at most may go there, and none where the command lists
+// its own findings there.
+bool toStandardOutput(const std::filesystem::path& file) { return file == "-"; }
+
+void checkStandardOutput(const Arguments& args) {
+  const std::string& c = args.command;
+  std::vector<std::string> outputs;  // those given as "-"
+  auto note = [&outputs](const std::optional<std::filesystem::path>& file, const std::string& what) {
+    if (file && toStandardOutput(*file)) outputs.push_back(what);
+  };
+  if (c == "roundtrip" || c == "edit") note(args.files[1], "OUT.scn");
+  if (c == "apply") note(args.files[2], "OUT.scn");
+  note(args.oobOut, "--oob-out");
+  note(args.htmlFile, "--html");
+  note(args.pdfFile, "--pdf");
+  note(args.pngFile, "--png");
+  note(args.svgFile, "--svg");
+  if (args.csvDir && toStandardOutput(*args.csvDir)) throw UsageError("--csv takes a folder, not - (standard output)");
+  if (c == "apply" && !outputs.empty())
+    throw UsageError("apply lists its changes on standard output: " + outputs.front() + " cannot be -");
+  if (outputs.size() > 1)
+    throw UsageError(outputs[0] + " and " + outputs[1] + " cannot both go to standard output (-)");
+  if (args.backup && !outputs.empty()) throw UsageError("--backup keeps a file OUT.scn replaces; - (standard output) replaces none");
+}
+
+// Bytes to an output as they stand: standard output, else the file replaced atomically.
+void writeOutput(const std::filesystem::path& file, std::string_view bytes) {
+  if (!toStandardOutput(file)) return platform::replaceFileAtomically(file, bytes);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+    throw std::runtime_error(std::string("cannot write standard output: ") + std::strerror(errno));
+}
 
 Arguments parse(int argc, char** argv) {
   Arguments args;
@@ -189,7 +239,7 @@ Arguments parse(int argc, char** argv) {
       else throw UsageError("--format takes text or tsv");
     } else if (arg == "--") {
       operandsOnly = true;
-    } else if (arg == "-" && args.command == "edit") {
+    } else if (arg == "-") {  // standard input or output, where the command takes one
       args.files.emplace_back(arg);
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError("unknown option " + std::string(arg));
@@ -208,7 +258,9 @@ Arguments parse(int argc, char** argv) {
   } else if (c == "apply") {
     if (args.files.size() != 3) throw UsageError("apply takes IN.scn DIR OUT.scn");
   } else if (c == "diff") {
-    if (args.files.size() != 2 && args.files.size() != 7) throw UsageError("diff takes two files");
+    const std::size_t n = args.files.size();
+    if (n != 2 && n != gitDiffArguments && n != gitRenameArguments && !(n == 1 && calledByGit()))
+      throw UsageError("diff takes two files, or the 7 or 9 arguments git gives a diff driver");
   } else if (c == "check" ? args.files.empty() : args.files.size() != (c == "roundtrip" ? 2u : 1u)) {
     throw UsageError(c + (c == "check" ? " takes one or more files" : c == "roundtrip" ? " takes two files" : " takes one file"));
   }
@@ -221,6 +273,7 @@ Arguments parse(int argc, char** argv) {
   if (args.csvDir && c != "tables" && c != "edit") throw UsageError("--csv goes with tables and edit");
   if (args.backup && c != "roundtrip") throw UsageError("--backup goes with roundtrip");
   if (args.diffFormat && c != "diff") throw UsageError("--format goes with diff");
+  checkStandardOutput(args);
   return args;
 }
 
@@ -366,17 +419,21 @@ int edit(const Arguments& args, window_state::Editor& ed) {
 // The scenario to OUT and a changed order of battle to --oob-out, else over
 // its own file; every target is checked before the first is written.
 int saveEdited(const Arguments& args, window_state::Editor& ed, const std::string& outName) {
-  const std::filesystem::path out = std::filesystem::absolute(outName);
-  ed.checkSaveTarget(out, false);
+  const bool scenarioOut = toStandardOutput(outName);
+  const bool oobOut = args.oobOut && toStandardOutput(*args.oobOut);
+  const std::filesystem::path out = scenarioOut ? std::filesystem::path(outName) : std::filesystem::absolute(outName);
+  if (!scenarioOut) ed.checkSaveTarget(out, false);
   const bool oobChanged = ed.oobTextModified();
-  if (oobChanged && args.oobOut) platform::checkReplaceable(*args.oobOut, platform::StagedFile::Links::Follow);
+  if (oobChanged && args.oobOut && !oobOut) platform::checkReplaceable(*args.oobOut, platform::StagedFile::Links::Follow);
   if (oobChanged && !args.oobOut) {
     if (!ed.oobTextFile()) throw std::runtime_error("the order of battle changed, but it can only be written with --oob-out");
     platform::checkReplaceable(*ed.oobTextFile(), platform::StagedFile::Links::Follow);
     if (ed.oobChangedOnDisk()) throw document::ChangedOnDiskError(*ed.oobTextFile());
   }
-  ed.SaveScenario(out, false);
-  if (oobChanged && args.oobOut) ed.saveOobTextAs(*args.oobOut);
+  if (scenarioOut) writeOutput(out, ed.scenarioBytesToSave());
+  else ed.SaveScenario(out, false);
+  if (oobChanged && oobOut) writeOutput(*args.oobOut, oob::oobFileBytes(ed.oobText()));
+  else if (oobChanged && args.oobOut) ed.saveOobTextAs(*args.oobOut);
   else if (oobChanged) ed.SaveOOBClick();
   return exitFine;
 }
@@ -384,22 +441,49 @@ int saveEdited(const Arguments& args, window_state::Editor& ed, const std::strin
 // Both scenarios opened as the window opens them; one whose order of battle
 // cannot be read is compared without its units' names.
 int diff(const Arguments& args) {
-  const bool git = args.files.size() == 7;  // path old-file old-hex old-mode new-file new-hex new-mode
-  const std::string& first = args.files[git ? 1 : 0];
-  const std::string& second = args.files[git ? 4 : 1];
+  const std::vector<std::string>& f = args.files;
+  if (f.size() == 1) {  // git's call for an unmerged path: say so, as git's own diff does
+    print("* Unmerged path " + shown(f[0]) + "\n");
+    return std::fflush(stdout) == 0 ? exitFine : exitTrouble;
+  }
+  const bool git = f.size() != 2;
+  const bool renamed = f.size() == gitRenameArguments;
+  struct Side {
+    std::string file;
+    // Where its order of battle is looked for, in turn, as git's driver: the
+    // old and new versions come from git's temporary copies, their order of
+    // battle from the working tree. A renamed file's old folder may no
+    // longer hold it: then the new one serves both.
+    std::vector<std::filesystem::path> filesFolders;
+  };
+  std::vector<Side> sides = {{f[0], {}}, {f[1], {}}};
+  if (git) {
+    const std::filesystem::path oldFolder = std::filesystem::absolute(f[0]).parent_path();
+    const std::filesystem::path newFolder = std::filesystem::absolute(renamed ? f[7] : f[0]).parent_path();
+    sides[0] = {f[1], {oldFolder}};
+    if (newFolder != oldFolder) sides[0].filesFolders.push_back(newFolder);
+    sides[1] = {f[4], {newFolder}};
+  }
   std::vector<std::unique_ptr<window_state::Editor>> opened;
-  for (const std::string& name : {first, second}) {
-    const std::filesystem::path input = std::filesystem::absolute(name);
-    window_state::EditorOptions options = optionsFor(args, input);
-    if (git) options.scenarioFilesFolder = std::filesystem::absolute(args.files[0]).parent_path();
-    opened.push_back(std::make_unique<window_state::Editor>(options));
-    if (git && name == "/dev/null") continue;  // git's side of an added or deleted file: nothing
-    for (const std::string& problem : opened.back()->OpenScenario(input, args.sort))
-      printError(name + ": " + problem + "; its units are compared without names");
+  for (const Side& side : sides) {
+    const std::filesystem::path input = std::filesystem::absolute(side.file);
+    std::vector<std::string> problems;
+    for (std::size_t tried = 0; tried == 0 || (!problems.empty() && tried < side.filesFolders.size()); ++tried) {
+      window_state::EditorOptions options = optionsFor(args, input);
+      if (!side.filesFolders.empty()) options.scenarioFilesFolder = side.filesFolders[tried];
+      auto ed = std::make_unique<window_state::Editor>(options);
+      // git's side of an added or deleted file is nothing.
+      if (!(git && side.file == "/dev/null")) problems = ed->OpenScenario(input, args.sort);
+      if (tried == 0) opened.push_back(std::move(ed));
+      else opened.back() = std::move(ed);
+    }
+    for (const std::string& problem : problems)
+      printError(side.file + ": " + problem + "; its units are compared without names");
     if (opened.size() == 1) warnNationList(*opened.back());
   }
   const std::vector<exchange::Difference> differences = exchange::diffScenarios(*opened[0], *opened[1]);
-  if (git) print("diff " + shown(args.files[0]) + "\n");
+  if (renamed) print("diff " + shown(f[0]) + " -> " + shown(f[7]) + "\n");
+  else if (git) print("diff " + shown(f[0]) + "\n");
   print(exchange::formatDifferences(differences, args.diffFormat.value_or(exchange::DiffFormat::Text)));
   if (std::fflush(stdout) != 0) return exitTrouble;
   // git takes any other status of a diff driver for a failure.
@@ -429,7 +513,10 @@ int apply(const Arguments& args, window_state::Editor& ed) {
 void writeMap(const window_state::Editor& ed, const Arguments& args) {
   map::ScenarioMap map = map::buildScenarioMap(map::mapSourceOf(ed));
   map.selected.reset();
-  writeMapHeadless(map, args.mapSize.value_or(defaultMapPixels), args.pngFile, args.svgFile);
+  const MapPictures pictures =
+      mapHeadless(map, args.mapSize.value_or(defaultMapPixels), args.pngFile.has_value(), args.svgFile.has_value());
+  if (args.pngFile) writeOutput(*args.pngFile, pictures.png);
+  if (args.svgFile) writeOutput(*args.svgFile, pictures.svg);
 }
 
 int run(const Arguments& args) {
@@ -447,14 +534,15 @@ int run(const Arguments& args) {
   // target ends the run with nothing written.
   if (args.command == "edit") return edit(args, ed);
   if (args.command == "apply") return apply(args, ed);
-  if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(args.files[1]), args.backup);
+  if (args.command == "roundtrip" && toStandardOutput(args.files[1])) writeOutput(args.files[1], ed.scenarioBytesToSave());
+  else if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(args.files[1]), args.backup);
   else if (args.command == "tables" && args.csvDir) exchange::writeTableCsvFolder(ed, *args.csvDir);
   else if (args.command == "tables") printTables(ed);
   else if (args.command == "oob" && args.htmlFile)
-    platform::replaceFileAtomically(*args.htmlFile, exchange::printableHtml(ed.printable(), ed.window().ScenData));
+    writeOutput(*args.htmlFile, exchange::printableHtml(ed.printable(), ed.window().ScenData));
   else if (args.command == "map")
     writeMap(ed, args);
-  else if (args.command == "oob" && args.pdfFile) writeOobPdfHeadless(ed.printable().lines(), *args.pdfFile);
+  else if (args.command == "oob" && args.pdfFile) writeOutput(*args.pdfFile, oobPdfHeadless(ed.printable().lines()));
   else if (args.command == "oob") printOob(ed, args.marks);
   else printLabels(ed);
   return std::fflush(stdout) == 0 ? exitFine : exitTrouble;
@@ -479,8 +567,9 @@ int main(int argc, char** argv) {
   try {
     return run(parse(argc, argv));
   } catch (const UsageError& e) {
+    // One line: the usage text would bury it, and as git's diff driver it
+    // would land in the middle of git's output. --help prints it.
     printError(e.what());
-    std::cerr << usageText;
     return exitTrouble;
   } catch (const std::exception& e) {
     printError(e.what());

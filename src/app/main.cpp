@@ -8,34 +8,79 @@
 #include "app/pictures.h"
 #include "app/sort_dialog.h"
 #include "platform/process_signals.h"
+#include "print/qt_messages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <QSettings>
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+
+namespace {
+
+const QString title = QStringLiteral("Ironvale Scenario Data Editor");
+const QString sortOption = QStringLiteral("sort");
+
+void describeCommandLine(QCommandLineParser& parser) {
+  parser.setApplicationDescription(title);
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A scenario (.scn) to open at start."),
+                               QStringLiteral("[FILE.scn]"));
+  parser.addOption(QCommandLineOption(sortOption,
+                                      QStringLiteral("The row order of the Unit Editor for FILE, without the Sort "
+                                                     "Method question: oob or nation."),
+                                      QStringLiteral("oob|nation")));
+}
+
+enum class TextAsked { none, help, helpAll, version };
+
+// --help and --version print text and need no display, but the window's
+// application cannot be made without one: they are answered first. Qt's own
+// options (-platform NAME) are not the parser's, so it cannot look yet.
+TextAsked textAsked(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;  // what follows names files
+    if (arg == "--sort") ++i;  // its value
+    if (arg == "--version" || arg == "-v") return TextAsked::version;
+    if (arg == "--help" || arg == "-h" || arg == "-?") return TextAsked::help;
+    if (arg == "--help-all") return TextAsked::helpAll;
+  }
+  return TextAsked::none;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   platform::ignoreFileSizeSignal();
+  if (const TextAsked asked = textAsked(argc, argv); asked != TextAsked::none) {
+    if (asked == TextAsked::version) {
+      std::printf("scenario-editor %s\n", IRONVALE_VERSION);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    const QCoreApplication core(argc, argv);  // the help names the program as it was called
+    QCoreApplication::setApplicationVersion(QStringLiteral(IRONVALE_VERSION));
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    if (asked == TextAsked::helpAll) parser.process(core);  // lists Qt's options too, and exits
+    parser.showHelp(0);  // exits
+  }
+  printing::quietenRuntimeFolderNotice();  // started outside a desktop session, the window is no reason for a warning
   QApplication application(argc, argv);
-  const QString title = QStringLiteral("Ironvale Scenario Data Editor");
   QApplication::setApplicationName(title);
+  QApplication::setApplicationVersion(QStringLiteral(IRONVALE_VERSION));
   QApplication::setOrganizationName(QStringLiteral("Ironvale"));
   QApplication::setWindowIcon(app::picture(app::Picture::Program));
   QCommandLineParser parser;
-  parser.setApplicationDescription(title);
-  parser.addHelpOption();
-  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A scenario (.scn) to open at start."),
-                               QStringLiteral("[FILE.scn]"));
-  const QCommandLineOption sortOption(QStringLiteral("sort"),
-                                      QStringLiteral("The row order of the Unit Editor for FILE, without the Sort "
-                                                     "Method question: oob or nation."),
-                                      QStringLiteral("oob|nation"));
-  parser.addOption(sortOption);
+  describeCommandLine(parser);
   parser.process(application);
   std::optional<window_state::SortMethod> sortGiven;
   if (parser.isSet(sortOption)) {

@@ -7,6 +7,7 @@
 #include "platform/line_reader.h"
 #include "platform/shown_text.h"
 #include "platform/text_encoding.h"
+#include "tables/cell_rules.h"
 #include "tables/cell_text.h"
 #include "tables/reinf_grid.h"
 #include "tables/table_list.h"
@@ -43,6 +44,16 @@ bool sameValue(std::string_view a, std::string_view b) {
   };
   const std::optional<long long> x = number(a), y = number(b);
   return x && y && *x == *y;
+}
+
+// A spreadsheet stores the hour 0700 as the number 700 and 0000 as 0: a cell
+// that takes hours reads such a number as its four digits, where those are an
+// hour it takes; anything else stays as typed, to be refused as typed.
+std::string hourFromSpreadsheet(const tables::Column* column, std::string text) {
+  if (column == nullptr || !column->rule || column->rule->kind != tables::CellKind::hour) return text;
+  if (text.empty() || text.size() >= 4 || text.find_first_not_of("0123456789") != std::string::npos) return text;
+  std::string padded = std::string(4 - text.size(), '0') + text;
+  return tables::cellRefusal(*column->rule, column->heading, padded).empty() ? padded : text;
 }
 
 constexpr std::string_view unitNameHeading = "Unit Name";
@@ -125,6 +136,7 @@ void planTable(const tables::ScenarioTables& ed, const TableCsv& csv, std::vecto
     for (std::size_t f = 0; f < fields.size(); ++f) {
       const int col = columns.ofField[f];
       if (col < 0) continue;
+      fields[f] = hourFromSpreadsheet(grid.column(col), std::move(fields[f]));
       const tables::CellText nowCell = grid.cell(col, row);
       const std::string_view now = nowCell;
       // Every table shows names with the order of battle's blank before them.

@@ -1,6 +1,5 @@
 #include "print/map_picture.h"
 
-#include "platform/atomic_file.h"
 #include "print/code_page_text.h"
 
 #include <QBuffer>
@@ -255,7 +254,7 @@ void drawScenarioMap(QPainter& painter, const map::ScenarioMap& map, const MapFr
   painter.restore();
 }
 
-void writeMapPng(const map::ScenarioMap& map, int pixels, const std::filesystem::path& file) {
+std::string mapPng(const map::ScenarioMap& map, int pixels) {
   QImage image(pixels, pixels, QImage::Format_RGB32);
   {
     QPainter painter(&image);
@@ -265,10 +264,10 @@ void writeMapPng(const map::ScenarioMap& map, int pixels, const std::filesystem:
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
-  platform::replaceFileAtomically(file, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-void writeMapSvg(const map::ScenarioMap& map, int pixels, const std::filesystem::path& file) {
+std::string mapSvg(const map::ScenarioMap& map, int pixels) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -281,7 +280,7 @@ void writeMapSvg(const map::ScenarioMap& map, int pixels, const std::filesystem:
     QPainter painter(&svg);
     paintWhole(map, painter, pixels);
   }
-  platform::replaceFileAtomically(file, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 }  // namespace printing

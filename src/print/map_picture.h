@@ -9,7 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-#include <filesystem>
+#include <string>
 
 class QPainter;
 
@@ -38,10 +38,9 @@ QColor nationColor(std::size_t index);
 // Draws what of the map lies in `area`, then the legend in its corner.
 void drawScenarioMap(QPainter& painter, const map::ScenarioMap& map, const MapFrame& frame, const QRectF& area);
 
-// The whole map, `pixels` wide and high, as a PNG or SVG file. Need a
-// QGuiApplication; throw platform::FileError when the file cannot be written,
-// which then stays as it was.
-void writeMapPng(const map::ScenarioMap& map, int pixels, const std::filesystem::path& file);
-void writeMapSvg(const map::ScenarioMap& map, int pixels, const std::filesystem::path& file);
+// The whole map, `pixels` wide and high: the bytes of a PNG or SVG file.
+// Need a QGuiApplication.
+std::string mapPng(const map::ScenarioMap& map, int pixels);
+std::string mapSvg(const map::ScenarioMap& map, int pixels);
 
 }  // namespace printing

@@ -1,6 +1,5 @@
 #include "print/pdf_file.h"
 
-#include "platform/atomic_file.h"
 #include "platform/line_reader.h"
 #include "print/oob_document.h"
 #include "print/page_printing.h"
@@ -13,8 +12,8 @@
 
 namespace printing {
 
-void writeOobPdf(const oob::StyledLines& lines, const std::filesystem::path& file) {
-  // Printed aside first, so that the file appears whole or not at all.
+std::string oobPdf(const oob::StyledLines& lines) {
+  // QPrinter prints only to a file: a private one, read back.
   QTemporaryDir scratch;
   if (!scratch.isValid()) throw std::runtime_error("cannot make a temporary folder for the PDF file");
   const QString printed = scratch.filePath(QStringLiteral("oob.pdf"));
@@ -26,7 +25,7 @@ void writeOobPdf(const oob::StyledLines& lines, const std::filesystem::path& fil
   printer.setOutputFileName(printed);
   printDocument(document, printer, QStringLiteral("OOB Print"));
 
-  platform::replaceFileAtomically(file, platform::readFileBytes(printed.toStdString(), "PDF file"));
+  return platform::readFileBytes(printed.toStdString(), "PDF file");
 }
 
 }  // namespace printing

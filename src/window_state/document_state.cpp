@@ -21,6 +21,11 @@ void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool o
   doc_.save(file, backup, overwriteChanged);
 }
 
+std::string Editor::scenarioBytesToSave() {
+  storeBoxes();
+  return doc_.scenarioBytes();
+}
+
 void Editor::checkSaveTarget(const std::filesystem::path& file, bool backup) const { doc_.checkSaveTarget(file, backup); }
 
 }  // namespace window_state

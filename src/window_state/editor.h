@@ -63,6 +63,9 @@ public:
   // The bytes a save would write, built from the lines kept at opening and
   // the records, each with the values typed into its fields.
   std::string scenarioBytes() const { return doc_.scenarioBytes(); }
+  // What SaveScenario would write now, the typed boxes stored first as a
+  // save stores them; for a save to somewhere other than a file.
+  std::string scenarioBytesToSave();
 
   // Whether a save would change the scenario last opened or saved (typed
   // boxes not yet stored in their record count as a change), and whether the

@@ -131,6 +131,37 @@ TEST(TableImport, PlansTheChangedCellsOrSaysWhyNot) {
     EXPECT_EQ(planned(exchange::planTableImport(basic.ed, exported(basic.ed, c.grid, c.edit))), c.expected) << c.what;
 }
 
+// A spreadsheet drops an hour's leading zeros ("0700" comes back as 700):
+// a Time cell takes the number as its four digits where that is an hour it
+// takes, and refuses anything else as typed. Other numbers stay as they are.
+TEST(TableImport, SpreadsheetHoursGetTheirZerosBack) {
+  struct Case {
+    const char* csv;       // GE1's release, whose hour is 0700
+    std::string planned;   // the changes listed
+    std::string outcome;   // its release line once applied, or the refusal
+  };
+  const Case cases[] = {
+      {"UnitID,Time\r\nGE1,700\r\n", "", "3 1944 6 1 7 -30 GE1"},
+      {"UnitID,Time\r\nGE1,800\r\n", "ReleaseGrid.csv:2: GE1 Time: 0700 -> 0800\n", "3 1944 6 1 8 -30 GE1"},
+      {"UnitID,Time\r\nGE1,0\r\n", "ReleaseGrid.csv:2: GE1 Time: 0700 -> 0000\n", "3 1944 6 1 0 -30 GE1"},
+      {"UnitID,Time\r\nGE1,2300\r\n", "ReleaseGrid.csv:2: GE1 Time: 0700 -> 2300\n", "3 1944 6 1 23 -30 GE1"},
+      {"UnitID,Time\r\nGE1,30\r\n", "ReleaseGrid.csv:2: GE1 Time: 0700 -> 30\n",
+       "ReleaseGrid.csv:2: GE1 Time: Time takes an hour like 0700 or 1400"},
+      {"UnitID,Time\r\nGE1,7\r\n", "ReleaseGrid.csv:2: GE1 Time: 0700 -> 7\n",
+       "ReleaseGrid.csv:2: GE1 Time: Time takes an hour like 0700 or 1400"},
+      {"UnitID,Chance\r\nGE1,5\r\n", "ReleaseGrid.csv:2: GE1 Chance: 30 -> 5\n", "3 1944 6 1 7 -5 GE1"},
+  };
+  for (const Case& c : cases) {
+    OpenedBasic basic;
+    const exchange::ImportPlan plan =
+        exchange::planTableImport(basic.ed, {{"ReleaseGrid.csv", GridId::ReleaseGrid, c.csv}});
+    EXPECT_EQ(planned(plan), c.planned) << c.csv;
+    const std::optional<exchange::ImportProblem> refused = exchange::applyTableImport(basic.ed, plan.cells);
+    if (refused) EXPECT_EQ(exchange::describeImportProblem(*refused), c.outcome) << c.csv;
+    else EXPECT_NE(basic.ed.scenarioBytes().find("\r\n" + c.outcome + "\r\n"), std::string::npos) << c.csv;
+  }
+}
+
 // What the files hold goes out and comes back unchanged, even where a new
 // value could not hold it: control characters, and text a spreadsheet would
 // take for a formula.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree and checks what it holds,
 # its metadata, that Debian's own checker (lintian) and the AppStream
-# validator find nothing to report, and that the tool runs from a scratch
-# root it is unpacked into.
+# validator find nothing to report, and that the tool runs, and the editor
+# answers --version without a display, from a scratch root it is unpacked into.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -50,4 +50,6 @@ lintian --fail-on error,warning "$deb" ||
 appstreamcli validate --no-net --explain "$scratch/root/usr/share/metainfo/ironvale-scenario-editor.metainfo.xml" ||
   { echo "the AppStream metadata does not validate"; exit 1; }
 "$scratch/root/usr/bin/scenario-tool" --version | grep -q '^scenario-tool ' || { echo "the packaged tool does not run"; exit 1; }
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$scratch/root/usr/bin/scenario-editor" --version | grep -q '^scenario-editor ' ||
+  { echo "the packaged editor does not answer --version without a display"; exit 1; }
 echo "package ok: $(basename "$deb")"

@@ -22,11 +22,11 @@ const std::filesystem::path basic = std::filesystem::path(IRONVALE_TEST_DATA) / 
 
 struct Result {
   int status;
-  std::string output;  // standard output and standard error
+  std::string output;  // standard output, and standard error unless sent elsewhere
 };
 
-Result runTool(const std::string& arguments, const std::string& environment = "") {
-  std::string command = environment + std::string(SCENARIO_TOOL) + " " + arguments + " 2>&1";
+Result runTool(const std::string& arguments, const std::string& environment = "", const std::string& errors = "2>&1") {
+  std::string command = environment + std::string(SCENARIO_TOOL) + " " + arguments + " " + errors;
   FILE* pipe = ::popen(command.c_str(), "r");
   Result result{-1, {}};
   std::array<char, 4096> buffer{};
@@ -349,6 +349,21 @@ TEST(ScenarioToolExports, PdfOfTheOrderOfBattleWithNoDisplay) {
   EXPECT_THAT(member->colour, StartsWith("0.50"));  // reinforcement lines are maroon
 }
 
+// Run from cron, ssh or a container there is no display and no runtime
+// folder: drawing prints nothing it was not asked for.
+TEST(ScenarioToolExports, DrawingPrintsNothingOutsideADesktopSession) {
+  TempDir dir;
+  const std::string bare = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR ";
+  const std::string in = (basic / "basic.scn").string();
+  for (const std::string& drawing : {"map " + in + " --size 64 --png " + (dir / "map.png").string(),
+                                     "oob " + in + " --pdf " + (dir / "oob.pdf").string()}) {
+    const Result r = runTool(installDir() + drawing, bare);
+    EXPECT_EQ(r.status, 0) << drawing;
+    EXPECT_EQ(r.output, "") << drawing;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "oob.pdf"));
+}
+
 }  // namespace
 
 namespace {
@@ -389,8 +404,14 @@ TEST(ScenarioToolDiff, ExitStatusAndTheGitDriverForm) {
   EXPECT_EQ(moved.status, 1);
   EXPECT_THAT(moved.output, testing::MatchesRegex("AI orders: [0-9]+ of [0-9]+ lines written in another order\n"));
 
-  EXPECT_EQ(runTool(installDir() + "diff --format html " + a + " " + old).status, 2);
-  EXPECT_EQ(runTool(installDir() + "diff " + a).status, 2);
+  // A wrong call is one line on standard error, never the usage text in git's output.
+  for (const std::string& wrong : {"diff --format html " + a + " " + old, "diff " + a, "diff " + a + " " + a + " " + a,
+                                  "diff " + a + " " + old + " 1111 100644 " + a + " 2222 100644 " + a}) {
+    Result r = runTool(installDir() + wrong);
+    EXPECT_EQ(r.status, 2) << wrong;
+    EXPECT_THAT(r.output, StartsWith("scenario-tool: ")) << wrong;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+  }
   EXPECT_EQ(runTool(installDir() + "diff " + a + " " + (dir / "none.scn").string()).status, 2);
   EXPECT_EQ(runTool(installDir() + "diff " + a + " /dev/zero").status, 2);
   // As git's driver too: trouble is not "different".
@@ -472,6 +493,94 @@ TEST(ScenarioToolMap, DrawsPngAndSvgAndCheckReportsTheMapsFindings) {
   Result checked = runTool(installDir() + "check " + (dir / "in" / "basic.scn").string());
   EXPECT_EQ(checked.status, 1);
   EXPECT_THAT(checked.output, HasSubstr("basic.scn:16: units of different nations share position 10,20: GE1 (Germany), IT1 (Italy)\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// "-" as the one output file: standard output gets the bytes the file gets,
+// control bytes and line ends included, and nothing else.
+TEST(ScenarioToolStandardOutput, OneOutputGoesThereByteForByte) {
+  TempDir dir;
+  std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
+  std::string text = readBytes(dir / "in" / "basic.scn");
+  text.replace(text.find("Operation Test"), 14, "Op\x1b\x1a\x81\xe9");  // bytes a terminal or text mode would touch
+  testing_support::writeBytes(dir / "in" / "basic.scn", text);
+  testing_support::writeBytes(dir / "edits.tsv", "cell\tUnit Editor\tGE1\tCurrent Strength\t77\n"
+                                                  "rename\tIT1\tBersaglieri Regiment\n");
+  const std::string in = (dir / "in" / "basic.scn").string();
+  const std::string edits = (dir / "edits.tsv").string();
+  const std::string file = (dir / "out").string();
+  struct Case {
+    std::string toFile;    // the command writing `file`
+    std::string toOutput;  // the same command with "-" for it
+  } cases[] = {
+      {"roundtrip " + in + " " + file, "roundtrip " + in + " -"},
+      {"edit " + in + " " + file + " --oob-out " + (dir / "x.oob").string() + " " + edits,
+       "edit " + in + " - --oob-out " + (dir / "y.oob").string() + " " + edits},
+      {"edit " + in + " " + (dir / "x.scn").string() + " --oob-out " + file + " " + edits,
+       "edit " + in + " " + (dir / "y.scn").string() + " --oob-out - " + edits},
+      {"oob " + in + " --html " + file, "oob " + in + " --html -"},
+      {"map " + in + " --size 64 --png " + file + " --svg " + (dir / "x.svg").string(),
+       "map " + in + " --size 64 --png - --svg " + (dir / "y.svg").string()},
+      {"map " + in + " --size 64 --svg " + file, "map " + in + " --size 64 --svg -"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(file);
+    ASSERT_EQ(runTool(installDir() + c.toFile).status, 0) << c.toFile;
+    const Result out = runTool(installDir() + c.toOutput, "", "2>/dev/null");
+    EXPECT_EQ(out.status, 0) << c.toOutput;
+    EXPECT_FALSE(out.output.empty()) << c.toOutput;
+    EXPECT_TRUE(out.output == readBytes(file)) << c.toOutput;  // not EXPECT_EQ: a PNG's bytes print badly
+  }
+  EXPECT_EQ(readBytes(dir / "x.svg"), readBytes(dir / "y.svg"));  // the other output still goes to its file
+  EXPECT_THAT(readBytes(dir / "y.oob"), HasSubstr(" Bersaglieri Regiment, Infantry\r\n"));
+
+  // A PDF carries the time it was made: the same document, not the same bytes.
+  const Result pdf = runTool(installDir() + "oob " + in + " --pdf -", "env -u DISPLAY -u WAYLAND_DISPLAY ", "2>/dev/null");
+  EXPECT_EQ(pdf.status, 0);
+  ASSERT_THAT(pdf.output, StartsWith("%PDF-"));
+  EXPECT_THAT(pdf.output.substr(pdf.output.size() - 6), HasSubstr("%%EOF"));
+  std::vector<pdf_text::Line> lines = pdf_text::lines(pdf.output);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const pdf_text::Line& l) { return l.text.find("XII Corps") != std::string::npos; }));
+
+  // A file named "-" is still written, as ./-.
+  ASSERT_EQ(runTool(installDir() + "roundtrip " + in + " ./-", "cd " + dir.path().string() + " && ").status, 0);
+  ASSERT_EQ(runTool(installDir() + "roundtrip " + in + " " + file).status, 0);
+  EXPECT_EQ(readBytes(dir / "-"), readBytes(file));
+}
+
+// Two outputs cannot share standard output, nor can one share it with a
+// command's own listing: each is a usage error, one line, nothing written.
+TEST(ScenarioToolStandardOutput, RefusesWhatWouldMixThere) {
+  TempDir dir;
+  std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
+  const std::string in = (dir / "in" / "basic.scn").string();
+  const std::string csv = (dir / "csv").string();
+  ASSERT_EQ(runTool(installDir() + "tables " + in + " --csv " + csv).status, 0);
+  testing_support::writeBytes(dir / "rename.tsv", "rename\tIT1\tBersaglieri Regiment\n");
+  const std::string rename = (dir / "rename.tsv").string();
+  for (const std::string& wrong : {
+           "edit " + in + " - --oob-out - " + rename,
+           "roundtrip " + in + " - --backup",
+           "map " + in + " --png - --svg -",
+           "oob " + in + " --html - --pdf -",
+           "tables " + in + " --csv -",
+           "edit " + in + " " + (dir / "out.scn").string() + " --csv - " + rename,
+           "apply " + in + " " + csv + " -",
+           "apply " + in + " " + csv + " " + (dir / "out.scn").string() + " --oob-out -",
+           "apply " + in + " " + csv + " - --dry-run",
+       }) {
+    const Result r = runTool(installDir() + wrong, "cd " + dir.path().string() + " && ");
+    EXPECT_EQ(r.status, 2) << wrong;
+    EXPECT_THAT(r.output, StartsWith("scenario-tool: ")) << wrong;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "-")) << wrong;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.scn")) << wrong;
+  }
+  EXPECT_EQ(readBytes(dir / "in" / "test.oob"), readBytes(basic / "test.oob"));
 }
 
 }  // namespace
