@@ -33,8 +33,10 @@ another row.</li>
 its position.</li>
 <li><b>Releases Editor</b>: date, time, chance and "Rls All On Spot" (Y or N) of each release.</li>
 <li><b>Air Avail Editor</b>: the air availability changes, one at a time. The arrows step through them
-(typed dates are kept at the next step); "Delete Air Unit" takes the selected unit out of the change,
-or puts it back.</li>
+(typed dates are kept at the next step); or type a change's number into the box beside them ("Change
+[2] of 5") and press Enter, and Home and End (in the table or that box) go to the first and the last
+change. A change that lists no unit cannot be shown, nor any change after it. "Delete Air Unit" takes
+the selected unit out of the change, or puts it back.</li>
 <li><b>Printable OOB</b>: the order of battle as text. "OOB Detail" adds strength and fatigue;
 the print button prints all of it, or the selected part.</li>
 </ul>

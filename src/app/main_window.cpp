@@ -223,6 +223,13 @@ void TForm1::connectEvents() {
   connect(header_.CloseMemo1, &QToolButton::clicked, this, [this] { run([this] { ed_.closeNationListNotice(); }); });
   connect(airTab_.UpDown1, &UpDown::pressed, this,
           [this](window_state::UpDownButton button) { run([this, button] { UpDown1Click(button); }); });
+  connect(airTab_.AirChangeNumb, &ChangeNumberBox::entered, this, [this](const QString& typed) {
+    run([this, number = typed.toStdString()] { goToAirChange([this, &number] { return ed_.goToTypedAirChange(number); }); });
+  });
+  connect(airTab_.endKeys, &ChangeEndKeys::firstPressed, this,
+          [this] { run([this] { goToAirChange([this] { return ed_.goToFirstAirChange(); }); }); });
+  connect(airTab_.endKeys, &ChangeEndKeys::lastPressed, this,
+          [this] { run([this] { goToAirChange([this] { return ed_.goToLastAirChange(); }); }); });
   connect(airTab_.DeleteAir, &QPushButton::clicked, this, [this] { run([this] { DeleteAirClick(); }); });
 
   for (GridView* view : gridViews()) {
@@ -412,6 +419,12 @@ void TForm1::UpDown1Click(window_state::UpDownButton button) {
     refresh();
     airTab_.AirAvailGrid->setFocus();
   }
+}
+
+void TForm1::goToAirChange(const std::function<std::string()>& go) {
+  showNote(go());
+  refresh();
+  airTab_.showState(ed_);  // a refused number gives way to the change shown
 }
 
 void TForm1::DeleteAirClick() { ed_.DeleteAirClick(); }

@@ -89,6 +89,9 @@ public:
   void DetailClick(bool checked);
   void PrintButtonClick();
   void UpDown1Click(window_state::UpDownButton button);
+  // The number box beside the stepper, and Home and End on the air tab: a
+  // refusal goes to the status bar and the box shows the change on screen.
+  void goToAirChange(const std::function<std::string()>& go);
   void DeleteAirClick();
 
 protected:

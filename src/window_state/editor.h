@@ -171,6 +171,17 @@ public:
 
   // True when UpDown1 reported the click (its position moved within its range).
   bool UpDown1Click(UpDownButton button);
+  // The air tab turned straight to change `change` (counted from 0), as
+  // stepping there would: the typed date boxes are stored first, and the
+  // table lists its members in file order. Refused, nothing moved, for a
+  // change there is not or one the stepper cannot reach; returns why.
+  std::string goToAirChange(std::size_t change);
+  // The change number typed into the box beside the stepper (counted from 1,
+  // blanks around it allowed), gone to as goToAirChange goes.
+  std::string goToTypedAirChange(std::string_view typed);
+  // Home and End on the air tab: the first change, and the last the stepper reaches.
+  std::string goToFirstAirChange() { return goToAirChange(0); }
+  std::string goToLastAirChange();
   void DeleteAirClick();
 
   // "Update OOB": the name and type of the unit the panel shows replaced in

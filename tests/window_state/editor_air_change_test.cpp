@@ -1,0 +1,119 @@
+// Going straight to an air availability change: a typed number, Home and End.
+
+#include "editor_fixture.h"
+
+#include <gtest/gtest.h>
+
+using window_state::BoxId;
+using window_state::GridId;
+using editor_fixture::OpenedBasic;
+
+namespace {
+
+// The basic scenario with three more air changes: a third one, a fourth that
+// lists no unit (the stepper stops before it) and a fifth behind it.
+struct FiveChanges : OpenedBasic {
+  FiveChanges() : OpenedBasic(window_state::SortMethod::SortOOB, false) {
+    std::string bytes = testing_support::readBytes(scenarioFile);
+    const std::string last = "14 1 ITA 1944 7 1 15 2\r\n";
+    bytes.insert(bytes.find(last) + last.size(),
+                 "14 1 GEB 1944 8 1 6 1\r\n14 0 1944 9 1 6 1\r\n14 1 GEA 1944 10 1 6 1\r\n");
+    testing_support::writeBytes(scenarioFile, bytes);
+    problems = ed.OpenScenario(scenarioFile, window_state::SortMethod::SortOOB);
+    ed.EditorPagsChange(window_state::AirAvailTab);
+  }
+  std::optional<std::size_t> shown() const { return ed.airBoxes().currentAirChange; }
+};
+
+TEST(GoToAirChange, ATypedNumberGoesThereOrIsRefusedWithoutMoving) {
+  struct Case {
+    const char* typed;
+    const char* refusal;                 // empty: gone to
+    std::optional<std::size_t> shownAfter;  // from the first change shown
+  } cases[] = {
+      {"2", "", 1},
+      {" 3 ", "", 2},
+      {"1", "", 0},
+      {"0", "There is no change 0: the changes run from 1 to 5", 0},
+      {"6", "There is no change 6: the changes run from 1 to 5", 0},
+      {"184467440737095516160", "There is no change 184467440737095516160: the changes run from 1 to 5", 0},
+      {"", "Type a change number: the changes run from 1 to 5", 0},
+      {"two", "Type a change number: the changes run from 1 to 5", 0},
+      {"-2", "Type a change number: the changes run from 1 to 5", 0},
+      {"2x", "Type a change number: the changes run from 1 to 5", 0},
+      {"4", "Change 4 cannot be reached: change 4 lists no unit, and the stepper stops before it", 0},
+      {"5", "Change 5 cannot be reached: change 4 lists no unit, and the stepper stops before it", 0},
+  };
+  for (const Case& c : cases) {
+    FiveChanges five;
+    ASSERT_EQ(five.ed.scenario().airChanges.size(), 5u);
+    EXPECT_EQ(five.ed.goToTypedAirChange(c.typed), c.refusal) << c.typed;
+    EXPECT_EQ(five.shown(), c.shownAfter) << c.typed;
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(five.ed.airBoxes().airChangeNumb, "Change " + std::to_string(*c.shownAfter + 1) + " of 5") << c.typed;
+      EXPECT_EQ(five.ed.airBoxes().airMonthEdit.text, std::to_string(*c.shownAfter + 6)) << c.typed;
+    }
+  }
+}
+
+TEST(GoToAirChange, HomeAndEndGoToTheFirstAndTheLastReachableChange) {
+  FiveChanges five;
+  auto& ed = five.ed;
+  EXPECT_EQ(ed.goToLastAirChange(), "");
+  EXPECT_EQ(five.shown(), 2u) << "the change before the one that lists no unit";
+  EXPECT_EQ(ed.grid(GridId::AirAvailGrid).cell(0, 1), "GEB");
+  EXPECT_EQ(ed.goToFirstAirChange(), "");
+  EXPECT_EQ(five.shown(), 0u);
+  EXPECT_EQ(ed.grid(GridId::AirAvailGrid).rowCount(), 4) << "the three members, in file order";
+
+  OpenedBasic basic;  // two changes, both reachable
+  EXPECT_EQ(basic.ed.goToLastAirChange(), "");
+  EXPECT_EQ(basic.ed.airBoxes().currentAirChange, 1u);
+}
+
+TEST(GoToAirChange, WithoutChangesEveryWayIsRefused) {
+  OpenedBasic basic(window_state::SortMethod::SortOOB, false);
+  std::string bytes = testing_support::readBytes(basic.scenarioFile);
+  for (const std::string line : {"14 3 GEA GEB ITA 1944 6 1 6 1\r\n", "14 1 ITA 1944 7 1 15 2\r\n"})
+    bytes.erase(bytes.find(line), line.size());
+  testing_support::writeBytes(basic.scenarioFile, bytes);
+  basic.ed.OpenScenario(basic.scenarioFile, window_state::SortMethod::SortOOB);
+  for (const std::string& refusal :
+       {basic.ed.goToFirstAirChange(), basic.ed.goToLastAirChange(), basic.ed.goToTypedAirChange("1")})
+    EXPECT_EQ(refusal, "The scenario has no air availability change");
+  EXPECT_FALSE(basic.ed.airBoxes().currentAirChange);
+}
+
+// As the stepper does: what was typed into the date boxes goes into the
+// change they show before another is shown, as one step of the history.
+TEST(GoToAirChange, TypedBoxesAreStoredBeforeLeavingTheirChange) {
+  FiveChanges five;
+  auto& ed = five.ed;
+  ed.boxTyped(BoxId::AirDayEdit, "17");
+  EXPECT_NE(ed.goToTypedAirChange("9"), "");
+  EXPECT_TRUE(ed.airBoxes().typed()) << "a refused number stores nothing";
+  EXPECT_EQ(ed.goToLastAirChange(), "");
+  EXPECT_EQ(ed.scenario().airChanges[0].day, 17);
+  EXPECT_EQ(ed.airBoxes().airDayEdit.text, "1");
+  ASSERT_TRUE(ed.undo());
+  EXPECT_EQ(ed.scenario().airChanges[0].day, 1);
+  EXPECT_EQ(five.shown(), 0u) << "the undo turns to the change it takes back";
+
+  ed.boxTyped(BoxId::AirMonthEdit, "13");  // a month no change may hold
+  EXPECT_EQ(ed.goToTypedAirChange("2"), "");
+  EXPECT_EQ(ed.scenario().airChanges[0].month, 6);
+  EXPECT_EQ(ed.takeBoxNote(), "Month takes a whole number from 1 to 12");
+}
+
+// Scripts reach a change as the window does, with the same rule.
+TEST(GoToAirChange, AScriptReachesOnlyWhatTheStepperReaches) {
+  FiveChanges five;
+  auto& ed = five.ed;
+  EXPECT_EQ(ed.typeAirBox(2, BoxId::AirDayEdit, "5"), "");
+  EXPECT_EQ(five.shown(), 2u);
+  EXPECT_EQ(ed.typeAirBox(4, BoxId::AirDayEdit, "5"), "the stepper cannot reach air availability change 5");
+  EXPECT_EQ(ed.typeAirBox(5, BoxId::AirDayEdit, "5"), "there is no air availability change 6");
+  EXPECT_EQ(five.shown(), 2u);
+}
+
+}  // namespace
