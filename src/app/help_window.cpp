@@ -45,7 +45,9 @@ the panel at the top right shows the unit's name and type: "Update OOB" puts wha
 the order-of-battle text and "Save OOB" writes that text to its file. <b>File, Scen OOB</b> (Ctrl+B) and
 <b>Scen PDT</b> (Ctrl+P) point the scenario at other order-of-battle and parameter data files; Undo
 takes the choice back.</p>
-<p><b>Search, Find</b> (Ctrl+F) finds the next unit whose name or chain of command holds a text;
+<p><b>Search, Find</b> (Ctrl+F) finds the next unit whose name or chain of command holds a text, or,
+with "Unit ID" ticked, the unit whose ID is the text; on the Air Avail Editor it goes on through the
+changes after the one shown and steps to the one that holds the unit.
 <b>Replace</b> (Ctrl+R) changes that text in the name of the unit found, on the first two tabs, and
 <b>Replace All</b> in every unit of the table whose name holds it. <b>Search, Findings</b> lists what
 the check found in the scenario when it was opened: units without a row, text a save cuts or drops,

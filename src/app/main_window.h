@@ -81,7 +81,7 @@ public:
   // The buttons of the unit entry panel and of the two search dialogs.
   void SaveUnitClick();
   void SaveOOBClick();
-  void FindDialog1Find(const std::string& findText);
+  void FindDialog1Find(const std::string& findText, bool byUnitId = false);
   void ReplaceDialog1Find(const std::string& findText);
   void ReplaceDialog1Replace(const std::string& findText, const std::string& replaceWith);
   // Events of the tabs' controls.

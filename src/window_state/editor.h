@@ -208,8 +208,11 @@ public:
   // Where Save OOB writes, when the text can be saved at all.
   const std::optional<std::filesystem::path>& oobTextFile() const { return doc_.oobFile(); }
 
-  // Find and Replace, with the texts of the dialogs' boxes.
-  void FindDialog1Find(std::string_view findText);
+  // Find and Replace, with the texts of the dialogs' boxes. Find looks in
+  // the tab's names, or for a whole unit ID; on the air tab it goes on into
+  // the changes after the one shown (those the stepper reaches) and steps
+  // to the change that matches, as the stepper would.
+  void FindDialog1Find(std::string_view findText, search::FindIn in = search::FindIn::names);
   void ReplaceDialog1Find(std::string_view findText);
   // Returns what Update OOB returned for the row (why nothing changed), if anything.
   std::string ReplaceDialog1Replace(std::string_view findText, std::string_view replaceWith);
@@ -342,7 +345,8 @@ private:
   void dropStalePanelUnit();
   SelectContext selectContext();
   EditBox& editBox(BoxId box);
-  void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);
+  void findInActiveGrid(const std::vector<int>& columns, std::string_view findText,
+                        search::FindIn in = search::FindIn::names);
   std::optional<GridId> activeGrid() const;
 
   std::filesystem::path currentFolder_;

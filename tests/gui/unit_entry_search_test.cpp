@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCheckBox>
 
 using gui_test::cellIndex;
 using gui_test::clickCell;
@@ -52,7 +53,26 @@ private slots:
   void scenOobChoosesTheFileThatSaveOobWritesAndTheScenarioNames();
   void theNameBoxRefusesWhatTheLineCannotHold();
   void findingsAreListedAfterAnOpenAndShownAgainFromTheMenu();
+  void findByUnitIdFindsTheWholeId();
 };
+
+void UnitEntrySearchTest::findByUnitIdFindsTheWholeId() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  QTest::keyClick(&w.form, Qt::Key_F, Qt::ControlModifier);
+  auto* find = w.find<app::SearchDialog>("FindDialog1");
+  QTRY_COMPARE(QApplication::activeWindow(), find);
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  QTest::keyClicks(find->FindText, QStringLiteral("it1"));
+  QTest::mouseClick(find->FindNext, Qt::LeftButton);
+  QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(1));  // no name holds it
+  QTest::mouseClick(find->UnitIdChoice, Qt::LeftButton);
+  QVERIFY(find->UnitIdChoice->isChecked());
+  QTest::mouseClick(find->FindNext, Qt::LeftButton);
+  QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(2));
+  QVERIFY(w.dialogs.errors.isEmpty() && w.dialogs.unscripted.isEmpty());
+}
 
 void UnitEntrySearchTest::theNameBoxRefusesWhatTheLineCannotHold() {
   Window w;

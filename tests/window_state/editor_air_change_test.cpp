@@ -1,4 +1,5 @@
-// Going straight to an air availability change: a typed number, Home and End.
+// The air availability changes beyond the one shown: going straight to one
+// (a typed number, Home and End), and Find through them.
 
 #include "editor_fixture.h"
 
@@ -114,6 +115,48 @@ TEST(GoToAirChange, AScriptReachesOnlyWhatTheStepperReaches) {
   EXPECT_EQ(ed.typeAirBox(4, BoxId::AirDayEdit, "5"), "the stepper cannot reach air availability change 5");
   EXPECT_EQ(ed.typeAirBox(5, BoxId::AirDayEdit, "5"), "there is no air availability change 6");
   EXPECT_EQ(five.shown(), 2u);
+}
+
+// Find on the air tab goes down the change shown, then on through the
+// changes the stepper reaches, stepping to the one that matches.
+TEST(FindOnTheAirTab, GoesOnThroughTheReachableChanges) {
+  FiveChanges five;
+  auto& ed = five.ed;
+  const auto at = [&] { return std::pair(*five.shown(), ed.grid(GridId::AirAvailGrid).row()); };
+  using At = std::pair<std::size_t, int>;
+  ed.FindDialog1Find("fighter");
+  EXPECT_EQ(at(), At(0, 1));  // GEA, listed first at the open
+  ed.FindDialog1Find("fighter");
+  EXPECT_EQ(at(), At(0, 3));  // ITA, after GEB by nation
+  ed.FindDialog1Find("fighter");
+  EXPECT_EQ(at(), At(1, 1));
+  EXPECT_EQ(ed.window().ParentHQs, "Italian Army");
+  EXPECT_EQ(ed.airBoxes().airChangeNumb, "Change 2 of 5");
+  ed.FindDialog1Find("fighter");  // GEA again only in change 5, which the stepper never shows
+  EXPECT_EQ(at(), At(1, 1));
+  ed.FindDialog1Find("bomber");  // a new text starts at the top of the change shown
+  EXPECT_EQ(at(), At(2, 1));
+  EXPECT_EQ(ed.window().ParentHQs, "XII Corps, 7th Army");
+  ed.FindDialog1Find("bomber");  // no wrap-around
+  EXPECT_EQ(at(), At(2, 1));
+
+  // A move of the change shown starts Find again at its top.
+  EXPECT_EQ(ed.goToFirstAirChange(), "");
+  ed.FindDialog1Find("bomber");
+  EXPECT_EQ(at(), At(0, 2));
+}
+
+TEST(FindOnTheAirTab, StoresTypedBoxesBeforeSteppingAway) {
+  FiveChanges five;
+  auto& ed = five.ed;
+  ed.boxTyped(BoxId::AirYearEdit, "1945");
+  ed.FindDialog1Find("GEB Bomber");  // in no cell: nothing moves, nothing is stored
+  EXPECT_EQ(five.shown(), 0u);
+  EXPECT_TRUE(ed.airBoxes().typed());
+  ed.FindDialog1Find("stormo");
+  ed.FindDialog1Find("stormo");
+  EXPECT_EQ(five.shown(), 1u);
+  EXPECT_EQ(ed.scenario().airChanges[0].year, 1945);
 }
 
 }  // namespace
