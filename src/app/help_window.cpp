@@ -51,7 +51,8 @@ changes after the one shown and steps to the one that holds the unit.
 <b>Replace</b> (Ctrl+R) changes that text in the name of the unit found, on the first two tabs, and
 <b>Replace All</b> in every unit of the table whose name holds it. <b>Search, Findings</b> lists what
 the check found in the scenario when it was opened: units without a row, text a save cuts or drops,
-lines the first save changes.</p>
+lines the first save changes. A double click on a finding (or Enter) turns to the row of the unit,
+group, release, order or air change on the scenario line it names.</p>
 <p>In the tables, Ctrl+C copies the selected cells as tab-separated text for a spreadsheet, Ctrl+V
 pastes such text from the current cell on, Ctrl+Z and Ctrl+Y undo and redo; Tab, Shift+Tab and Enter
 move between the cells you can type in.</p>)";

@@ -95,6 +95,7 @@ TForm1::TForm1(window_state::EditorOptions options, QWidget* parent) : QMainWind
   showRecentFiles();
   findings_ = new FindingsDock(this);
   addDockWidget(Qt::BottomDockWidgetArea, findings_);
+  connect(findings_, &FindingsDock::scenarioLineChosen, this, [this](int line) { run([this, line] { showFindingLine(line); }); });
   // Search, Findings shows the last open's findings again once closed.
   menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"))->addAction(findings_->toggleViewAction());
   // The commands' hints and the tables' notes show here.
@@ -329,6 +330,23 @@ void TForm1::showUndoneCell() {
   refresh();
   GridView* view = grid(place->grid);
   view->scrollTo(view->model()->index(GridModel::modelRow(place->row), place->col));
+}
+
+void TForm1::showFindingLine(int line) {
+  if (line <= 0) {
+    showNote("The finding names no line of the scenario");
+    return;
+  }
+  // The tab first, as a click on it turns it, then the record on it.
+  if (const std::optional<int> tab = ed_.scenarioLineTab(line); tab && EditorPages->currentIndex() != *tab)
+    EditorPages->setCurrentIndex(*tab);
+  showNote(ed_.showScenarioLine(line));
+  refresh();
+  if (GridView* view = activeGrid()) {
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid()) view->scrollTo(current);
+    view->setFocus();
+  }
 }
 
 void TForm1::FileOpenExecute() {

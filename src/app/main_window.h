@@ -121,6 +121,8 @@ private:
   void openChosenScenario(const std::filesystem::path& file);
   void showRecentFiles();
   void showUndoneCell();
+  // A finding chosen in the Findings pane: its scenario line's record shown.
+  void showFindingLine(int line);
   void buildEditMenu(QAction* preferences);
   // The table of the active tab; none on the printable text.
   GridView* activeGrid() const;

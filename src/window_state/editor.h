@@ -179,6 +179,13 @@ public:
   // The change number typed into the box beside the stepper (counted from 1,
   // blanks around it allowed), gone to as goToAirChange goes.
   std::string goToTypedAirChange(std::string_view typed);
+  // A line of the scenario a finding names: the tab that shows its record
+  // (an on-map unit, a reinforcement group or member, a release, an AI
+  // order, an air change), if any; and the record shown there, its row made
+  // current (an air change turned to as goToAirChange turns). Returns why
+  // nothing was shown: no record on the line, or one that gets no row.
+  std::optional<int> scenarioLineTab(int line) const;
+  std::string showScenarioLine(int line);
   // Home and End on the air tab: the first change, and the last the stepper reaches.
   std::string goToFirstAirChange() { return goToAirChange(0); }
   std::string goToLastAirChange();
@@ -307,6 +314,15 @@ private:
   // A script's box text, refused as the box refuses it when left.
   std::string typeBox(BoxId box, std::string_view text);
   std::string stepToAirChange(std::size_t change);
+  // What stands on a scenario line: the table showing it and the record's row
+  // (0: none), or an air change; nothing for a line of no record.
+  struct LineRecord {
+    GridId grid;
+    int row = 0;
+    std::optional<std::size_t> airChange;
+    std::string what;  // "on-map unit 'GE1'", for a refusal
+  };
+  std::optional<LineRecord> recordOnLine(int line) const;
   // Stored box values shown: a group's in its boxes while it is shown, an
   // air change's by turning to it.
   void showBoxValues(const std::vector<BoxChange>& changes);

@@ -1,5 +1,6 @@
 // The air availability changes beyond the one shown: going straight to one
-// (a typed number, Home and End), and Find through them.
+// (a typed number, Home and End), Find through them; and the row a finding's
+// scenario line names.
 
 #include "editor_fixture.h"
 
@@ -157,6 +158,63 @@ TEST(FindOnTheAirTab, StoresTypedBoxesBeforeSteppingAway) {
   ed.FindDialog1Find("stormo");
   EXPECT_EQ(five.shown(), 1u);
   EXPECT_EQ(ed.scenario().airChanges[0].year, 1945);
+}
+
+// A finding names a scenario line: the window turns to the row of the record
+// on it. The basic scenario's lines, by what they hold.
+TEST(ShowScenarioLine, TurnsToTheRowOfTheRecordOnTheLine) {
+  struct Case {
+    int line;
+    int tab;  // -1: nothing shown
+    GridId grid;
+    int row;
+    const char* refusal;
+  } cases[] = {
+      {16, window_state::UnitEditorTab, GridId::DataForm, 1, ""},           // on-map GE1
+      {17, window_state::UnitEditorTab, GridId::DataForm, 2, ""},           // on-map IT1
+      {18, -1, GridId::DataForm, 0, "The on-map unit 'ZZ9' gets no row to show"},
+      {19, window_state::ReinforcementTab, GridId::ReinfGrid, 1, ""},       // group 1: its first member
+      {21, window_state::ReinforcementTab, GridId::ReinfGrid, 2, ""},       // member IT2
+      {22, window_state::ReinforcementTab, GridId::ReinfGrid, 3, ""},       // group 2
+      {24, window_state::ReleasesTab, GridId::ReleaseGrid, 1, ""},          // release of GE1
+      {26, -1, GridId::ReleaseGrid, 0, "The release of 'NOONE' gets no row to show"},
+      {29, window_state::AirAvailTab, GridId::AirAvailGrid, 1, ""},         // air change 2
+      {31, window_state::AiOrdersTab, GridId::AIOrderGrid, 2, ""},          // order for IT1
+      {32, window_state::AiOrdersTab, GridId::AIOrderGrid, 1, ""},          // order for GE1
+      {14, -1, GridId::DataForm, 0, "Line 14 holds no unit, group, release, AI order or air change"},
+      {0, -1, GridId::DataForm, 0, "Line 0 holds no unit, group, release, AI order or air change"},
+  };
+  for (const Case& c : cases) {
+    OpenedBasic basic;
+    auto& ed = basic.ed;
+    for (GridId id : {GridId::DataForm, GridId::ReinfGrid, GridId::ReleaseGrid, GridId::AIOrderGrid})
+      ed.moveCurrentCell(id, ed.grid(id).col(), ed.grid(id).rowCount() - 1);  // away from the first row
+    EXPECT_EQ(ed.scenarioLineTab(c.line), c.tab < 0 ? std::nullopt : std::optional(c.tab)) << c.line;
+    EXPECT_EQ(ed.showScenarioLine(c.line), c.refusal) << c.line;
+    if (c.tab < 0) {
+      EXPECT_EQ(ed.activeTab(), window_state::UnitEditorTab) << c.line << ": nothing turns";
+      continue;
+    }
+    EXPECT_EQ(ed.activeTab(), c.tab) << c.line;
+    EXPECT_EQ(ed.grid(c.grid).row(), c.row) << c.line;
+  }
+  OpenedBasic basic;
+  EXPECT_EQ(basic.ed.showScenarioLine(29), "");
+  EXPECT_EQ(basic.ed.airBoxes().currentAirChange, 1u);
+  EXPECT_EQ(basic.ed.grid(GridId::AirAvailGrid).cell(0, 1), "ITA");
+  EXPECT_EQ(basic.ed.showScenarioLine(24), "");
+  EXPECT_EQ(basic.ed.window().ParentHQs, "XII Corps, 7th Army") << "the row's selection runs";
+}
+
+TEST(ShowScenarioLine, AnAirChangeOutOfTheStepperReachIsNotShown) {
+  FiveChanges five;
+  five.ed.EditorPagsChange(window_state::UnitEditorTab);
+  EXPECT_EQ(five.ed.scenarioLineTab(32), std::nullopt);
+  EXPECT_EQ(five.ed.showScenarioLine(32),
+            "Change 5 cannot be reached: change 4 lists no unit, and the stepper stops before it");
+  EXPECT_EQ(five.ed.activeTab(), window_state::UnitEditorTab);
+  EXPECT_EQ(five.ed.showScenarioLine(30), "");
+  EXPECT_EQ(five.shown(), 2u);
 }
 
 }  // namespace
