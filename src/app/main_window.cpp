@@ -95,7 +95,8 @@ TForm1::TForm1(window_state::EditorOptions options, QWidget* parent) : QMainWind
   showRecentFiles();
   findings_ = new FindingsDock(this);
   addDockWidget(Qt::BottomDockWidgetArea, findings_);
-  connect(findings_, &FindingsDock::scenarioLineChosen, this, [this](int line) { run([this, line] { showFindingLine(line); }); });
+  connect(findings_, &FindingsDock::scenarioLineChosen, this,
+          [this](int line) { run([this, line] { showFindingLine(line); }); });
   // Search, Findings shows the last open's findings again once closed.
   menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"))->addAction(findings_->toggleViewAction());
   // The commands' hints and the tables' notes show here.
@@ -225,7 +226,9 @@ void TForm1::connectEvents() {
   connect(airTab_.UpDown1, &UpDown::pressed, this,
           [this](window_state::UpDownButton button) { run([this, button] { UpDown1Click(button); }); });
   connect(airTab_.AirChangeNumb, &ChangeNumberBox::entered, this, [this](const QString& typed) {
-    run([this, number = typed.toStdString()] { goToAirChange([this, &number] { return ed_.goToTypedAirChange(number); }); });
+    run([this, number = typed.toStdString()] {
+      goToAirChange([this, &number] { return ed_.goToTypedAirChange(number); });
+    });
   });
   connect(airTab_.endKeys, &ChangeEndKeys::firstPressed, this,
           [this] { run([this] { goToAirChange([this] { return ed_.goToFirstAirChange(); }); }); });

@@ -91,8 +91,9 @@ int replaceColumn(int tab) {
 void takeSearchText(SearchState& state, std::string_view dialogText, FindIn in) {
   if (in == FindIn::unitId) {
     const std::size_t first = dialogText.find_first_not_of(' ');
-    dialogText = first == std::string_view::npos ? std::string_view{}
-                                                 : dialogText.substr(first, dialogText.find_last_not_of(' ') - first + 1);
+    dialogText = first == std::string_view::npos
+                     ? std::string_view{}
+                     : dialogText.substr(first, dialogText.find_last_not_of(' ') - first + 1);
   }
   if (dialogText == state.searchText && in == state.findIn) return;
   state.searchText = dialogText;

@@ -35,10 +35,12 @@ std::string Editor::goToTypedAirChange(std::string_view typed) {
   if (changes == 0) return "The scenario has no air availability change";
   const std::size_t first = typed.find_first_not_of(' ');
   const std::size_t last = typed.find_last_not_of(' ');
-  const std::string_view number = first == std::string_view::npos ? std::string_view{} : typed.substr(first, last - first + 1);
+  const std::string_view number =
+      first == std::string_view::npos ? std::string_view{} : typed.substr(first, last - first + 1);
   std::size_t value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (number.empty() || end != number.data() + number.size() || (error != std::errc{} && error != std::errc::result_out_of_range))
+  if (number.empty() || end != number.data() + number.size() ||
+      (error != std::errc{} && error != std::errc::result_out_of_range))
     return "Type a change number: " + numberRange(changes);
   if (error == std::errc::result_out_of_range || value == 0 || value > changes)
     return "There is no change " + std::string(number) + ": " + numberRange(changes);

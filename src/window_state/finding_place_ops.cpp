@@ -11,19 +11,19 @@ namespace {
 
 std::string inQuotes(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-int rowOr0(const std::optional<int>& row) { return row.value_or(0); }
-
 }  // namespace
 
 std::optional<Editor::LineRecord> Editor::recordOnLine(int line) const {
   if (line <= 0) return std::nullopt;
   const scenario::Scenario& s = scenario();
+  const auto rowOf = [this](GridId id, std::size_t record) { return grid(id).rowOf(record).value_or(0); };
   for (std::size_t i = 0; i < s.units.size(); ++i) {
     const scenario::UnitRecord& unit = s.units[i];
     if (unit.fileLine != line) continue;
+    const std::string id = inQuotes(unit.unitId);
     if (unit.isGroupMember())
-      return LineRecord{GridId::ReinfGrid, tables::reinfMemberRow(s, i), {}, "reinforcement unit " + inQuotes(unit.unitId)};
-    return LineRecord{GridId::DataForm, rowOr0(grid(GridId::DataForm).rowOf(i)), {}, "on-map unit " + inQuotes(unit.unitId)};
+      return LineRecord{GridId::ReinfGrid, tables::reinfMemberRow(s, i), {}, "reinforcement unit " + id};
+    return LineRecord{GridId::DataForm, rowOf(GridId::DataForm, i), {}, "on-map unit " + id};
   }
   for (std::size_t g = 0; g < s.groups.size(); ++g) {
     if (s.groups[g].fileLine != line) continue;
@@ -34,12 +34,12 @@ std::optional<Editor::LineRecord> Editor::recordOnLine(int line) const {
   }
   for (std::size_t r = 0; r < s.releases.size(); ++r)
     if (s.releases[r].fileLine == line)
-      return LineRecord{GridId::ReleaseGrid, rowOr0(grid(GridId::ReleaseGrid).rowOf(r)), {},
-                        "release of " + inQuotes(s.releases[r].unitId)};
+      return LineRecord{
+          GridId::ReleaseGrid, rowOf(GridId::ReleaseGrid, r), {}, "release of " + inQuotes(s.releases[r].unitId)};
   for (std::size_t o = 0; o < s.aiOrders.size(); ++o)
     if (s.aiOrders[o].fileLine == line)
-      return LineRecord{GridId::AIOrderGrid, rowOr0(grid(GridId::AIOrderGrid).rowOf(o)), {},
-                        "AI order for " + inQuotes(s.aiOrders[o].unitId)};
+      return LineRecord{
+          GridId::AIOrderGrid, rowOf(GridId::AIOrderGrid, o), {}, "AI order for " + inQuotes(s.aiOrders[o].unitId)};
   for (std::size_t c = 0; c < s.airChanges.size(); ++c)
     if (s.airChanges[c].fileLine == line)
       return LineRecord{GridId::AirAvailGrid, 0, c, "air change " + std::to_string(c + 1)};
@@ -68,7 +68,8 @@ std::string Editor::showScenarioLine(int line) {
     if (grid(record->grid).rowCount() <= row) return {};
   }
   const tables::TableView& g = grid(record->grid);
-  if (row != g.row() && !moveCurrentCell(record->grid, g.col(), row)) return "The " + record->what + "'s row cannot be selected";
+  if (row != g.row() && !moveCurrentCell(record->grid, g.col(), row))
+    return "The " + record->what + "'s row cannot be selected";
   return {};
 }
 

@@ -2,8 +2,8 @@
 
 #include "search/find_replace.h"
 #include "tables/data_form.h"
-#include "window_state/air_boxes.h"
 #include "tables/reinf_grid.h"
+#include "window_state/air_boxes.h"
 
 namespace window_state {
 
@@ -26,7 +26,8 @@ void Editor::findInActiveGrid(const std::vector<int>& columns, std::string_view 
     const std::optional<search::AirFound> found = search::findInAirChanges(
         source_, columns, search_, *airBoxes_.currentAirChange + 1, reachableAirChanges(scenario()));
     if (!found || !goToAirChange(found->change).empty()) return;
-    row = static_cast<int>(found->member) + tables::TableView::fixedRows;  // a change gone to lists its members in file order
+    // A change gone to lists its members in file order.
+    row = static_cast<int>(found->member) + tables::TableView::fixedRows;
     search_.searchRow = row + 1;
     // The row may be current by number only: it now shows another unit, whose selection runs.
     if (row == g.row()) {

@@ -8,14 +8,14 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
-#include <QListWidget>
-#include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
-#include <QCheckBox>
+#include <QStatusBar>
 #include <QTabWidget>
 
 using gui_test::cellIndex;

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+using editor_fixture::OpenedBasic;
 using window_state::BoxId;
 using window_state::GridId;
-using editor_fixture::OpenedBasic;
 
 namespace {
 
@@ -30,7 +30,7 @@ struct FiveChanges : OpenedBasic {
 TEST(GoToAirChange, ATypedNumberGoesThereOrIsRefusedWithoutMoving) {
   struct Case {
     const char* typed;
-    const char* refusal;                 // empty: gone to
+    const char* refusal;                    // empty: gone to
     std::optional<std::size_t> shownAfter;  // from the first change shown
   } cases[] = {
       {"2", "", 1},
@@ -170,17 +170,17 @@ TEST(ShowScenarioLine, TurnsToTheRowOfTheRecordOnTheLine) {
     int row;
     const char* refusal;
   } cases[] = {
-      {16, window_state::UnitEditorTab, GridId::DataForm, 1, ""},           // on-map GE1
-      {17, window_state::UnitEditorTab, GridId::DataForm, 2, ""},           // on-map IT1
+      {16, window_state::UnitEditorTab, GridId::DataForm, 1, ""},  // on-map GE1
+      {17, window_state::UnitEditorTab, GridId::DataForm, 2, ""},  // on-map IT1
       {18, -1, GridId::DataForm, 0, "The on-map unit 'ZZ9' gets no row to show"},
-      {19, window_state::ReinforcementTab, GridId::ReinfGrid, 1, ""},       // group 1: its first member
-      {21, window_state::ReinforcementTab, GridId::ReinfGrid, 2, ""},       // member IT2
-      {22, window_state::ReinforcementTab, GridId::ReinfGrid, 3, ""},       // group 2
-      {24, window_state::ReleasesTab, GridId::ReleaseGrid, 1, ""},          // release of GE1
+      {19, window_state::ReinforcementTab, GridId::ReinfGrid, 1, ""},  // group 1: its first member
+      {21, window_state::ReinforcementTab, GridId::ReinfGrid, 2, ""},  // member IT2
+      {22, window_state::ReinforcementTab, GridId::ReinfGrid, 3, ""},  // group 2
+      {24, window_state::ReleasesTab, GridId::ReleaseGrid, 1, ""},     // release of GE1
       {26, -1, GridId::ReleaseGrid, 0, "The release of 'NOONE' gets no row to show"},
-      {29, window_state::AirAvailTab, GridId::AirAvailGrid, 1, ""},         // air change 2
-      {31, window_state::AiOrdersTab, GridId::AIOrderGrid, 2, ""},          // order for IT1
-      {32, window_state::AiOrdersTab, GridId::AIOrderGrid, 1, ""},          // order for GE1
+      {29, window_state::AirAvailTab, GridId::AirAvailGrid, 1, ""},  // air change 2
+      {31, window_state::AiOrdersTab, GridId::AIOrderGrid, 2, ""},   // order for IT1
+      {32, window_state::AiOrdersTab, GridId::AIOrderGrid, 1, ""},   // order for GE1
       {14, -1, GridId::DataForm, 0, "Line 14 holds no unit, group, release, AI order or air change"},
       {0, -1, GridId::DataForm, 0, "Line 0 holds no unit, group, release, AI order or air change"},
   };
