@@ -9,11 +9,15 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
 
 constexpr int valuesX = 360;  // the two values after their captions
+
+constexpr int numberX = 516;  // the change number box, after its caption
 
 constexpr int boxTop = 24;
 constexpr int boxHeight = 21;
@@ -45,7 +49,10 @@ AirTab buildAirTab(window_state::Editor& ed) {
   placeLabel(sheet, QStringLiteral("ChangeAirGroup"), QStringLiteral("Change Air Avail Group"), 416, 8);
   t.UpDown1 = new UpDown(QStringLiteral("UpDown1"), sheet);
   t.UpDown1->setGeometry(448, 24, 17, 33);
-  t.AirChangeNumb = placeLabel(sheet, QStringLiteral("AirChangeNumb"), QString(), 472, 44);
+  t.AirChangeCaption = placeLabel(sheet, QStringLiteral("AirChangeCaption"), QStringLiteral("Change"), 472, 46);
+  t.AirChangeNumb = new ChangeNumberBox(QStringLiteral("AirChangeNumb"), sheet);
+  t.AirChangeNumb->setGeometry(numberX, 42, 57, boxHeight);
+  t.AirChangeCount = placeLabel(sheet, QStringLiteral("AirChangeCount"), QString(), numberX + 61, 46);
 
   t.DeleteAir = new QPushButton(picture(Picture::DeleteMark), QStringLiteral("Delete Air Unit"), sheet);
   t.DeleteAir->setObjectName(QStringLiteral("DeleteAir"));
@@ -56,6 +63,9 @@ AirTab buildAirTab(window_state::Editor& ed) {
 
   t.AirAvailGrid = new GridView(ed, window_state::GridId::AirAvailGrid, QStringLiteral("AirAvailGrid"), sheet);
   sheet->fillBelow(t.AirAvailGrid, 64);
+  t.endKeys = new ChangeEndKeys(sheet);
+  t.AirAvailGrid->installEventFilter(t.endKeys);
+  t.AirChangeNumb->installEventFilter(t.endKeys);
   return t;
 }
 
@@ -67,7 +77,16 @@ void AirTab::showState(const window_state::Editor& ed) const {
   AirTimeEdit->showBox(boxes.airTimeEdit);
   setLabelText(AirType, fromCodePage(boxes.airType));
   setLabelText(AirUnitNumb, fromCodePage(boxes.airUnitNumb));
-  setLabelText(AirChangeNumb, fromCodePage(boxes.airChangeNumb));
+  // The box and its words stand only while a change is shown.
+  const std::size_t changes = ed.scenario().airChanges.size();
+  const bool shown = boxes.currentAirChange.has_value() && !boxes.airChangeNumb.empty();
+  AirChangeNumb->showNumber(shown ? QString::number(*boxes.currentAirChange + 1) : QString());
+  AirChangeNumb->move(std::max(numberX, AirChangeCaption->geometry().right() + 5), AirChangeNumb->y());
+  setLabelText(AirChangeCount, shown ? QStringLiteral("of %1").arg(changes) : QString());
+  placeAfter(AirChangeCount, AirChangeNumb, AirChangeNumb->geometry().right() + 5);
+  for (QWidget* part : {static_cast<QWidget*>(AirChangeCaption), static_cast<QWidget*>(AirChangeNumb),
+                        static_cast<QWidget*>(AirChangeCount)})
+    part->setVisible(shown);
   placeAfter(AirType, Type, valuesX);
   placeAfter(AirUnitNumb, Number, valuesX);
   DeleteAir->setEnabled(boxes.deleteAirEnabled);

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace app {
 
+class ChangeEndKeys;
+class ChangeNumberBox;
 class GridView;
 class MaskedBox;
 class UpDown;
@@ -25,7 +27,11 @@ struct AirTab {
   QLabel* Number = nullptr;
   QLabel* AirUnitNumb = nullptr;
   UpDown* UpDown1 = nullptr;
-  QLabel* AirChangeNumb = nullptr;  // "Change n of m" beside the stepper
+  // "Change [n] of m" beside the stepper: the number can be typed over.
+  QLabel* AirChangeCaption = nullptr;
+  ChangeNumberBox* AirChangeNumb = nullptr;
+  QLabel* AirChangeCount = nullptr;
+  ChangeEndKeys* endKeys = nullptr;  // Home and End on the table and the number box
   QPushButton* DeleteAir = nullptr;
   GridView* AirAvailGrid = nullptr;
 

@@ -44,6 +44,8 @@ FindingsDock::FindingsDock(QWidget* parent)
   // out a batch at a time, after the open has shown the tables.
   list_->setLayoutMode(QListView::Batched);
   setWidget(list_);
+  connect(list_, &QListWidget::itemActivated, this,
+          [this](const QListWidgetItem* item) { emit scenarioLineChosen(item->data(Qt::UserRole).toInt()); });
   toggleViewAction()->setObjectName(QStringLiteral("Findings1"));
   toggleViewAction()->setText(QStringLiteral("&Findings"));
   toggleViewAction()->setStatusTip(QStringLiteral("What the check found in the scenario opened"));
@@ -56,6 +58,8 @@ void FindingsDock::showFindings(const std::vector<exchange::Finding>& findings, 
   texts.reserve(static_cast<qsizetype>(findings.size()));
   for (const exchange::Finding& finding : findings) texts << findingText(finding, scenario);
   list_->addItems(texts);
+  for (std::size_t i = 0; i < findings.size(); ++i)
+    list_->item(static_cast<int>(i))->setData(Qt::UserRole, findings[i].file == scenario ? findings[i].line : 0);
   if (findings.empty()) {
     list_->addItem(QStringLiteral("Nothing found."));
     return;

@@ -2,7 +2,8 @@
 // FindingsDock: what the scenario check found in the scenario just opened
 // (records that get no row, text cut on saving, lines that change at the
 // first save), listed beside the tables without blocking them. Search,
-// Findings shows it again once closed.
+// Findings shows it again once closed; a double click on a finding turns to
+// the row of the record its scenario line holds.
 
 #include "exchange/scenario_check.h"
 
@@ -23,6 +24,11 @@ public:
   // Lists `findings` of `scenario`; shown when there is anything to read.
   void showFindings(const std::vector<exchange::Finding>& findings, const std::filesystem::path& scenario);
   QListWidget* list() const { return list_; }
+
+signals:
+  // A finding double-clicked (or Enter on it): the line of the scenario it
+  // names, 0 when it names none or a line of another file.
+  void scenarioLineChosen(int line);
 
 private:
   QListWidget* list_;

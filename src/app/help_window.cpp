@@ -37,8 +37,10 @@ another row.</li>
 its position.</li>
 <li><b>Releases Editor</b>: date, time, chance and "Rls All On Spot" (Y or N) of each release.</li>
 <li><b>Air Avail Editor</b>: the air availability changes, one at a time. The arrows step through them
-(typed dates are kept at the next step); "Delete Air Unit" takes the selected unit out of the change,
-or puts it back.</li>
+(typed dates are kept at the next step); or type a change's number into the box beside them ("Change
+[2] of 5") and press Enter, and Home and End (in the table or that box) go to the first and the last
+change. A change that lists no unit cannot be shown, nor any change after it. "Delete Air Unit" takes
+the selected unit out of the change, or puts it back.</li>
 <li><b>Printable OOB</b>: the order of battle as text. "OOB Detail" adds strength and fatigue;
 the print button prints all of it, or the selected part.</li>
 </ul>
@@ -47,11 +49,14 @@ the panel at the top right shows the unit's name and type: "Update OOB" puts wha
 the order-of-battle text and "Save OOB" writes that text to its file. <b>File, Scen OOB</b> (Ctrl+B) and
 <b>Scen PDT</b> (Ctrl+P) point the scenario at other order-of-battle and parameter data files; Undo
 takes the choice back.</p>
-<p><b>Search, Find</b> (Ctrl+F) finds the next unit whose name or chain of command holds a text;
+<p><b>Search, Find</b> (Ctrl+F) finds the next unit whose name or chain of command holds a text, or,
+with "Unit ID" ticked, the unit whose ID is the text; on the Air Avail Editor it goes on through the
+changes after the one shown and steps to the one that holds the unit.
 <b>Replace</b> (Ctrl+R) changes that text in the name of the unit found, on the first two tabs, and
 <b>Replace All</b> in every unit of the table whose name holds it. <b>Search, Findings</b> lists what
 the check found in the scenario when it was opened: units without a row, text a save cuts or drops,
-lines the first save changes.</p>
+lines the first save changes. A double click on a finding (or Enter) turns to the row of the unit,
+group, release, order or air change on the scenario line it names.</p>
 <p>In the tables, Ctrl+C copies the selected cells as tab-separated text for a spreadsheet, Ctrl+V
 pastes such text from the current cell on, Ctrl+Z and Ctrl+Y undo and redo; Tab, Shift+Tab and Enter
 move between the cells you can type in.</p>)";

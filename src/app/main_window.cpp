@@ -103,6 +103,8 @@ TForm1::TForm1(window_state::EditorOptions options, QWidget* parent) : QMainWind
   showRecentFiles();
   findings_ = new FindingsDock(this);
   addDockWidget(Qt::BottomDockWidgetArea, findings_);
+  connect(findings_, &FindingsDock::scenarioLineChosen, this,
+          [this](int line) { run([this, line] { showFindingLine(line); }); });
   // Search, Findings shows the last open's findings again once closed.
   menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"))->addAction(findings_->toggleViewAction());
   // The commands' hints and the tables' notes show here.
@@ -259,6 +261,15 @@ void TForm1::connectEvents() {
   connect(header_.CloseMemo1, &QToolButton::clicked, this, [this] { run([this] { ed_.closeNationListNotice(); }); });
   connect(airTab_.UpDown1, &UpDown::pressed, this,
           [this](window_state::UpDownButton button) { run([this, button] { UpDown1Click(button); }); });
+  connect(airTab_.AirChangeNumb, &ChangeNumberBox::entered, this, [this](const QString& typed) {
+    run([this, number = typed.toStdString()] {
+      goToAirChange([this, &number] { return ed_.goToTypedAirChange(number); });
+    });
+  });
+  connect(airTab_.endKeys, &ChangeEndKeys::firstPressed, this,
+          [this] { run([this] { goToAirChange([this] { return ed_.goToFirstAirChange(); }); }); });
+  connect(airTab_.endKeys, &ChangeEndKeys::lastPressed, this,
+          [this] { run([this] { goToAirChange([this] { return ed_.goToLastAirChange(); }); }); });
   connect(airTab_.DeleteAir, &QPushButton::clicked, this, [this] { run([this] { DeleteAirClick(); }); });
 
   for (GridView* view : gridViews()) {
@@ -291,10 +302,10 @@ std::array<GridView*, 5> TForm1::gridViews() const {
 }
 
 void TForm1::showNote(const std::string& note) {
-  if (!note.empty()) showNote(fromCodePage(note));
+  if (!note.empty()) showStatus(fromCodePage(note));
 }
 
-void TForm1::showNote(const QString& note) { statusBar()->showMessage(note, noteTime); }
+void TForm1::showStatus(const QString& note) { statusBar()->showMessage(note, noteTime); }
 
 void TForm1::run(const std::function<void()>& event) {
   try {
@@ -361,6 +372,23 @@ void TForm1::showUndoneCell() {
   refresh();
   GridView* view = grid(place->grid);
   view->scrollTo(view->model()->index(GridModel::modelRow(place->row), place->col));
+}
+
+void TForm1::showFindingLine(int line) {
+  if (line <= 0) {
+    showNote("The finding names no line of the scenario");
+    return;
+  }
+  // The tab first, as a click on it turns it, then the record on it.
+  if (const std::optional<int> tab = ed_.scenarioLineTab(line); tab && EditorPages->currentIndex() != *tab)
+    EditorPages->setCurrentIndex(*tab);
+  showNote(ed_.showScenarioLine(line));
+  refresh();
+  if (GridView* view = activeGrid()) {
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid()) view->scrollTo(current);
+    view->setFocus();
+  }
 }
 
 void TForm1::FileOpenExecute() {
@@ -459,6 +487,12 @@ void TForm1::UpDown1Click(window_state::UpDownButton button) {
     refresh();
     airTab_.AirAvailGrid->setFocus();
   }
+}
+
+void TForm1::goToAirChange(const std::function<std::string()>& go) {
+  showNote(go());
+  refresh();
+  airTab_.showState(ed_);  // a refused number gives way to the change shown
 }
 
 void TForm1::DeleteAirClick() { showNote(ed_.DeleteAirClick()); }

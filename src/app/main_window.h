@@ -83,7 +83,7 @@ public:
   // The buttons of the unit entry panel and of the two search dialogs.
   void SaveUnitClick();
   void SaveOOBClick();
-  void FindDialog1Find(const std::string& findText);
+  void FindDialog1Find(const std::string& findText, bool byUnitId = false);
   void ReplaceDialog1Find(const std::string& findText);
   void ReplaceDialog1Replace(const std::string& findText, const std::string& replaceWith);
   // Events of the tabs' controls.
@@ -91,6 +91,9 @@ public:
   void DetailClick(bool checked);
   void PrintButtonClick();
   void UpDown1Click(window_state::UpDownButton button);
+  // The number box beside the stepper, and Home and End on the air tab: a
+  // refusal goes to the status bar and the box shows the change on screen.
+  void goToAirChange(const std::function<std::string()>& go);
   void DeleteAirClick();
 
 protected:
@@ -125,6 +128,8 @@ private:
   void setKeepBackup(bool keep);
   void showRecentFiles();
   void showUndoneCell();
+  // A finding chosen in the Findings pane: its scenario line's record shown.
+  void showFindingLine(int line);
   void buildEditMenu(QAction* preferences);
   // The table of the active tab; none on the printable text.
   GridView* activeGrid() const;
@@ -141,7 +146,7 @@ private:
   void markTitleAfterTyping();
   // A note of the core (why an edit was refused) in the status bar; nothing for an empty one.
   void showNote(const std::string& note);
-  void showNote(const QString& note);
+  void showStatus(const QString& note);
   // Shows the editor's state in every control.
   void refresh();
   void showPrintable();

@@ -55,7 +55,7 @@ bool TForm1::saveScenario() {
     }
     remember(file);
     refresh();
-    showNote(QStringLiteral("Saved %1").arg(fileName(file)));
+    showStatus(QStringLiteral("Saved %1").arg(fileName(file)));
     return true;
   } catch (const platform::WriteProtectedError& refused) {
     if (!dialogs_->askSaveElsewhere(QString::fromStdString(refused.what()))) return false;
@@ -95,7 +95,7 @@ bool TForm1::saveScenarioAs() {
       }
       remember(file);
       refresh();
-      showNote(QStringLiteral("Saved %1").arg(fileName(file)));
+      showStatus(QStringLiteral("Saved %1").arg(fileName(file)));
       return true;
     } catch (const platform::WriteProtectedError& refused) {
       if (!dialogs_->askSaveElsewhere(QString::fromStdString(refused.what()))) return false;
@@ -108,7 +108,7 @@ bool TForm1::saveOobText() {
   if (overwrite && !dialogs_->askOverwriteChanged(fileName(*ed_.oobTextFile()))) return false;
   ed_.SaveOOBClick(overwrite);
   refresh();
-  showNote(QStringLiteral("Saved %1").arg(fileName(*ed_.oobTextFile())));
+  showStatus(QStringLiteral("Saved %1").arg(fileName(*ed_.oobTextFile())));
   return true;
 }
 

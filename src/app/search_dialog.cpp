@@ -3,6 +3,7 @@
 #include "app/code_page.h"
 #include "app/look.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,11 @@ SearchDialog::SearchDialog(Kind kind, QWidget* parent)
     replaceLabel->setBuddy(ReplaceText);
     boxes->addWidget(replaceLabel, 1, 0);
     boxes->addWidget(ReplaceText, 1, 1);
+  } else {
+    UnitIdChoice = new QCheckBox(QStringLiteral("&Unit ID (the whole ID)"), this);
+    UnitIdChoice->setObjectName(QStringLiteral("UnitIdChoice"));
+    UnitIdChoice->setToolTip(QStringLiteral("Find the unit whose ID is the text, as the findings name units"));
+    boxes->addWidget(UnitIdChoice, 1, 1);
   }
   boxes->setRowStretch(boxes->rowCount(), 1);
 
@@ -79,7 +85,9 @@ SearchDialog::SearchDialog(Kind kind, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   auto bytes = [](const QLineEdit* box) { return toCodePage(box->text()).value_or(std::string()); };
-  connect(FindNext, &QPushButton::clicked, this, [this, bytes] { emit findNextPressed(bytes(FindText)); });
+  connect(FindNext, &QPushButton::clicked, this, [this, bytes] {
+    emit findNextPressed(bytes(FindText), UnitIdChoice != nullptr && UnitIdChoice->isChecked());
+  });
   if (replacing) {
     connect(Replace, &QPushButton::clicked, this,
             [this, bytes] { emit replacePressed(bytes(FindText), bytes(ReplaceText)); });

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -21,6 +22,8 @@ public:
 
   QLineEdit* FindText = nullptr;
   QLineEdit* ReplaceText = nullptr;  // ReplaceDialog1 only
+  // FindDialog1 only: the text is a whole unit ID, looked for in the Unit ID column.
+  QCheckBox* UnitIdChoice = nullptr;
   QPushButton* FindNext = nullptr;
   QPushButton* Replace = nullptr;     // ReplaceDialog1 only
   QPushButton* ReplaceAll = nullptr;  // ReplaceDialog1 only
@@ -32,7 +35,7 @@ public:
 
 signals:
   // The box texts in file bytes.
-  void findNextPressed(const std::string& findText);
+  void findNextPressed(const std::string& findText, bool byUnitId);
   void replacePressed(const std::string& findText, const std::string& replaceWith);
   void replaceAllPressed(const std::string& findText, const std::string& replaceWith);
 };

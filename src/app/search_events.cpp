@@ -13,10 +13,11 @@ void TForm1::connectSearchEvents() {
   ReplaceDialog1 = new SearchDialog(SearchDialog::Kind::Replace, this);
   connect(commands_.SearchFind, &QAction::triggered, this, [this] { run([this] { SearchFindExecute(); }); });
   connect(commands_.SearchReplace, &QAction::triggered, this, [this] { run([this] { SearchReplaceExecute(); }); });
-  connect(FindDialog1, &SearchDialog::findNextPressed, this,
-          [this](const std::string& text) { run([this, &text] { FindDialog1Find(text); }); });
+  connect(FindDialog1, &SearchDialog::findNextPressed, this, [this](const std::string& text, bool byUnitId) {
+    run([this, &text, byUnitId] { FindDialog1Find(text, byUnitId); });
+  });
   connect(ReplaceDialog1, &SearchDialog::findNextPressed, this,
-          [this](const std::string& text) { run([this, &text] { ReplaceDialog1Find(text); }); });
+          [this](const std::string& text, bool) { run([this, &text] { ReplaceDialog1Find(text); }); });
   connect(ReplaceDialog1, &SearchDialog::replacePressed, this,
           [this](const std::string& text, const std::string& with) {
             run([this, &text, &with] { ReplaceDialog1Replace(text, with); });
@@ -33,8 +34,8 @@ void TForm1::SearchReplaceExecute() { ReplaceDialog1->showAtItsPlace(); }
 
 // The found row becomes current without the focus leaving the dialog: the
 // refresh after each event moves the grid's current cell, not the focus.
-void TForm1::FindDialog1Find(const std::string& findText) {
-  ed_.FindDialog1Find(findText);
+void TForm1::FindDialog1Find(const std::string& findText, bool byUnitId) {
+  ed_.FindDialog1Find(findText, byUnitId ? search::FindIn::unitId : search::FindIn::names);
   showFoundRow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/path_resolve.h"
 #include "platform/speed_hints.h"
+#include "tables/air_avail_grid.h"
 #include "tables/table_list.h"
 
 #include <algorithm>
@@ -75,9 +76,10 @@ bool matches(std::string_view cell, std::string_view text) {
   return findIgnoringCase(cell, text) != std::string_view::npos;
 }
 
-std::vector<int> findColumns(int tab) {
+std::vector<int> findColumns(int tab, FindIn in) {
   const tables::TableDescription* table = tables::tableOnTab(tab);
   if (table == nullptr) return {};
+  if (in == FindIn::unitId) return {table->unitIdCol};
   return {table->findColumns.begin(), table->findColumns.end()};
 }
 
@@ -86,21 +88,55 @@ int replaceColumn(int tab) {
   return table != nullptr && table->replaceCol ? *table->replaceCol : -1;
 }
 
-void takeSearchText(SearchState& state, std::string_view dialogText) {
-  if (dialogText == state.searchText) return;
+void takeSearchText(SearchState& state, std::string_view dialogText, FindIn in) {
+  if (in == FindIn::unitId) {
+    const std::size_t first = dialogText.find_first_not_of(' ');
+    dialogText = first == std::string_view::npos
+                     ? std::string_view{}
+                     : dialogText.substr(first, dialogText.find_last_not_of(' ') - first + 1);
+  }
+  if (dialogText == state.searchText && in == state.findIn) return;
   state.searchText = dialogText;
+  state.findIn = in;
   state.reset();
+}
+
+bool cellMatches(const FoldedSearch& search, std::string_view cell, std::size_t textSize, FindIn in) {
+  if (in == FindIn::unitId && cell.size() != textSize) return false;
+  return search.in(cell) != std::string_view::npos;
 }
 
 int findNext(const tables::TableView& grid, const std::vector<int>& columns, SearchState& state) {
   if (columns.empty()) return 0;
   const FoldedSearch search(state.searchText);
+  const std::size_t size = state.searchText.size();
   while (state.searchRow < grid.rowCount()) {
     int row = state.searchRow++;
     for (int col : columns)
-      if (search.in(grid.cell(col, row).view()) != std::string_view::npos) return row;
+      if (cellMatches(search, grid.cell(col, row).view(), size, state.findIn)) return row;
   }
   return 0;
+}
+
+std::optional<AirFound> findInAirChanges(const tables::TableSource& source, const std::vector<int>& columns,
+                                         const SearchState& state, std::size_t first, std::size_t end) {
+  const std::span<const tables::Column> airColumns = tables::airAvailGridColumns();
+  const FoldedSearch search(state.searchText);
+  const std::size_t size = state.searchText.size();
+  std::optional<std::size_t> change;
+  tables::TableSource changeSource = source;
+  changeSource.airChange = &change;  // the columns read the change tested, not the one shown
+  end = std::min(end, source.scenario->airChanges.size());
+  for (std::size_t c = first; c < end; ++c) {
+    change = c;
+    const std::size_t members = source.scenario->airChanges[c].members.size();
+    for (std::size_t member = 0; member < members; ++member)
+      for (int col : columns)
+        if (cellMatches(search, airColumns[static_cast<std::size_t>(col)].read(changeSource, member).view(), size,
+                        state.findIn))
+          return AirFound{c, member};
+  }
+  return std::nullopt;
 }
 
 std::string replaceFirst(std::string_view name, std::string_view text, std::string_view with) {

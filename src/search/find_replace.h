@@ -3,19 +3,26 @@
 // cell matches (ASCII letters without regard to case, every other byte
 // unchanged), and the search position shared by both dialogs.
 
+#include "scenario/scenario_records.h"
 #include "tables/table_view.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace search {
 
+// What Find looks in: the tab's name columns (a part of a cell matches), or
+// the Unit ID column (the whole ID matches, so that "GE1" finds GE1 and not GE12).
+enum class FindIn { names, unitId };
+
 struct SearchState {
   std::string searchText;  // kept whole, so a long text repeated continues its search
   int searchRow = 1;       // the next row to test
+  FindIn findIn = FindIn::names;
 
   void reset() { searchRow = 1; }
 };
@@ -44,18 +51,34 @@ std::size_t findIgnoringCase(std::string_view haystack, std::string_view needle)
 bool matches(std::string_view cell, std::string_view text);
 
 // The columns Find tests on a tab (none on "Printable OOB").
-std::vector<int> findColumns(int tab);
+std::vector<int> findColumns(int tab, FindIn in = FindIn::names);
 // The column the replace dialog's Find Next tests (-1 where Replace is not offered).
 int replaceColumn(int tab);
 
-// Takes the dialog's text: a text other than the last one (case counting)
-// restarts the search at row 1.
-void takeSearchText(SearchState& state, std::string_view dialogText);
+// Takes the dialog's text and choice: a text other than the last one (case
+// counting) or another choice restarts the search at row 1. A unit ID is
+// looked for without the blanks around it.
+void takeSearchText(SearchState& state, std::string_view dialogText, FindIn in = FindIn::names);
+
+// Whether `cell` matches as the state's choice says: holds the text, or is
+// the unit ID, ASCII letters without regard to case.
+bool cellMatches(const FoldedSearch& search, std::string_view cell, std::size_t textSize, FindIn in);
 
 // Tests rows from searchRow on; returns the first row where any of `columns`
 // matches, with searchRow just below it, or 0 when the rows ran out
 // (searchRow stays at the row count: no wrap-around).
 int findNext(const tables::TableView& grid, const std::vector<int>& columns, SearchState& state);
+
+// A member of an air availability change that Find matched.
+struct AirFound {
+  std::size_t change = 0;
+  std::size_t member = 0;  // in file order, as a change stepped to lists its members
+};
+// Tests the air changes from `first` up to `end` (not included), each
+// member in file order, in the air table's `columns`, reading the records
+// as the table reads them from `source`; the first match, if any.
+std::optional<AirFound> findInAirChanges(const tables::TableSource& source, const std::vector<int>& columns,
+                                         const SearchState& state, std::size_t first, std::size_t end);
 
 // `name` with its first case-insensitive occurrence of `text` replaced.
 std::string replaceFirst(std::string_view name, std::string_view text, std::string_view with);

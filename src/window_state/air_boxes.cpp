@@ -67,6 +67,13 @@ bool stepChangeStepper(AirBoxes& boxes, UpDownButton button) {
   return true;
 }
 
+std::size_t reachableAirChanges(const scenario::Scenario& scenario) {
+  const std::vector<scenario::AirChange>& changes = scenario.airChanges;
+  for (std::size_t i = 1; i < changes.size(); ++i)
+    if (changes[i].unitCount == 0) return i;
+  return changes.size();
+}
+
 void showSteppedChange(TableView& grid, const scenario::Scenario& scenario, AirBoxes& boxes, UpDownButton button) {
   if (!boxes.currentAirChange || *boxes.currentAirChange >= scenario.airChanges.size()) {
     grid.setRows({});

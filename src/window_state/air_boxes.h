@@ -29,6 +29,11 @@ void fillAirAvailGrid(TableView& grid, scenario::Scenario& scenario, const std::
 // upDownMax. True when it does; the caller then runs showSteppedChange.
 bool stepChangeStepper(AirBoxes& boxes, UpDownButton button);
 
+// How many changes, from the first on, the stepper can show: it stops
+// before the first change after the first that lists no unit, so every
+// change from there on is out of reach.
+std::size_t reachableAirChanges(const scenario::Scenario& scenario);
+
 // Moves to the next change (unless it lists no unit) or the previous one,
 // shows it and lists all its members in file order. The caller stores the
 // typed boxes first.

@@ -324,7 +324,9 @@ void Editor::boxTyped(BoxId box, std::string text) {
 bool Editor::UpDown1Click(UpDownButton button) {
   if (!stepChangeStepper(airBoxes_, button)) return false;
   storeBoxes();  // before the step leaves the change they show
+  const std::optional<std::size_t> before = airBoxes_.currentAirChange;
   showSteppedChange(airAvailGrid_, scenario(), airBoxes_, button);
+  if (airBoxes_.currentAirChange != before) search_.reset();  // Find goes on from the top of the change now shown
   return true;
 }
 

@@ -174,6 +174,24 @@ public:
 
   // True when UpDown1 reported the click (its position moved within its range).
   bool UpDown1Click(UpDownButton button);
+  // The air tab turned straight to change `change` (counted from 0), as
+  // stepping there would: the typed date boxes are stored first, and the
+  // table lists its members in file order. Refused, nothing moved, for a
+  // change there is not or one the stepper cannot reach; returns why.
+  std::string goToAirChange(std::size_t change);
+  // The change number typed into the box beside the stepper (counted from 1,
+  // blanks around it allowed), gone to as goToAirChange goes.
+  std::string goToTypedAirChange(std::string_view typed);
+  // A line of the scenario a finding names: the tab that shows its record
+  // (an on-map unit, a reinforcement group or member, a release, an AI
+  // order, an air change), if any; and the record shown there, its row made
+  // current (an air change turned to as goToAirChange turns). Returns why
+  // nothing was shown: no record on the line, or one that gets no row.
+  std::optional<int> scenarioLineTab(int line) const;
+  std::string showScenarioLine(int line);
+  // Home and End on the air tab: the first change, and the last the stepper reaches.
+  std::string goToFirstAirChange() { return goToAirChange(0); }
+  std::string goToLastAirChange();
   // Returns what the status bar says: the unit marked or unmarked, or why nothing changed.
   std::string DeleteAirClick();
 
@@ -201,8 +219,11 @@ public:
   // Where Save OOB writes, when the text can be saved at all.
   const std::optional<std::filesystem::path>& oobTextFile() const { return doc_.oobFile(); }
 
-  // Find and Replace, with the texts of the dialogs' boxes.
-  void FindDialog1Find(std::string_view findText);
+  // Find and Replace, with the texts of the dialogs' boxes. Find looks in
+  // the tab's names, or for a whole unit ID; on the air tab it goes on into
+  // the changes after the one shown (those the stepper reaches) and steps
+  // to the change that matches, as the stepper would.
+  void FindDialog1Find(std::string_view findText, search::FindIn in = search::FindIn::names);
   void ReplaceDialog1Find(std::string_view findText);
   // Returns what Update OOB returned for the row (why nothing changed), if anything.
   std::string ReplaceDialog1Replace(std::string_view findText, std::string_view replaceWith);
@@ -297,6 +318,15 @@ private:
   // A script's box text, refused as the box refuses it when left.
   std::string typeBox(BoxId box, std::string_view text);
   std::string stepToAirChange(std::size_t change);
+  // What stands on a scenario line: the table showing it and the record's row
+  // (0: none), or an air change; nothing for a line of no record.
+  struct LineRecord {
+    GridId grid;
+    int row = 0;
+    std::optional<std::size_t> airChange;
+    std::string what;  // "on-map unit 'GE1'", for a refusal
+  };
+  std::optional<LineRecord> recordOnLine(int line) const;
   // Stored box values shown: a group's in its boxes while it is shown, an
   // air change's by turning to it.
   void showBoxValues(const std::vector<BoxChange>& changes);
@@ -335,7 +365,8 @@ private:
   void dropStalePanelUnit();
   SelectContext selectContext();
   EditBox& editBox(BoxId box);
-  void findInActiveGrid(const std::vector<int>& columns, std::string_view findText);
+  void findInActiveGrid(const std::vector<int>& columns, std::string_view findText,
+                        search::FindIn in = search::FindIn::names);
   std::optional<GridId> activeGrid() const;
 
   std::filesystem::path currentFolder_;

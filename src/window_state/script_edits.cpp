@@ -66,14 +66,9 @@ std::string Editor::stepToAirChange(std::size_t change) {
   turnToTab(AirAvailTab);
   if (change >= scenario().airChanges.size())
     return "there is no air availability change " + std::to_string(change + 1);
-  while (airBoxes_.currentAirChange != change) {
-    const std::optional<std::size_t> before = airBoxes_.currentAirChange;
-    const bool up = !before || *before < change;
-    UpDown1Click(up ? UpDownButton::next : UpDownButton::previous);
-    if (airBoxes_.currentAirChange == before)
-      return "the stepper cannot reach air availability change " + std::to_string(change + 1);
-  }
-  return {};
+  if (change >= reachableAirChanges(scenario()))
+    return "the stepper cannot reach air availability change " + std::to_string(change + 1);
+  return goToAirChange(change);
 }
 
 std::string Editor::typeAirBox(std::size_t change, BoxId box, std::string_view text) {

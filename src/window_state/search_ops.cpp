@@ -3,6 +3,7 @@
 #include "search/find_replace.h"
 #include "tables/data_form.h"
 #include "tables/reinf_grid.h"
+#include "window_state/air_boxes.h"
 
 namespace window_state {
 
@@ -14,18 +15,32 @@ std::optional<GridId> Editor::activeGrid() const {
 // The row found becomes the grid's current row in the current column, as the
 // grid's row setter does: the select-cell handling runs unless the row is
 // current already.
-void Editor::findInActiveGrid(const std::vector<int>& columns, std::string_view findText) {
-  search::takeSearchText(search_, findText);
+void Editor::findInActiveGrid(const std::vector<int>& columns, std::string_view findText, search::FindIn in) {
+  search::takeSearchText(search_, findText, in);
   std::optional<GridId> id = activeGrid();
   if (!id || columns.empty()) return;
   const tables::TableView& g = table(*id);
   int row = search::findNext(g, columns, search_);
+  if (row == 0 && *id == GridId::AirAvailGrid && airBoxes_.currentAirChange) {
+    // On down through the changes after the one shown, as far as the stepper goes; no wrap-around.
+    const std::optional<search::AirFound> found = search::findInAirChanges(
+        source_, columns, search_, *airBoxes_.currentAirChange + 1, reachableAirChanges(scenario()));
+    if (!found || !goToAirChange(found->change).empty()) return;
+    // A change gone to lists its members in file order.
+    row = static_cast<int>(found->member) + tables::TableView::fixedRows;
+    search_.searchRow = row + 1;
+    // The row may be current by number only: it now shows another unit, whose selection runs.
+    if (row == g.row()) {
+      selectCell(*id, g.col(), row);
+      return;
+    }
+  }
   if (row == 0 || row == g.row()) return;
   moveCurrentCell(*id, g.col(), row);
 }
 
-void Editor::FindDialog1Find(std::string_view findText) {
-  findInActiveGrid(search::findColumns(window_.activeTab), findText);
+void Editor::FindDialog1Find(std::string_view findText, search::FindIn in) {
+  findInActiveGrid(search::findColumns(window_.activeTab, in), findText, in);
 }
 
 void Editor::ReplaceDialog1Find(std::string_view findText) {

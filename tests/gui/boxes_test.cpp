@@ -113,7 +113,7 @@ void BoxesTest::undoTakesBackBoxEditsFirstOnTheirTab() {
   undo->trigger();  // the air box, stored first, then taken back on its tab
   QCOMPARE(tabs->currentIndex(), int(window_state::AirAvailTab));
   QCOMPARE(day->text(), QStringLiteral("1"));
-  QCOMPARE(w.find<QLabel>("AirChangeNumb")->text(), QStringLiteral("Change 1 of 2"));
+  QCOMPARE(w.find<QLineEdit>("AirChangeNumb")->text(), QStringLiteral("1"));
 
   undo->trigger();  // the group's box, shown on its first member row
   QCOMPARE(tabs->currentIndex(), int(window_state::ReinforcementTab));

@@ -8,13 +8,15 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
-#include <QListWidget>
-#include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
 
 using gui_test::cellIndex;
 using gui_test::clickCell;
@@ -52,7 +54,66 @@ private slots:
   void scenOobChoosesTheFileThatSaveOobWritesAndTheScenarioNames();
   void theNameBoxRefusesWhatTheLineCannotHold();
   void findingsAreListedAfterAnOpenAndShownAgainFromTheMenu();
+  void aDoubleClickOnAFindingTurnsToItsRow();
+  void findByUnitIdFindsTheWholeId();
 };
+
+namespace {
+
+QListWidgetItem* findingStarting(QListWidget* list, const QString& start) {
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->text().startsWith(start)) return list->item(i);
+  return nullptr;
+}
+
+}  // namespace
+
+void UnitEntrySearchTest::aDoubleClickOnAFindingTurnsToItsRow() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* list = w.find<QListWidget>("FindingsList");
+  auto* tabs = w.find<QTabWidget>("EditorPages");
+  QListWidgetItem* order = findingStarting(list, QStringLiteral("line 31:"));  // the AI order for IT1
+  QVERIFY(order != nullptr);
+  list->scrollToItem(order);
+  // The press of a double click comes first, as from a real mouse.
+  const QPoint at = list->visualItemRect(order).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QCOMPARE(tabs->currentIndex(), int(window_state::UnitEditorTab));  // a single click only selects
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  QCOMPARE(tabs->currentIndex(), int(window_state::AiOrdersTab));
+  auto* orders = w.find<app::GridView>("AIOrderGrid");
+  QCOMPARE(orders->currentIndex().row(), app::GridModel::modelRow(2));
+  QCOMPARE(cellIndex(orders, 0, 2).data().toString(), QStringLiteral("IT1"));
+  QVERIFY(orders->hasFocus());
+
+  QListWidgetItem* noRow = findingStarting(list, QStringLiteral("line 18:"));  // ZZ9, which no line names
+  QVERIFY(noRow != nullptr);
+  list->setFocus();
+  list->setCurrentItem(noRow);
+  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(tabs->currentIndex(), int(window_state::AiOrdersTab));  // nothing to turn to
+  QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("The on-map unit 'ZZ9' gets no row to show"));
+}
+
+void UnitEntrySearchTest::findByUnitIdFindsTheWholeId() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  QTest::keyClick(&w.form, Qt::Key_F, Qt::ControlModifier);
+  auto* find = w.find<app::SearchDialog>("FindDialog1");
+  QTRY_COMPARE(QApplication::activeWindow(), find);
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  QTest::keyClicks(find->FindText, QStringLiteral("it1"));
+  QTest::mouseClick(find->FindNext, Qt::LeftButton);
+  QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(1));  // no name holds it
+  QTest::mouseClick(find->UnitIdChoice, Qt::LeftButton);
+  QVERIFY(find->UnitIdChoice->isChecked());
+  QTest::mouseClick(find->FindNext, Qt::LeftButton);
+  QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(2));
+  QVERIFY(w.dialogs.errors.isEmpty() && w.dialogs.unscripted.isEmpty());
+}
 
 void UnitEntrySearchTest::theNameBoxRefusesWhatTheLineCannotHold() {
   Window w;

@@ -35,6 +35,50 @@ TEST(FindDialog1Find, TheAirTabSearchesNameAndTypeButNotTheChain) {
   EXPECT_EQ(ed.grid(GridId::AirAvailGrid).row(), 2);
 }
 
+// The Unit ID choice matches a whole unit ID, ASCII letters in any case,
+// without the blanks typed around it, on every tab.
+TEST(FindDialog1Find, TheUnitIdChoiceFindsTheWholeId) {
+  using search::FindIn;
+  struct Case {
+    int tab;
+    GridId grid;
+    const char* text;
+    FindIn in;
+    int row;  // 0: nothing found
+  } cases[] = {
+      {window_state::UnitEditorTab, GridId::DataForm, "it1", FindIn::unitId, 2},
+      {window_state::UnitEditorTab, GridId::DataForm, " GE1 ", FindIn::unitId, 1},
+      {window_state::UnitEditorTab, GridId::DataForm, "IT", FindIn::unitId, 0},
+      {window_state::UnitEditorTab, GridId::DataForm, "IT1", FindIn::names, 0},
+      {window_state::ReinforcementTab, GridId::ReinfGrid, "ge3", FindIn::unitId, 3},
+      {window_state::AiOrdersTab, GridId::AIOrderGrid, "IT1", FindIn::unitId, 2},
+      {window_state::ReleasesTab, GridId::ReleaseGrid, "it1", FindIn::unitId, 2},
+      {window_state::AirAvailTab, GridId::AirAvailGrid, "ITA", FindIn::unitId, 3},
+      {window_state::AirAvailTab, GridId::AirAvailGrid, "Stormo", FindIn::unitId, 0},
+  };
+  for (const Case& c : cases) {
+    OpenedBasic basic;
+    auto& ed = basic.ed;
+    ed.EditorPagsChange(c.tab);
+    ed.moveCurrentCell(c.grid, ed.grid(c.grid).col(), 2);
+    ed.moveCurrentCell(c.grid, ed.grid(c.grid).col(), 1);
+    ed.FindDialog1Find(c.text, c.in);
+    EXPECT_EQ(ed.grid(c.grid).row(), c.row == 0 ? 1 : c.row) << c.text;
+    if (c.row == 0) {
+      EXPECT_EQ(ed.searchRow(), ed.grid(c.grid).rowCount()) << c.text << ": searched to the end";
+    }
+  }
+}
+
+TEST(FindDialog1Find, AnotherChoiceRestartsTheSearch) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ed.FindDialog1Find("IT1");  // no name holds it
+  EXPECT_EQ(ed.searchRow(), ed.grid(GridId::DataForm).rowCount());
+  ed.FindDialog1Find("IT1", search::FindIn::unitId);
+  EXPECT_EQ(ed.grid(GridId::DataForm).row(), 2);
+}
+
 TEST(FindDialog1Find, AChangeOfTabRestartsTheSearch) {
   OpenedBasic basic;
   auto& ed = basic.ed;
