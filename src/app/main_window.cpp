@@ -60,9 +60,11 @@ const QString sortKey = QStringLiteral("sortMethod");  // "nation" or "oob"
 std::optional<QString> helpFileProblem(const std::filesystem::path& file) {
   struct stat info {};
   QString reason;
-  // No help file at all is the usual case here: the built-in guide is the help, with nothing to report.
-  if (::stat(file.c_str(), &info) != 0 && errno == ENOENT) return QString();
-  if (::stat(file.c_str(), &info) != 0 || ::access(file.c_str(), R_OK) != 0)
+  if (::stat(file.c_str(), &info) != 0) {
+    // No help file at all is the usual case here: the built-in guide is the help, with nothing to report.
+    if (errno == ENOENT) return QString();
+    reason = QString::fromLocal8Bit(std::strerror(errno));
+  } else if (::access(file.c_str(), R_OK) != 0)
     reason = QString::fromLocal8Bit(std::strerror(errno));
   else if (!S_ISREG(info.st_mode))
     reason = QStringLiteral("it is not a regular file");

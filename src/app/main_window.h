@@ -117,6 +117,7 @@ private:
   // exit, another open). Each returns whether it went through; a refusal or
   // an error shown on the way returns false and leaves the edits in place.
   bool saveScenario();
+  void writeScenario(const std::filesystem::path& file, bool backup, bool overwriteChanged);
   bool saveScenarioAs();
   bool saveOobText();
   bool maySetAside(bool scenario);

@@ -40,6 +40,17 @@ void TForm1::markTitleAfterTyping() {
   if (!titleMarked_) showTitle();
 }
 
+// The write both saves end with, once their questions are answered.
+void TForm1::writeScenario(const std::filesystem::path& file, bool backup, bool overwriteChanged) {
+  {
+    const BusyCursor busy;
+    ed_.SaveScenario(file, backup, overwriteChanged);
+  }
+  remember(file);
+  refresh();
+  showStatus(QStringLiteral("Saved %1").arg(fileName(file)));
+}
+
 // The open file, with the same questions as Save As: a file another program
 // changed asks first, a write-protected one offers another name.
 bool TForm1::saveScenario() {
@@ -49,13 +60,7 @@ bool TForm1::saveScenario() {
     ed_.checkSaveTarget(file, keepBackup_);
     const bool overwrite = ed_.changedOnDisk(file);
     if (overwrite && !dialogs_->askOverwriteChanged(fileName(file))) return false;
-    {
-      const BusyCursor busy;
-      ed_.SaveScenario(file, keepBackup_, overwrite);
-    }
-    remember(file);
-    refresh();
-    showStatus(QStringLiteral("Saved %1").arg(fileName(file)));
+    writeScenario(file, keepBackup_, overwrite);
     return true;
   } catch (const platform::WriteProtectedError& refused) {
     if (!dialogs_->askSaveElsewhere(QString::fromStdString(refused.what()))) return false;
@@ -89,13 +94,7 @@ bool TForm1::saveScenarioAs() {
         if (backup) setKeepBackup(*backup);
       }
       if (!backup) return false;
-      {
-        const BusyCursor busy;
-        ed_.SaveScenario(file, *backup, overwrite);
-      }
-      remember(file);
-      refresh();
-      showStatus(QStringLiteral("Saved %1").arg(fileName(file)));
+      writeScenario(file, *backup, overwrite);
       return true;
     } catch (const platform::WriteProtectedError& refused) {
       if (!dialogs_->askSaveElsewhere(QString::fromStdString(refused.what()))) return false;
