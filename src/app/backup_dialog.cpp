@@ -1,6 +1,7 @@
 #include "app/backup_dialog.h"
 
 #include "app/look.h"
+#include "app/widgets.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -15,6 +16,7 @@ TBackupDlgForm::TBackupDlgForm(QWidget* parent)
   setFont(look::windowFont());
   // Wide enough for the title beside the title bar's buttons.
   setFixedSize(240, 88);
+  widenForTitle(this);
   move(192, 110);
 
   backupButton_->setObjectName(QStringLiteral("BackupButton"));

@@ -75,6 +75,9 @@ ClientScroll::ClientScroll(ClientArea* client, QWidget* parent) : QScrollArea(pa
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   setWidget(client);
+  // Not a stop of Tab: it has nothing to show the keyboard with, and it
+  // brings each control that takes the keyboard into view by itself.
+  setFocusPolicy(Qt::NoFocus);
   // The findings pane below gives way before the tables shrink to a strip.
   setMinimumHeight(leastHeight);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocused(now); });

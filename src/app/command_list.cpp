@@ -75,8 +75,8 @@ CommandList buildActionList1(QObject* owner) {
   c.FileOpen = command(owner, {"FileOpen", "File", "&Open", "Open File", 0}, pictures);
   c.FileSave = command(owner, {"FileSave", "File", "&Save", "Save the scenario over its file", 1}, pictures);
   c.FileSaveAs = command(owner, {"FileSaveAs", "File", "Save &As...", "Save the scenario to another file", -1}, pictures);
-  c.OOBSelect = command(owner, {"OOBSelect", "File", "Scen OOB", "Select OOB File", 0}, pictures);
-  c.PDTSelect = command(owner, {"PDTSelect", "File", "Scen PDT", "Select PDT File", 0}, pictures);
+  c.OOBSelect = command(owner, {"OOBSelect", "File", "Scen OO&B", "Select OOB File", 0}, pictures);
+  c.PDTSelect = command(owner, {"PDTSelect", "File", "Scen P&DT", "Select PDT File", 0}, pictures);
   c.FileExit = command(owner, {"FileExit", "File", "E&xit", "Exit", 2}, pictures);
   c.SearchFind = command(owner, {"SearchFind", "Search", "&Find", "Find Units", 4}, pictures);
   c.SearchReplace = command(owner, {"SearchReplace", "Search", "&Replace", "Find & Replace Unit Names", 6}, pictures);
@@ -103,7 +103,9 @@ void buildMainMenu1(QMenuBar* menuBar, const CommandList& c) {
   menuItem(search, c.SearchReplace, "Replace1", QKeySequence(Qt::CTRL | Qt::Key_R));
   QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
-  menuItem(help, c.HelpContents, "Contents1", QKeySequence(Qt::CTRL | Qt::Key_H));
+  QAction* contents = menuItem(help, c.HelpContents, "Contents1", QKeySequence(Qt::CTRL | Qt::Key_H));
+  // F1 as well: the desktop's own key for help.
+  contents->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_F1)});
   menuItem(help, c.HelpAbout, "About1", QKeySequence());
 }
 

@@ -47,7 +47,10 @@ FindingsDock::FindingsDock(QWidget* parent)
   connect(list_, &QListWidget::itemActivated, this,
           [this](const QListWidgetItem* item) { emit scenarioLineChosen(item->data(Qt::UserRole).toInt()); });
   toggleViewAction()->setObjectName(QStringLiteral("Findings1"));
-  toggleViewAction()->setText(QStringLiteral("&Findings"));
+  // The menu item keeps its own name (and its letter apart from Find's) as the pane's title names the file.
+  const auto keepItemName = [this] { toggleViewAction()->setText(QStringLiteral("F&indings")); };
+  keepItemName();
+  connect(this, &QWidget::windowTitleChanged, this, keepItemName);
   toggleViewAction()->setStatusTip(QStringLiteral("What the check found in the scenario opened"));
   hide();
 }
@@ -64,6 +67,8 @@ void FindingsDock::showFindings(const std::vector<exchange::Finding>& findings, 
     list_->addItem(QStringLiteral("Nothing found."));
     return;
   }
+  // A current line, unselected, for the keyboard's frame to show on when Tab reaches the list.
+  list_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   setWindowTitle(QStringLiteral("Findings: %1").arg(shownName(scenario.filename())));
   show();
   raise();

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <limits>
@@ -32,8 +33,22 @@ GridKeys::Key GridKeys::keyOf(const QKeyEvent& event) {
     case Qt::Key_Enter:
       if (modifiers == Qt::NoModifier) return Key::Down;
       return modifiers == Qt::ShiftModifier ? Key::Up : Key::None;
+    case Qt::Key_Left: return modifiers == Qt::NoModifier ? Key::Left : Key::None;
+    case Qt::Key_Right: return modifiers == Qt::NoModifier ? Key::Right : Key::None;
     default: return Key::None;
   }
+}
+
+bool GridKeys::leavesText(Key key, const QObject* watched) {
+  const auto* line = qobject_cast<const QLineEdit*>(watched);
+  // On the table itself the arrows keep the view's own meaning.
+  if (line == nullptr) return false;
+  const QString text = line->text();
+  // A cell just reached has its whole text selected: the arrows go on to the
+  // next cell, as they did to reach this one.
+  if (text.isEmpty() || line->selectedText() == text) return true;
+  if (line->hasSelectedText()) return false;
+  return key == Key::Left ? line->cursorPosition() == 0 : line->cursorPosition() == text.size();
 }
 
 bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -42,7 +57,9 @@ bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
   auto* keyEvent = static_cast<QKeyEvent*>(event);
   const Key key = keyOf(*keyEvent);
   // Escape on the table itself has nothing to take back.
-  if (key == Key::None || (key == Key::Cancel && watched == &view_)) return QObject::eventFilter(watched, event);
+  if (key == Key::None || (key == Key::Cancel && watched == &view_) ||
+      ((key == Key::Left || key == Key::Right) && !leavesText(key, watched)))
+    return QObject::eventFilter(watched, event);
   // The cell editor would take these for its own text; the table takes them first.
   event->accept();
   if (event->type() == QEvent::KeyPress) run(key, watched);
@@ -64,6 +81,8 @@ void GridKeys::run(Key key, QObject* watched) {
     case Key::Previous: moveTo(-1, true); break;
     case Key::Down: moveTo(1, false); break;
     case Key::Up: moveTo(-1, false); break;
+    case Key::Left: view_.moveSideways(false); break;
+    case Key::Right: view_.moveSideways(true); break;
     case Key::Cancel:
       if (auto* cellEditor = qobject_cast<QWidget*>(watched)) view_.cancelEdit(cellEditor);
       break;

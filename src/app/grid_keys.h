@@ -4,8 +4,10 @@
 // current cell when none is selected) as tab-separated text, Ctrl+V pastes
 // such text from the current cell on, Ctrl+Z / Ctrl+Y take back and redo the
 // last typed cell or paste, Tab / Shift+Tab go to the next / previous editable
-// cell row by row, Enter / Shift+Enter to the editable cell below / above, and
-// Escape in the cell editor takes back what was typed there.
+// cell row by row, Enter / Shift+Enter to the editable cell below / above,
+// Left at the start of a cell's text and Right at its end (or with the whole
+// text selected, as on arrival) to the cell beside it, and Escape in the cell
+// editor takes back what was typed there.
 
 #include <QObject>
 #include <QString>
@@ -32,8 +34,10 @@ signals:
   void note(const QString& text);
 
 private:
-  enum class Key { None, Copy, Paste, Undo, Redo, Next, Previous, Down, Up, Cancel };
+  enum class Key { None, Copy, Paste, Undo, Redo, Next, Previous, Down, Up, Cancel, Left, Right };
   static Key keyOf(const QKeyEvent& event);
+  // Left and Right leave the cell editor only at the ends of its text.
+  static bool leavesText(Key key, const QObject* watched);
   void run(Key key, QObject* watched);
   void copy();
   void paste();

@@ -153,6 +153,11 @@ void GridView::cancelEdit(QWidget* cellEditor) {
   emit coreEvent();
 }
 
+void GridView::moveSideways(bool right) {
+  const QModelIndex next = moveCursor(right ? MoveRight : MoveLeft, Qt::NoModifier);
+  if (next.isValid() && next != currentIndex()) setCurrentIndex(next);
+}
+
 void GridView::openEditorOnCurrent() {
   const QModelIndex current = currentIndex();
   if (state() == QAbstractItemView::EditingState || !current.isValid()) return;

@@ -26,6 +26,9 @@ public:
   // Escape in the cell editor: the cell gets back its text from before the
   // edit, and the editor closes.
   void cancelEdit(QWidget* cellEditor);
+  // The cell beside the current one becomes current, as the arrow keys on
+  // the table move it; nothing at the table's edge.
+  void moveSideways(bool right);
 
 signals:
   // A grid event ran in the core (select-cell, enter, paste, undo): the window shows its state again.

@@ -59,7 +59,14 @@ lines the first save changes. A double click on a finding (or Enter) turns to th
 group, release, order or air change on the scenario line it names.</p>
 <p>In the tables, Ctrl+C copies the selected cells as tab-separated text for a spreadsheet, Ctrl+V
 pastes such text from the current cell on, Ctrl+Z and Ctrl+Y undo and redo; Tab, Shift+Tab and Enter
-move between the cells you can type in.</p>)";
+move between the cells you can type in, and the arrow keys to the cell beside (Left and Right once the
+cursor stands at the start or end of the text). A cell reached by a key has its text selected, so
+typing replaces it.</p>
+<p>Every button has a menu item with its key shown in the menu: Ctrl+Tab and Ctrl+PgDn (Ctrl+Shift+Tab
+and Ctrl+PgUp) show the next (previous) tab from anywhere; Ctrl+U is Update OOB and Ctrl+Shift+B Save
+OOB; Ctrl+D is Delete Air Unit, Ctrl+] and Ctrl+[ the next and previous air change; Ctrl+Shift+P prints
+the order of battle and Ctrl+Shift+D switches its detail; Ctrl+0 shows the whole map; F1 opens this
+help.</p>)";
 
 }  // namespace
 

@@ -94,13 +94,14 @@ TForm1::TForm1(window_state::EditorOptions options, QWidget* parent) : QMainWind
   OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
   OpenRecent1->setToolTipsVisible(true);
   file->insertMenu(file->findChild<QAction*>(QStringLiteral("Save1")), OpenRecent1);
-  QAction* preferences = new QAction(QStringLiteral("P&references..."), this);
+  QAction* preferences = new QAction(QStringLiteral("Pr&eferences..."), this);
   preferences->setObjectName(QStringLiteral("Preferences1"));
   preferences->setStatusTip(QStringLiteral("The game folder, which holds the nation list"));
   connect(preferences, &QAction::triggered, this, [this] { run([this] { PreferencesExecute(); }); });
   buildEditMenu(preferences);
   addTableCsvCommands();
   connectMapEvents();
+  buildKeyCommands();
   connect(OpenRecent1, &QMenu::aboutToShow, this, [this] { showRecentFiles(); });
   showRecentFiles();
   findings_ = new FindingsDock(this);
@@ -354,6 +355,7 @@ void TForm1::refresh() {
     showMap();
   if (changes.title) showTitle();
   showNote(boxNote);
+  showKeyCommands();
 }
 
 // The view reads the editor's lines itself and lays out only those in sight.
@@ -461,7 +463,10 @@ void TForm1::HelpAboutExecute() { dialogs_->showAbout(); }
 void TForm1::EditorPagsChange(int tab) {
   ed_.EditorPagsChange(tab);
   refresh();
-  if (GridView* view = activeGrid()) view->setFocus();
+  // Arrow keys on the tab bar go on through the tabs; any other way to a tab
+  // (a click, Ctrl+Tab in a table, a command) hands the keyboard to what the tab shows.
+  if (keyOnTabBar_) return;
+  if (QWidget* shown = tabFocusWidget(tab)) shown->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::DetailClick(bool checked) {

@@ -132,6 +132,11 @@ private:
   // A finding chosen in the Findings pane: its scenario line's record shown.
   void showFindingLine(int line);
   void buildEditMenu(QAction* preferences);
+  // Menu items with keys for the tabs' buttons and steppers, and the tab keys.
+  void buildKeyCommands();
+  // Each of those items enabled while its button is shown and enabled.
+  void showKeyCommands();
+  QWidget* tabFocusWidget(int tab) const;
   // The table of the active tab; none on the printable text.
   GridView* activeGrid() const;
   void showFoundRow();
@@ -176,6 +181,16 @@ private:
   QMenu* OpenRecent1 = nullptr;
   QAction* ExportTables1 = nullptr;
   QAction* ImportTables1 = nullptr;
+  QAction* SaveOOB1 = nullptr;
+  QAction* PrintOOB1 = nullptr;
+  QAction* UpdateOOB1 = nullptr;
+  QAction* DeleteAir1 = nullptr;
+  QAction* NextTab1 = nullptr;
+  QAction* PreviousTab1 = nullptr;
+  QAction* NextAirChange1 = nullptr;
+  QAction* PreviousAirChange1 = nullptr;
+  QAction* OOBDetail1 = nullptr;
+  QAction* WholeMap1 = nullptr;
   std::unique_ptr<RecentFiles> recent_;
   QSettings* settings_ = nullptr;
   // The preferences, as kept in the settings (or for this run only without them).
@@ -185,6 +200,7 @@ private:
   std::uint64_t shownPrintable_ = 0;  // the editor's printable generation on show
   // What the map was last drawn from: the edits, and the Unit Editor's current row it marks.
   std::optional<std::pair<std::uint64_t, int>> shownMap_;
+  bool keyOnTabBar_ = false;  // a key on the tab bar is choosing the tab
   bool titleMarked_ = false;          // the title shows the unsaved mark
   bool printableStale() const { return shownPrintable_ != ed_.printableGeneration(); }
 };

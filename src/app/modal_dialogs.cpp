@@ -176,7 +176,10 @@ std::optional<Dialogs::Preferences> ModalDialogs::askPreferences(const Preferenc
   askSort->setObjectName(QStringLiteral("AskSortMethod"));
   askSort->setChecked(current.askSortMethod);
   auto* layout = new QFormLayout(&dialog);
-  layout->addRow(QStringLiteral("&Game folder (holds nations.txt):"), row);
+  // The label's mnemonic reaches the box only through its buddy.
+  auto* folderLabel = new QLabel(QStringLiteral("&Game folder (holds nations.txt):"), &dialog);
+  folderLabel->setBuddy(folder);
+  layout->addRow(folderLabel, row);
   layout->addRow(keepBackup);
   layout->addRow(askSort);
   layout->addRow(buttons);

@@ -1,6 +1,7 @@
 #include "app/sort_dialog.h"
 
 #include "app/look.h"
+#include "app/widgets.h"
 #include "app/pictures.h"
 
 #include <QCheckBox>
@@ -24,13 +25,14 @@ QRadioButton* radio(const QString& name, const QString& text, int y, QWidget* pa
 
 TSort::TSort(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      sortOOB_(radio(QStringLiteral("SortOOB"), QStringLiteral("Sort by OOB"), 24, this)),
-      sortNation_(radio(QStringLiteral("SortNation"), QStringLiteral("Sort by Nation"), 48, this)),
+      sortOOB_(radio(QStringLiteral("SortOOB"), QStringLiteral("Sort by &OOB"), 24, this)),
+      sortNation_(radio(QStringLiteral("SortNation"), QStringLiteral("Sort by &Nation"), 48, this)),
       dontAsk_(new QCheckBox(QStringLiteral("&Don't ask again"), this)) {
   setObjectName(QStringLiteral("Sort"));
   setWindowTitle(QStringLiteral("Sort Method"));
   setFont(look::windowFont());
   setFixedSize(180, 137);
+  widenForTitle(this);
   move(252, 115);
 
   auto* sortBy = new QLabel(QStringLiteral("Sort Units By:"), this);

@@ -1,6 +1,8 @@
 #include "app/widgets.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,6 +61,16 @@ QSize TabPage::minimumSizeHint() const {
   for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != view_ && !child->isHidden()) least.setWidth(std::max(least.width(), child->geometry().right() + 1 + pageMargin));
   return least;
+}
+
+void widenForTitle(QWidget* dialog) {
+  // The title bar's face is the desktop's, bold and often larger than the
+  // dialog's own; its icon and buttons take about 170 pixels.
+  QFont titleFace = QApplication::font();
+  titleFace.setBold(true);
+  titleFace.setPointSizeF(titleFace.pointSizeF() * 1.2);
+  const int needed = QFontMetrics(titleFace).horizontalAdvance(dialog->windowTitle()) + 170;
+  if (dialog->width() < needed) dialog->setFixedWidth(needed);
 }
 
 }  // namespace app

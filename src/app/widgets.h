@@ -19,6 +19,10 @@ void setLabelText(QLabel* label, const QString& text);
 // `before` into it.
 void placeAfter(QLabel* label, const QWidget* before, int x);
 
+// Widens a small fixed-size dialog so that the title bar the window manager
+// draws holds its whole title beside the icon and buttons.
+void widenForTitle(QWidget* dialog);
+
 // A tab page: controls at their places along its top, and one view (a table
 // or a text) that fills the page below them and grows with it. The page is
 // never narrower than its top controls need.
