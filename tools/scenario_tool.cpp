@@ -14,6 +14,7 @@
 #include "oob/unit_entry.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/install_folder.h"
 #include "platform/line_reader.h"
 #include "platform/process_signals.h"
 #include "platform/shown_text.h"
@@ -99,8 +100,9 @@ constexpr const char* usageText =
     "                                   as a PDF file (needs no display and no printer)\n"
     "\n"
     "options:\n"
-    "  --install-dir DIR   the folder holding nations.txt (default: $IRONVALE_GAME_DIR, else\n"
-    "                      program files/Quarrystone at the root of the drive holding the scenario)\n"
+    "  --install-dir DIR   the game folder, holding nations.txt (default: $IRONVALE_GAME_DIR, else\n"
+    "                      program files/Quarrystone at the root of the drive (mount point) holding\n"
+    "                      the folder the tool was started in)\n"
     "  --sort oob|nation   the row order of the on-map units table (default: oob)\n"
     "  --help, --version\n"
     "  --                  ends the options: what follows is a command or a file\n"
@@ -337,10 +339,8 @@ void printLabels(const window_state::Editor& ed) {
 window_state::EditorOptions optionsFor(const Arguments& args, const std::filesystem::path& input) {
   window_state::EditorOptions options;
   options.currentFolder = input.parent_path();
-  // The game folder: --install-dir, else IRONVALE_GAME_DIR, else the folder the game installs to.
-  const char* gameDir = std::getenv("IRONVALE_GAME_DIR");
-  if (args.installDir) options.installFolder = std::filesystem::absolute(*args.installDir);
-  else if (gameDir != nullptr && *gameDir != '\0') options.installFolder = std::filesystem::absolute(gameDir);
+  // The game folder in the window's order, --install-dir in the preference's place.
+  options.installFolder = platform::gameFolder(args.installDir, std::filesystem::current_path());
   return options;
 }
 

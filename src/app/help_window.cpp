@@ -15,7 +15,9 @@ const char* const guide = R"(<h3>Ironvale Scenario Data Editor</h3>
 <p><b>File, Open</b> (Ctrl+O) asks for a scenario file (*.scn) and the row order of the on-map units:
 by order of battle or by nation. Tick "Don't ask again" to keep the answer for every later open;
 Edit, Preferences asks again. The scenario's order-of-battle file is read from the scenario's folder,
-<i>nations.txt</i> from the Quarrystone folder in <i>program files</i> at the root of the drive.</p>
+<i>nations.txt</i> from the game folder: the one chosen in Edit, Preferences, else the folder the
+environment variable IRONVALE_GAME_DIR names, else <i>program files/Quarrystone</i> at the root of the
+drive (mount point) holding the folder the editor was started in.</p>
 <p><b>File, Save</b> (Ctrl+S, or the tool bar's disk) writes the scenario over its file.
 <b>File, Save As</b> (Ctrl+Shift+S) writes it to a file you choose; when that file exists, the Backup
 question offers to keep it beside the new one, named like the file with <i>.bak</i> added, and closing

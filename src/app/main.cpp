@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/backup_dialog.h"
 #include "app/file_names.h"
+#include "app/game_folder.h"
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
 #include "app/pictures.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
   printing::quietenRuntimeFolderNotice();  // started outside a desktop session, the window is no reason for a warning
   QApplication application(argc, argv);
   QApplication::setApplicationName(title);
+  // The desktop entry's id: the window's class (scenario-editor) differs from it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("ironvale-scenario-editor"));
   QApplication::setApplicationVersion(QStringLiteral(IRONVALE_VERSION));
   QApplication::setOrganizationName(QStringLiteral("Ironvale"));
   QApplication::setWindowIcon(app::picture(app::Picture::Program));
@@ -93,17 +96,15 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    window_state::EditorOptions options;
-    options.currentFolder = std::filesystem::current_path();
+    QSettings settings;  // the recent files, the folder used last and the preferences, in the user's configuration
     // The main window first, then the three dialogs, each made once for the whole run.
-    app::TForm1 form1(options);
+    app::TForm1 form1(app::windowStartOptions(settings, std::filesystem::current_path()));
     app::TAboutBox aboutBox(&form1);
     app::TSort sort(&form1);
     app::TBackupDlgForm backupDlgForm(&form1);
     app::ModalDialogs dialogs(form1, aboutBox, sort, backupDlgForm);
     app::SystemDesktop desktop;
     form1.useShell(dialogs, desktop);
-    QSettings settings;  // the recent files and the folder used last, in the user's configuration
     form1.useSettings(settings);
     form1.showMaximized();
     if (!parser.positionalArguments().isEmpty()) {

@@ -6,6 +6,7 @@
 #include "app/dialogs.h"
 #include "app/file_names.h"
 #include "app/findings_dock.h"
+#include "app/game_folder.h"
 #include "app/recent_files.h"
 #include "app/grid_view.h"
 #include "app/help_window.h"
@@ -49,7 +50,6 @@ namespace {
 
 constexpr int noteTime = 10000;  // milliseconds
 constexpr QSize leastSize{560, 400};
-const QString gameFolderKey = QStringLiteral("gameFolder");
 const QString keepBackupKey = QStringLiteral("keepBackup");
 const QString askSortKey = QStringLiteral("askSortMethod");
 const QString sortKey = QStringLiteral("sortMethod");  // "nation" or "oob"
@@ -123,8 +123,8 @@ TForm1::~TForm1() { delete client_; }
 void TForm1::useSettings(QSettings& settings) {
   settings_ = &settings;
   recent_ = std::make_unique<RecentFiles>(settings);
-  const QString gameFolder = settings.value(gameFolderKey).toString();
-  if (!gameFolder.isEmpty()) ed_.setInstallFolder(toPath(gameFolder));
+  // A window made before the settings were at hand takes their game folder, which comes first.
+  if (const auto gameFolder = gameFolderPreference(settings)) ed_.setInstallFolder(*gameFolder);
   keepBackup_ = settings.value(keepBackupKey, false).toBool();
   askSortMethod_ = settings.value(askSortKey, true).toBool();
   lastSort_ = settings.value(sortKey).toString() == QStringLiteral("nation") ? window_state::SortMethod::SortNation
@@ -141,7 +141,7 @@ void TForm1::PreferencesExecute() {
   if (settings_ != nullptr) settings_->setValue(askSortKey, askSortMethod_);
   if (chosen->gameFolder == now.gameFolder) return;
   ed_.setInstallFolder(toPath(chosen->gameFolder));
-  if (settings_ != nullptr) settings_->setValue(gameFolderKey, chosen->gameFolder);
+  if (settings_ != nullptr) setGameFolderPreference(*settings_, chosen->gameFolder);
   showNote("The nation list is read from " + platform::quotedPath(ed_.installFolder() / "nations.txt") +
            " at the next open");
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The game publisher's install folder, "\program files\Quarrystone" on the
-// current drive. The drive root of a folder is the mount point of the file
-// system that holds it.
+// current drive, and the game folder the programs read nations.txt from. The
+// drive root of a folder is the mount point of the file system that holds it.
 
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 
@@ -12,5 +13,20 @@ std::filesystem::path driveRoot(const std::filesystem::path& folder);
 // The install folder on the drive of `currentFolder`, resolved without
 // regard to case.
 std::filesystem::path installFolder(const std::filesystem::path& currentFolder);
+
+// The environment variable that names the game folder.
+inline constexpr const char* gameFolderVariable = "IRONVALE_GAME_DIR";
+
+// The game folder, the same for the window and the tool: the one the user
+// chose (the window's preference, the tool's --install-dir), else the folder
+// `variable` names (the value of IRONVALE_GAME_DIR; null or empty: unset),
+// else the install folder on the drive of `startFolder`, the folder the
+// program was started in. A relative folder is taken from `startFolder`.
+std::filesystem::path gameFolder(const std::optional<std::filesystem::path>& chosen, const char* variable,
+                                 const std::filesystem::path& startFolder);
+
+// The same, with the variable read from this process's environment.
+std::filesystem::path gameFolder(const std::optional<std::filesystem::path>& chosen,
+                                 const std::filesystem::path& startFolder);
 
 }  // namespace platform

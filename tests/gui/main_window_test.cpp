@@ -3,6 +3,7 @@
 // there; here: that the window shows it and passes every event on.
 
 #include "app/client_area.h"
+#include "app/game_folder.h"
 #include "app/grid_view.h"
 #include "app/help_window.h"
 #include "app/printable_view.h"
@@ -45,6 +46,23 @@ QStringList linesOf(const std::string& bytes) {
   return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).split(QStringLiteral("\r\n"));
 }
 
+// Puts the caller's IRONVALE_GAME_DIR back, or its absence, when gone.
+class GameFolderVariableKept {
+public:
+  GameFolderVariableKept() : wasSet_(qEnvironmentVariableIsSet(name)), value_(qgetenv(name)) {}
+  GameFolderVariableKept(const GameFolderVariableKept&) = delete;
+  GameFolderVariableKept& operator=(const GameFolderVariableKept&) = delete;
+  ~GameFolderVariableKept() {
+    if (wasSet_) qputenv(name, value_);
+    else qunsetenv(name);
+  }
+
+private:
+  static constexpr const char* name = "IRONVALE_GAME_DIR";
+  bool wasSet_;
+  QByteArray value_;
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -64,6 +82,7 @@ private slots:
   void aLongTitleStopsBeforeTheEntryPanel();
   void theMissingNationListNoticeNamesThePathAndCloses();
   void theGameFolderIsASettingThatLasts();
+  void theGameFolderIsThePreferenceElseTheVariable();
   void theTablesGrowWithTheWindowAndEveryControlIsInReachAtTheLeastSize();
   void anEditRedrawsOnlyTheRowItChanged();
   void helpWithoutAHelpFileIsTheBuiltInGuide();
@@ -187,6 +206,47 @@ void MainWindowTest::theGameFolderIsASettingThatLasts() {
   app::TForm1 later(gui_test::optionsFor(w.dir.path()));
   later.useSettings(settings);
   QCOMPARE(QString::fromStdString(later.editor().installFolder().string()), qPath(game));
+}
+
+// The window starts with the Preferences game folder, else the one
+// IRONVALE_GAME_DIR names; it reads nations.txt from there at an open.
+void MainWindowTest::theGameFolderIsThePreferenceElseTheVariable() {
+  struct Case {
+    const char* name;
+    const char* variable;    // a folder under the test's own, or none
+    const char* preference;  // likewise
+    const char* expected;    // the folder the window reads nations.txt from
+  };
+  // "listed" holds the nation list, "bare" does not; the scenario's own folder neither.
+  const Case cases[] = {
+      {"the variable without a preference", "listed", nullptr, "listed"},
+      {"the preference over a variable holding a list", "listed", "bare", "bare"},
+      {"the preference over a variable without one", "bare", "listed", "listed"},
+  };
+  const GameFolderVariableKept kept;  // the caller's value comes back, a failed case or not
+  for (const Case& c : cases) {
+    testing_support::TempDir dir;
+    const std::filesystem::path scenarioFolder = dir / "scenario";
+    std::filesystem::copy(gui_test::basicData, scenarioFolder, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory(dir / "listed");
+    std::filesystem::create_directory(dir / "bare");
+    std::filesystem::rename(scenarioFolder / "nations.txt", dir / "listed" / "nations.txt");
+    qputenv("IRONVALE_GAME_DIR", qPath(dir / c.variable).toLocal8Bit());
+    QSettings settings(qPath(dir / "settings.ini"), QSettings::IniFormat);
+    if (c.preference != nullptr) settings.setValue(QStringLiteral("gameFolder"), qPath(dir / c.preference));
+
+    app::TForm1 form(app::windowStartOptions(settings, scenarioFolder));
+    gui_test::ScriptedDialogs dialogs;
+    gui_test::ScriptedDesktop desktop;
+    form.useShell(dialogs, desktop);
+    form.useSettings(settings);
+    form.show();
+    form.openScenarioFile(qPath(scenarioFolder / "basic.scn"), window_state::SortMethod::SortOOB);
+    QVERIFY2(dialogs.errors.isEmpty(), c.name);
+    QVERIFY2(form.editor().installFolder() == dir / c.expected, c.name);
+    const bool listed = std::string_view(c.expected) == "listed";
+    QVERIFY2(form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->isVisible() != listed, c.name);
+  }
 }
 
 void MainWindowTest::theMissingNationListNoticeNamesThePathAndCloses() {

@@ -3,6 +3,7 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using platform::resolveInFolder;
 using testing_support::TempDir;
@@ -50,6 +51,30 @@ TEST(InstallFolder, IsProgramFilesQuarrystoneOnTheDriveResolvedWithoutCase) {
   auto folder = platform::installFolder(dir.path());
   EXPECT_EQ(folder.parent_path().parent_path(), platform::driveRoot(dir.path()));
   EXPECT_TRUE(platform::equalsIgnoringAsciiCase(folder.filename().string(), "Quarrystone"));
+}
+
+// The order both programs take: the folder chosen, else the variable, else
+// the install folder on the start folder's drive; relative ones from there.
+TEST(GameFolder, IsTheChosenFolderElseTheVariableElseTheInstallFolder) {
+  TempDir start;
+  const std::filesystem::path installed = platform::installFolder(start.path());
+  struct Case {
+    const char* name;
+    std::optional<std::filesystem::path> chosen;
+    const char* variable;
+    std::filesystem::path expected;
+  };
+  const Case cases[] = {
+      {"chosen wins over the variable", std::filesystem::path("/chosen"), "/variable", "/chosen"},
+      {"chosen, no variable", std::filesystem::path("/chosen"), nullptr, "/chosen"},
+      {"the variable without a choice", std::nullopt, "/variable", "/variable"},
+      {"an empty choice is none", std::filesystem::path(), "/variable", "/variable"},
+      {"neither: the install folder", std::nullopt, nullptr, installed},
+      {"an empty variable is unset", std::nullopt, "", installed},
+      {"a relative choice from the start folder", std::filesystem::path("game"), "/variable", start / "game"},
+      {"a relative variable from the start folder", std::nullopt, "game", start / "game"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::gameFolder(c.chosen, c.variable, start.path()), c.expected) << c.name;
 }
 
 }  // namespace
