@@ -28,8 +28,10 @@ MapLayerPanel::MapLayerPanel(QWidget* parent) : QScrollArea(parent) {
   setObjectName(QStringLiteral("MapLayers"));
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);
+  viewport()->setBackgroundRole(QPalette::Base);  // the map's own background
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* inside = new QWidget(this);
+  inside->setBackgroundRole(QPalette::Base);
   lines_ = new QVBoxLayout(inside);
   lines_->setContentsMargins(6, 0, 6, 6);
   lines_->setSpacing(2);
@@ -73,6 +75,7 @@ void MapLayerPanel::showLegend(const map::ScenarioMap& map) {
                                 markIcon(printing::LegendMark::Nation, printing::nationColor(n)),
                                 layers_.showsNation(nations_[n]));
       lines_->insertWidget(1 + static_cast<int>(n), box);  // after the heading
+      box->show();  // at once, not when the window gets round to it
       nationBoxes_.push_back(box);
     }
   }

@@ -119,7 +119,9 @@ void drawCoordinateLabels(QPainter& painter, const map::ScenarioMap& map, const 
   for (int x = (seen.firstColumn + columnStep - 1) / columnStep * columnStep; x <= seen.lastColumn; x += columnStep) {
     const QString text = QString::number(x);
     const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
-    const QPointF at = keptInside(QPointF(frame.centreOf({x, 0}).x() - size.width() / 2, top + 1), size, area);
+    const double centre = frame.centreOf({x, 0}).x();
+    if (centre < area.left() || centre > area.right()) continue;  // its column is out of sight
+    const QPointF at = keptInside(QPointF(centre - size.width() / 2, top + 1), size, area);
     if (at.x() < left + bandWidth && left > box.left() - bandWidth) continue;  // under the pinned row numbers
     painter.drawText(QRectF(at, size), Qt::AlignCenter, text);
   }
@@ -127,7 +129,9 @@ void drawCoordinateLabels(QPainter& painter, const map::ScenarioMap& map, const 
   for (int y = (seen.firstRow + rowStep - 1) / rowStep * rowStep; y <= seen.lastRow; y += rowStep) {
     const QString text = QString::number(y);
     const QSizeF size(bandWidth - 4, metrics.height());
-    const QPointF at = keptInside(QPointF(left + 1, frame.centreOf({0, y}).y() - size.height() / 2), size, area);
+    const double centre = frame.centreOf({0, y}).y();
+    if (centre < area.top() || centre > area.bottom()) continue;
+    const QPointF at = keptInside(QPointF(left + 1, centre - size.height() / 2), size, area);
     if (at.y() < top + bandHeight && top > box.top() - bandHeight) continue;  // under the pinned column numbers
     painter.drawText(QRectF(at, size), Qt::AlignRight | Qt::AlignVCenter, text);
   }
