@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,9 +51,16 @@ MapLayerPanel::MapLayerPanel(QWidget* parent) : QScrollArea(parent) {
   lines_->addWidget(outside_);
   lines_->addStretch(1);
   setWidget(inside);
-  setMinimumWidth(190);
-  setMaximumWidth(260);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 }
+
+// As wide as its lines, with room for the scroll bar that many nations bring.
+QSize MapLayerPanel::sizeHint() const {
+  const int width = widget()->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth();
+  return {width, QScrollArea::sizeHint().height()};
+}
+
+QSize MapLayerPanel::minimumSizeHint() const { return {sizeHint().width(), QScrollArea::minimumSizeHint().height()}; }
 
 QCheckBox* MapLayerPanel::addLayer(const QString& name, const QString& text, const QIcon& icon, bool shown) {
   auto* box = new QCheckBox(text);
@@ -85,6 +93,7 @@ void MapLayerPanel::showLegend(const map::ScenarioMap& map) {
   const auto outside = std::count_if(map.units.begin(), map.units.end(), [](const map::MapUnit& unit) { return !unit.at; });
   outside_->setText(QStringLiteral("%1 units outside the map").arg(outside));
   outside_->setVisible(outside > 0);
+  updateGeometry();  // the texts' widths changed
   readBoxes();
 }
 

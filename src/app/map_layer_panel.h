@@ -26,6 +26,8 @@ public:
   // The legend of `map`: a box per nation, and what it has of the other layers.
   void showLegend(const map::ScenarioMap& map);
   const map::MapLayers& layers() const { return layers_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
 signals:
   void layersChanged();
