@@ -1,5 +1,6 @@
 #include "headless_drawing.h"
 
+#include "print/code_page_text.h"
 #include "print/map_picture.h"
 #include "print/pdf_file.h"
 #include "print/qt_messages.h"
@@ -31,11 +32,14 @@ std::string oobPdfHeadless(const oob::StyledLines& lines) {
   return bytes;
 }
 
-MapPictures mapHeadless(const map::ScenarioMap& map, int pixels, bool png, bool svg) {
+MapPictures mapHeadless(const map::ScenarioMap& map, const MapRequest& request) {
   MapPictures pictures;
   withGuiApplication([&] {
-    if (png) pictures.png = printing::mapPng(map, pixels);
-    if (svg) pictures.svg = printing::mapSvg(map, pixels);
+    const printing::MapPicture picture{map, request.layers, request.layout,
+                                       {printing::fromCodePage(request.title), QString::fromStdString(request.file)},
+                                       request.pixels};
+    if (request.png) pictures.png = printing::mapPng(picture);
+    if (request.svg) pictures.svg = printing::mapSvg(picture);
   });
   return pictures;
 }

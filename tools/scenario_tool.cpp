@@ -10,6 +10,8 @@
 #include "exchange/scenario_diff.h"
 #include "exchange/table_import.h"
 #include "headless_drawing.h"
+#include "map/map_geometry.h"
+#include "map/map_layers.h"
 #include "map/scenario_map.h"
 #include "oob/unit_entry.h"
 #include "platform/atomic_file.h"
@@ -90,11 +92,19 @@ constexpr const char* usageText =
     "                                   each; then saved as edit saves. --dry-run prints only.\n"
     "                                   A row that matches nothing or a refused change ends\n"
     "                                   the run with FILE:LINE: why, exit status 1, nothing written\n"
-    "  map IN.scn [--png FILE] [--svg FILE] [--size PIXELS]\n"
-    "                                   the scenario's map as the window's Map tab draws it:\n"
-    "                                   on-map units coloured by nation, reinforcement\n"
-    "                                   arrivals, AI orders as arrows; PIXELS wide and high\n"
-    "                                   (default 1024, 64 to 8192; needs no display)\n"
+    "  map IN.scn [--png FILE] [--svg FILE] [--size PIXELS] [--layout LAYOUT] [--layers LIST]\n"
+    "                                   the scenario's map as the window's Map tab draws it,\n"
+    "                                   under its title and file name: on-map units coloured\n"
+    "                                   by nation, reinforcement arrivals, AI orders as arrows,\n"
+    "                                   rings where nations share a position, the legend\n"
+    "                                   beside it; PIXELS wide and high (default 1024, 64 to\n"
+    "                                   8192; needs no display). LAYOUT: hex-columns (default:\n"
+    "                                   flat-topped hexes, odd columns half a hex lower),\n"
+    "                                   hex-rows (pointy-topped, odd rows half a hex to the\n"
+    "                                   right) or squares. LIST: the layers shown, comma-\n"
+    "                                   separated, from units (every nation's), a nation's\n"
+    "                                   name (its units), arrivals, orders and findings\n"
+    "                                   (default: all)\n"
     "  oob IN.scn --html FILE           the printable order of battle as a web page\n"
     "  oob IN.scn --pdf FILE            the printable order of battle as the window prints it,\n"
     "                                   as a PDF file (needs no display and no printer)\n"
@@ -141,6 +151,8 @@ struct Arguments {
   std::optional<std::filesystem::path> pngFile;
   std::optional<std::filesystem::path> svgFile;
   std::optional<int> mapSize;
+  std::optional<map::MapLayout> mapLayout;
+  std::optional<std::string> mapLayers;  // resolved once the scenario's nations are known
 };
 
 // What git gives a diff driver: path old-file old-hex old-mode new-file
@@ -232,6 +244,11 @@ Arguments parse(int argc, char** argv) {
         throw UsageError("--size takes a number of pixels from " + std::to_string(minMapPixels) + " to " +
                          std::to_string(maxMapPixels));
       args.mapSize = pixels;
+    } else if (arg == "--layout") {
+      args.mapLayout = map::mapLayoutNamed(value());
+      if (!args.mapLayout) throw UsageError("--layout takes hex-columns, hex-rows or squares");
+    } else if (arg == "--layers") {
+      args.mapLayers = value();
     } else if (arg == "--dry-run") {
       args.dryRun = true;
     } else if (arg == "--format") {
@@ -268,7 +285,8 @@ Arguments parse(int argc, char** argv) {
   }
   if (args.oobOut && c != "edit" && c != "apply") throw UsageError("--oob-out goes with edit and apply");
   if (args.dryRun && c != "apply") throw UsageError("--dry-run goes with apply");
-  if ((args.pngFile || args.svgFile || args.mapSize) && c != "map") throw UsageError("--png, --svg and --size go with map");
+  if ((args.pngFile || args.svgFile || args.mapSize || args.mapLayout || args.mapLayers) && c != "map")
+    throw UsageError("--png, --svg, --size, --layout and --layers go with map");
   if (c == "map" && !args.pngFile && !args.svgFile) throw UsageError("map takes --png FILE, --svg FILE or both");
   if ((!args.detail || args.marks || args.htmlFile || args.pdfFile) && c != "oob")
     throw UsageError("--no-detail, --marks, --html and --pdf go with oob");
@@ -510,11 +528,22 @@ int apply(const Arguments& args, window_state::Editor& ed) {
 }
 
 // The map as the Map tab draws it, without the window's current row marked.
-void writeMap(const window_state::Editor& ed, const Arguments& args) {
+void writeMap(const window_state::Editor& ed, const Arguments& args, const std::filesystem::path& input) {
   map::ScenarioMap map = map::buildScenarioMap(map::mapSourceOf(ed));
   map.selected.reset();
-  const MapPictures pictures =
-      mapHeadless(map, args.mapSize.value_or(defaultMapPixels), args.pngFile.has_value(), args.svgFile.has_value());
+  MapRequest request;
+  if (args.mapLayers) {
+    map::MapLayersChoice chosen = map::mapLayersNamed(*args.mapLayers, map);
+    if (!chosen.layers) throw UsageError("--layers: " + chosen.error);
+    request.layers = *chosen.layers;
+  }
+  request.layout = args.mapLayout.value_or(map::MapLayout::HexColumns);
+  request.title = ed.scenario().title;
+  request.file = input.filename().string();
+  request.pixels = args.mapSize.value_or(defaultMapPixels);
+  request.png = args.pngFile.has_value();
+  request.svg = args.svgFile.has_value();
+  const MapPictures pictures = mapHeadless(map, request);
   if (args.pngFile) writeOutput(*args.pngFile, pictures.png);
   if (args.svgFile) writeOutput(*args.svgFile, pictures.svg);
 }
@@ -541,7 +570,7 @@ int run(const Arguments& args) {
   else if (args.command == "oob" && args.htmlFile)
     writeOutput(*args.htmlFile, exchange::printableHtml(ed.printable(), ed.window().ScenData));
   else if (args.command == "map")
-    writeMap(ed, args);
+    writeMap(ed, args, input);
   else if (args.command == "oob" && args.pdfFile) writeOutput(*args.pdfFile, oobPdfHeadless(ed.printable().lines()));
   else if (args.command == "oob") printOob(ed, args.marks);
   else printLabels(ed);

@@ -3,6 +3,7 @@
 // The window reaches these only through this interface, so that tests answer
 // with scripted replies and never wait on a dialog.
 
+#include "map/map_geometry.h"
 #include "window_state/editor_state.h"
 
 #include <QString>
@@ -48,11 +49,12 @@ public:
   virtual bool askSaveElsewhere(const QString& why);
   // Edit, Preferences: the game folder, which holds the nation list; whether
   // a save keeps a .bak of the file it replaces; whether an open asks the
-  // sort method. Nothing when cancelled.
+  // sort method; how the map lays out its positions. Nothing when cancelled.
   struct Preferences {
     QString gameFolder;
     bool keepBackup = false;
     bool askSortMethod = true;
+    map::MapLayout mapLayout = map::MapLayout::HexColumns;
   };
   virtual std::optional<Preferences> askPreferences(const Preferences& current);
   // A folder for the tables as CSV files, starting in `folder`; `forImport`

@@ -45,6 +45,13 @@ change. A change that lists no unit cannot be shown, nor any change after it. "D
 the selected unit out of the change, or puts it back.</li>
 <li><b>Printable OOB</b>: the order of battle as text. "OOB Detail" adds strength and fatigue;
 the print button prints all of it, or the selected part.</li>
+<li><b>Map</b>: the scenario's positions on hexes, flat-topped with the odd columns half a hex lower
+as in the game, the column numbers along the top and the row numbers along the left. The wheel zooms
+about the pointer, a drag pans, "Whole Map" shows all of it; zoomed in, unit IDs stand under their
+points. Hovering over a point lists its units, a click selects a unit's row and a double click turns
+to it. The legend beside the map shows or hides each nation's units, the reinforcement arrivals, the
+AI orders' arrows and the red rings of positions nations share. Edit, Preferences, Map layout draws
+hexes with the odd rows shifted, or squares, instead.</li>
 </ul>
 <p>Selecting a row shows the unit's chain of command at the top of the window. On the first two tabs
 the panel at the top right shows the unit's name and type: "Update OOB" puts what you typed there into

@@ -11,6 +11,7 @@
 #include "app/grid_view.h"
 #include "app/help_window.h"
 #include "app/look.h"
+#include "app/map_view.h"
 #include "app/masked_box.h"
 #include "app/pictures.h"
 #include "app/printable_view.h"
@@ -53,6 +54,7 @@ constexpr QSize leastSize{560, 400};
 const QString keepBackupKey = QStringLiteral("keepBackup");
 const QString askSortKey = QStringLiteral("askSortMethod");
 const QString sortKey = QStringLiteral("sortMethod");  // "nation" or "oob"
+const QString mapLayoutKey = QStringLiteral("mapLayout");  // "hex-columns", "hex-rows" or "squares"
 
 // Why the help file cannot be read, or nothing when it can; an empty text
 // when there is none. Looked at, not opened: opening a named pipe put there
@@ -129,14 +131,21 @@ void TForm1::useSettings(QSettings& settings) {
   askSortMethod_ = settings.value(askSortKey, true).toBool();
   lastSort_ = settings.value(sortKey).toString() == QStringLiteral("nation") ? window_state::SortMethod::SortNation
                                                                              : window_state::SortMethod::SortOOB;
+  mapTab_.MapView1->setMapLayout(map::mapLayoutNamed(settings.value(mapLayoutKey).toString().toStdString())
+                                  .value_or(map::MapLayout::HexColumns));
   showRecentFiles();
 }
 
 void TForm1::PreferencesExecute() {
-  const Dialogs::Preferences now{toQString(ed_.installFolder()), keepBackup_, askSortMethod_};
+  const Dialogs::Preferences now{toQString(ed_.installFolder()), keepBackup_, askSortMethod_,
+                                 mapTab_.MapView1->mapLayout()};
   std::optional<Dialogs::Preferences> chosen = dialogs_->askPreferences(now);
   if (!chosen) return;
   setKeepBackup(chosen->keepBackup);
+  mapTab_.MapView1->setMapLayout(chosen->mapLayout);
+  if (settings_ != nullptr)
+    settings_->setValue(mapLayoutKey, QString::fromUtf8(map::mapLayoutName(chosen->mapLayout).data(),
+                                                        static_cast<int>(map::mapLayoutName(chosen->mapLayout).size())));
   askSortMethod_ = chosen->askSortMethod;
   if (settings_ != nullptr) settings_->setValue(askSortKey, askSortMethod_);
   if (chosen->gameFolder == now.gameFolder) return;

@@ -3,6 +3,7 @@
 
 #include "app/grid_view.h"
 #include "app/main_window.h"
+#include "app/map_layer_panel.h"
 #include "app/map_view.h"
 #include "tables/table_list.h"
 
@@ -13,6 +14,8 @@ namespace app {
 
 void TForm1::connectMapEvents() {
   connect(mapTab_.FitButton, &QToolButton::clicked, mapTab_.MapView1, &MapView::fitToView);
+  connect(mapTab_.MapLayers1, &MapLayerPanel::layersChanged, mapTab_.MapView1,
+          [this] { mapTab_.MapView1->setLayers(mapTab_.MapLayers1->layers()); });
   connect(mapTab_.MapView1, &MapView::unitClicked, this,
           [this](std::size_t unit) { run([this, unit] { selectMapUnit(unit, false); }); });
   connect(mapTab_.MapView1, &MapView::unitActivated, this,
@@ -21,6 +24,7 @@ void TForm1::connectMapEvents() {
 
 void TForm1::showMap() {
   mapTab_.MapView1->showMap(map::buildScenarioMap(map::mapSourceOf(ed_)), ed_);
+  mapTab_.MapLayers1->showLegend(mapTab_.MapView1->map());
   shownMap_ = std::pair(ed_.mapVersion(), ed_.grid(window_state::GridId::DataForm).row());
 }
 

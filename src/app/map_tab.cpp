@@ -1,8 +1,10 @@
 #include "app/map_tab.h"
 
+#include "app/map_layer_panel.h"
 #include "app/map_view.h"
 #include "app/widgets.h"
 
+#include <QHBoxLayout>
 #include <QToolButton>
 
 namespace app {
@@ -20,9 +22,16 @@ MapTab buildMapTab() {
   placeLabel(sheet, QStringLiteral("MapHint"),
              QStringLiteral("Wheel zooms, drag pans; click a unit to select its row, double-click to turn to it"),
              t.FitButton->width() + 20, 8);
-  t.MapView1 = new MapView(sheet);
+  auto* below = new QWidget(sheet);
+  t.MapView1 = new MapView(below);
   t.MapView1->setObjectName(QStringLiteral("MapView1"));
-  sheet->fillBelow(t.MapView1, 32);
+  t.MapLayers1 = new MapLayerPanel(below);
+  auto* row = new QHBoxLayout(below);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(t.MapView1, 1);
+  row->addWidget(t.MapLayers1);
+  sheet->fillBelow(below, 32);
   return t;
 }
 

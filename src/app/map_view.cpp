@@ -1,7 +1,9 @@
 #include "app/map_view.h"
 
+#include "app/busy_cursor.h"
 #include "print/code_page_text.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -16,6 +18,10 @@ namespace {
 
 // A press that moves less than this is a click, not a drag.
 constexpr double clickSlack = 4;
+// From so many units on the map, or a drawing this long, a zoom or pan waits
+// for its drawing under the wait cursor.
+constexpr std::size_t slowUnits = 20000;
+constexpr double slowPaintSeconds = 0.25;
 
 }  // namespace
 
@@ -35,8 +41,28 @@ void MapView::showMap(map::ScenarioMap map, const window_state::Editor& ed) {
   update();
 }
 
+void MapView::setMapLayout(map::MapLayout layout) {
+  if (layout == frame_.layout) return;
+  frame_.layout = layout;
+  fitToView();
+}
+
+void MapView::setLayers(map::MapLayers layers) {
+  if (layers == layers_) return;
+  layers_ = std::move(layers);
+  redraw();
+}
+
+bool MapView::drawsSlowly() const { return map_.byPosition.size() >= slowUnits || lastPaintSeconds_ >= slowPaintSeconds; }
+
+void MapView::redraw() {
+  if (!drawsSlowly() || !isVisible()) return update();
+  BusyCursor busy;
+  repaint();
+}
+
 void MapView::fitToView() {
-  frame_ = printing::fitMap(map_, size());
+  frame_ = printing::fitMap(map_, frame_.layout, QRectF(rect()));
   fitted_ = width() > 0 && height() > 0;
   update();
 }
@@ -46,21 +72,23 @@ void MapView::zoomAt(QPointF at, double factor) {
   const double cell = std::clamp(frame_.cell * factor, 0.5 / std::max(1, map_.side), 400.0);
   frame_.origin = at - (at - frame_.origin) * (cell / frame_.cell);
   frame_.cell = cell;
-  update();
+  redraw();
 }
 
 void MapView::panBy(QPointF by) {
   frame_.origin += by;
-  update();
+  redraw();
 }
 
 std::optional<map::MapPosition> MapView::positionNear(QPointF at) const {
   const map::MapPosition under = frame_.positionAt(at);
+  const std::vector<bool> shown = map::shownNations(map_, layers_);
+  const auto hasUnits = [&](map::MapPosition position) { return !map::shownUnitsAt(map_, shown, position).empty(); };
   const auto hasArrival = [&](map::MapPosition position) {
-    return std::any_of(map_.arrivals.begin(), map_.arrivals.end(),
-                       [&](const map::MapArrival& arrival) { return arrival.at == position; });
+    return layers_.arrivals && std::any_of(map_.arrivals.begin(), map_.arrivals.end(),
+                                           [&](const map::MapArrival& arrival) { return arrival.at == position; });
   };
-  if (!map_.unitsAt(under).empty() || hasArrival(under)) return under;
+  if (hasUnits(under) || hasArrival(under)) return under;
   const double reach = printing::unitRadius(frame_.cell) + 3;
   // Past this many cells a point stands for too many to pick one.
   constexpr int farthestCells = 25;
@@ -76,16 +104,16 @@ std::optional<map::MapPosition> MapView::positionNear(QPointF at) const {
   };
   for (int dy = -cells; dy <= cells; ++dy)
     for (int dx = -cells; dx <= cells; ++dx)
-      if (!map_.unitsAt({under.x + dx, under.y + dy}).empty()) consider({under.x + dx, under.y + dy});
+      if (hasUnits({under.x + dx, under.y + dy})) consider({under.x + dx, under.y + dy});
   for (const map::MapArrival& arrival : map_.arrivals)
-    if (arrival.at) consider(*arrival.at);
+    if (arrival.at && layers_.arrivals) consider(*arrival.at);
   return nearest;
 }
 
 std::optional<std::size_t> MapView::unitAt(QPointF at) const {
   const std::optional<map::MapPosition> position = positionNear(at);
   if (!position) return std::nullopt;
-  const std::vector<std::size_t> here = map_.unitsAt(*position);
+  const std::vector<std::size_t> here = map::shownUnitsAt(map_, map::shownNations(map_, layers_), *position);
   if (here.empty()) return std::nullopt;
   return here.front();
 }
@@ -95,7 +123,7 @@ QString MapView::describeAt(QPointF at) const {
   if (!near) return {};
   const map::MapPosition position = *near;
   QStringList lines;
-  for (std::size_t i : map_.unitsAt(position)) {
+  for (std::size_t i : map::shownUnitsAt(map_, map::shownNations(map_, layers_), position)) {
     if (editor_ == nullptr) break;
     const map::MapUnitTexts unit = map::mapUnitTexts(map::mapSourceOf(*editor_), map_.units[i]);
     lines << QStringLiteral("%1 %2, %3, Str %4, at %5, %6")
@@ -104,7 +132,7 @@ QString MapView::describeAt(QPointF at) const {
                       printing::fromCodePage(unit.xText), printing::fromCodePage(unit.yText));
   }
   for (const map::MapArrival& arrival : map_.arrivals)
-    if (arrival.at == position)
+    if (layers_.arrivals && arrival.at == position)
       lines << QStringLiteral("Reinforcement group %1 arrives at %2, %3: %4")
                    .arg(arrival.group)
                    .arg(position.x)
@@ -114,9 +142,12 @@ QString MapView::describeAt(QPointF at) const {
 }
 
 void MapView::paintEvent(QPaintEvent*) {
+  QElapsedTimer timer;
+  timer.start();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  printing::drawScenarioMap(painter, map_, frame_, QRectF(rect()));
+  printing::drawScenarioMap(painter, map_, layers_, frame_, QRectF(rect()));
+  lastPaintSeconds_ = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {

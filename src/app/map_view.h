@@ -1,8 +1,8 @@
 #pragma once
 // The "Map" tab's view: the scenario's map drawn from the core's records,
-// no widget or item per unit. The wheel zooms about the pointer, a drag
-// pans, hovering lists the units on a position, a click selects a unit's row
-// and a double click turns to it.
+// no widget or item per unit, in the layout and with the layers chosen. The
+// wheel zooms about the pointer, a drag pans, hovering lists the units shown
+// on a position, a click selects a unit's row and a double click turns to it.
 
 #include "window_state/editor.h"
 #include "map/scenario_map.h"
@@ -25,6 +25,14 @@ public:
   void showMap(map::ScenarioMap map, const window_state::Editor& ed);
   const map::ScenarioMap& map() const { return map_; }
   const printing::MapFrame& frame() const { return frame_; }
+  // Hexes or squares; the whole map comes into view again.
+  void setMapLayout(map::MapLayout layout);
+  map::MapLayout mapLayout() const { return frame_.layout; }
+  void setLayers(map::MapLayers layers);
+  const map::MapLayers& layers() const { return layers_; }
+  // Whether a zoom or pan draws the map again at once under the wait cursor:
+  // when the map has many units or the last drawing took long.
+  bool drawsSlowly() const;
   // The whole map in view again.
   void fitToView();
   // Zooms by `factor` keeping the map point under `at` where it is.
@@ -52,10 +60,15 @@ private:
   // The position with units or an arrival whose point lies under `at`: the
   // nearest, since a zoomed-out point is wider than its cell.
   std::optional<map::MapPosition> positionNear(QPointF at) const;
+  // Draws the view again after a zoom or pan: at once under the wait cursor
+  // when that takes long, else at the next paint.
+  void redraw();
 
   map::ScenarioMap map_;
   const window_state::Editor* editor_ = nullptr;
   printing::MapFrame frame_;
+  map::MapLayers layers_;
+  double lastPaintSeconds_ = 0;
   bool fitted_ = false;
   std::optional<QPointF> dragFrom_;
   bool dragged_ = false;

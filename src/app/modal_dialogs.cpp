@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -175,6 +176,12 @@ std::optional<Dialogs::Preferences> ModalDialogs::askPreferences(const Preferenc
   auto* askSort = new QCheckBox(QStringLiteral("Ask the &sort method at each open"), &dialog);
   askSort->setObjectName(QStringLiteral("AskSortMethod"));
   askSort->setChecked(current.askSortMethod);
+  auto* mapLayout = new QComboBox(&dialog);
+  mapLayout->setObjectName(QStringLiteral("MapLayout"));
+  mapLayout->addItem(QStringLiteral("Hexes, odd columns shifted (flat-topped)"), static_cast<int>(map::MapLayout::HexColumns));
+  mapLayout->addItem(QStringLiteral("Hexes, odd rows shifted (pointy-topped)"), static_cast<int>(map::MapLayout::HexRows));
+  mapLayout->addItem(QStringLiteral("Squares"), static_cast<int>(map::MapLayout::Squares));
+  mapLayout->setCurrentIndex(mapLayout->findData(static_cast<int>(current.mapLayout)));
   auto* layout = new QFormLayout(&dialog);
   // The label's mnemonic reaches the box only through its buddy.
   auto* folderLabel = new QLabel(QStringLiteral("&Game folder (holds nations.txt):"), &dialog);
@@ -182,9 +189,11 @@ std::optional<Dialogs::Preferences> ModalDialogs::askPreferences(const Preferenc
   layout->addRow(folderLabel, row);
   layout->addRow(keepBackup);
   layout->addRow(askSort);
+  layout->addRow(QStringLiteral("&Map layout:"), mapLayout);
   layout->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted || folder->text().trimmed().isEmpty()) return std::nullopt;
-  return Preferences{folder->text().trimmed(), keepBackup->isChecked(), askSort->isChecked()};
+  return Preferences{folder->text().trimmed(), keepBackup->isChecked(), askSort->isChecked(),
+                     static_cast<map::MapLayout>(mapLayout->currentData().toInt())};
 }
 
 bool SystemDesktop::openWithRegisteredViewer(const QString& file) {

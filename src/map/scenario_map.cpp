@@ -68,6 +68,7 @@ ScenarioMap buildScenarioMap(const MapSource& source) {
   const tables::TableView& orders = source.orders;
   const bool ordered = orders.rowCount() > tables::TableView::fixedRows;
   map.units.reserve(onMap);
+  map.unitIdEnds.reserve(onMap);
   std::string_view previousNation;
   for (std::size_t i = 0; i < onMap; ++i) {
     const scenario::UnitRecord& record = s.units[i];
@@ -89,6 +90,8 @@ ScenarioMap buildScenarioMap(const MapSource& source) {
     }
     previousNation = nation;
     if (ordered) unitById.try_emplace(views.unitId.view(), i);  // a view of the record
+    map.unitIds += views.unitId.view();
+    map.unitIdEnds.push_back(static_cast<std::uint32_t>(map.unitIds.size()));
     map.units.push_back(unit);
   }
 
@@ -147,6 +150,12 @@ std::vector<std::size_t> ScenarioMap::unitsAt(MapPosition at) const {
                                          [&](std::size_t i) { return before(*units[i].at, at); });
   const auto to = std::partition_point(from, byPosition.end(), [&](std::size_t i) { return *units[i].at == at; });
   return {from, to};
+}
+
+std::string_view ScenarioMap::unitId(std::size_t unit) const {
+  if (unit >= unitIdEnds.size()) return {};
+  const std::uint32_t from = unit == 0 ? 0 : unitIdEnds[unit - 1];
+  return std::string_view(unitIds).substr(from, unitIdEnds[unit] - from);
 }
 
 std::optional<std::size_t> ScenarioMap::unitOfRow(int row) const {

@@ -2,9 +2,10 @@
 // What the map of a scenario shows, and where: every on-map unit at its
 // position (as its row in the Unit Editor holds it, edits included), every
 // reinforcement group's arrival, and every AI order with a target as an
-// arrow from its unit to the target. The grid is square, sized to the
-// largest coordinate. The window draws it, scenario-tool draws it to PNG and
-// SVG, and check reports what it finds on it.
+// arrow from its unit to the target. The map has as many columns as rows,
+// enough for the largest coordinate; map_geometry.h lays them out as hexes
+// or squares. The window draws it, scenario-tool draws it to PNG and SVG, and
+// check reports what it finds on it.
 
 #include <cstddef>
 #include <cstdint>
@@ -79,6 +80,11 @@ struct ScenarioMap {
   std::vector<MapPosition> contested;  // positions held by units of more than one nation
   std::optional<std::size_t> selected;  // the unit of the Unit Editor's current row
   std::vector<std::size_t> byPosition;  // the units on the map, ordered by position, then file order
+  std::string unitIds;                  // every unit's ID, one after another, in the files' code page
+  std::vector<std::uint32_t> unitIdEnds;  // where each unit's ID ends in unitIds
+
+  // The ID of unit `unit`, shown beside its point when the map is zoomed in.
+  std::string_view unitId(std::size_t unit) const;
 
   // The units at `at`, in file order.
   std::vector<std::size_t> unitsAt(MapPosition at) const;

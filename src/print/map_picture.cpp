@@ -1,194 +1,168 @@
 #include "print/map_picture.h"
 
 #include "print/code_page_text.h"
+#include "print/map_style.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
-#include <QImage>
+#include <QLineF>
 #include <QPainter>
-#include <QPaintEngine>
 #include <QPainterPath>
+#include <QPaintEngine>
 #include <QPixmap>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace printing {
 
 namespace {
 
-const QColor landColour{246, 243, 232};
-const QColor gridColour{214, 208, 190};
-const QColor edgeColour{120, 110, 90};
-const QColor warningColour{220, 0, 0};
-const QColor arrivalColour{40, 40, 40};
+using map::MapPosition;
 
-constexpr double margin = 12;
+constexpr double margin = 8;
+// Below this cell width the cells' outlines would be a grey wash.
+constexpr double leastOutlinedCell = 6;
 
-void drawArrow(QPainter& painter, QPointF from, QPointF to, double head) {
-  const QPointF along = to - from;
-  const double length = std::hypot(along.x(), along.y());
-  if (length < 1) return;
-  const QPointF unit = along / length;
-  const QPointF across(-unit.y(), unit.x());
-  painter.drawLine(from, to);
-  QPainterPath tip;
-  tip.moveTo(to);
-  tip.lineTo(to - unit * head + across * head * 0.5);
-  tip.lineTo(to - unit * head - across * head * 0.5);
-  tip.closeSubpath();
-  painter.fillPath(tip, painter.pen().color());
+QPointF pointOf(map::MapPoint p) { return {p.x, p.y}; }
+
+QFont sizedFont(QFont font, double pixels) {
+  font.setPixelSize(static_cast<int>(std::round(pixels)));
+  return font;
 }
 
-QPolygonF diamond(QPointF centre, double size) {
-  return QPolygonF({centre + QPointF(0, -size), centre + QPointF(size, 0), centre + QPointF(0, size),
-                    centre + QPointF(-size, 0)});
+// The column and row numbers' size at a cell width; at most what fitMap leaves room for.
+constexpr double largestLabelPixels = 11;
+double labelPixels(double cell) { return std::clamp(cell * 0.45, 8.0, largestLabelPixels); }
+
+// Every step-th line is numbered, the step the least of 1, 2, 5, 10, 20, 50...
+// that keeps the numbers `room` apart.
+int labelStep(double cell, double room) {
+  for (int step = 1;; step *= 10)
+    for (int times : {1, 2, 5})
+      if (step * times * cell >= room || step * times >= 100000000) return step * times;
 }
 
-void drawGrid(QPainter& painter, const map::ScenarioMap& map, const MapFrame& frame, const QRectF& area) {
-  const QRectF land(frame.origin, QSizeF(map.side * frame.cell, map.side * frame.cell));
-  painter.fillRect(land.intersected(area), landColour);
-  // Every cell's lines while they are far enough apart, else every tenth's.
-  const int step = frame.cell >= 6 ? 1 : frame.cell * 10 >= 6 ? 10 : frame.cell * 100 >= 6 ? 100 : 0;
-  if (step > 0) {
-    painter.setPen(QPen(gridColour, 0));
-    const int firstX = std::max(0, static_cast<int>((area.left() - frame.origin.x()) / frame.cell) / step * step);
-    const int lastX = std::min(map.side, static_cast<int>((area.right() - frame.origin.x()) / frame.cell) + 1);
-    for (int x = firstX; x <= lastX; x += step) {
-      const double at = frame.origin.x() + x * frame.cell;
-      painter.drawLine(QPointF(at, std::max(land.top(), area.top())), QPointF(at, std::min(land.bottom(), area.bottom())));
+// The positions whose cells may show in `area`, both ways.
+struct SeenRange {
+  int firstColumn = 0, lastColumn = -1, firstRow = 0, lastRow = -1;
+};
+
+SeenRange seenRange(const MapFrame& frame, int side, const QRectF& area) {
+  const MapPosition topLeft = frame.positionAt(area.topLeft()), bottomRight = frame.positionAt(area.bottomRight());
+  return {std::max(0, topLeft.x - 1), std::min(side - 1, bottomRight.x + 1), std::max(0, topLeft.y - 1),
+          std::min(side - 1, bottomRight.y + 1)};
+}
+
+// A text's top left corner moved so that the text stays in `area`.
+QPointF keptInside(QPointF topLeft, QSizeF size, const QRectF& area) {
+  return {std::clamp(topLeft.x(), area.left() + 1, std::max(area.left() + 1, area.right() - size.width() - 1)),
+          std::clamp(topLeft.y(), area.top() + 1, std::max(area.top() + 1, area.bottom() - size.height() - 1))};
+}
+
+void drawCells(QPainter& painter, const map::ScenarioMap& map, const MapFrame& frame, const QRectF& area) {
+  const QRectF box = frame.box(map.side);
+  painter.fillRect(box.intersected(area), style::land);
+  if (frame.cell >= leastOutlinedCell) {
+    // Each cell draws its upper edges, which it shares with no cell drawn
+    // before; the cells along the map's edge draw all of theirs.
+    const std::vector<map::MapPoint> corners = map::cellCorners(frame.layout);
+    std::vector<int> upper;
+    switch (frame.layout) {
+      case map::MapLayout::HexColumns: upper = {3, 4, 5, 0}; break;
+      case map::MapLayout::HexRows: upper = {2, 3, 4, 5}; break;
+      case map::MapLayout::Squares: upper = {2, 3, 0}; break;
     }
-    const int firstY = std::max(0, static_cast<int>((area.top() - frame.origin.y()) / frame.cell) / step * step);
-    const int lastY = std::min(map.side, static_cast<int>((area.bottom() - frame.origin.y()) / frame.cell) + 1);
-    for (int y = firstY; y <= lastY; y += step) {
-      const double at = frame.origin.y() + y * frame.cell;
-      painter.drawLine(QPointF(std::max(land.left(), area.left()), at), QPointF(std::min(land.right(), area.right()), at));
-    }
+    std::vector<int> all;
+    for (std::size_t k = 0; k <= corners.size(); ++k) all.push_back(static_cast<int>(k % corners.size()));
+    std::vector<QPointF> offsets;
+    for (const map::MapPoint& corner : corners) offsets.push_back(pointOf(corner) * frame.cell);
+    const SeenRange seen = seenRange(frame, map.side, area);
+    std::vector<QLineF> lines;
+    for (int y = seen.firstRow; y <= seen.lastRow; ++y)
+      for (int x = seen.firstColumn; x <= seen.lastColumn; ++x) {
+        const QPointF centre = frame.centreOf({x, y});
+        const bool edge = x == 0 || y == 0 || x == map.side - 1 || y == map.side - 1;
+        const std::vector<int>& path = edge ? all : upper;
+        for (std::size_t k = 1; k < path.size(); ++k)
+          lines.emplace_back(centre + offsets[static_cast<std::size_t>(path[k - 1])],
+                             centre + offsets[static_cast<std::size_t>(path[k])]);
+      }
+    painter.setPen(QPen(style::grid, 0));
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
   }
-  painter.setPen(QPen(edgeColour, 1.5));
+  painter.setPen(QPen(style::edge, 1.5));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(land);
+  painter.drawRect(box);
 }
 
-void drawLegend(QPainter& painter, const map::ScenarioMap& map, const QRectF& area) {
-  QFont font = painter.font();
-  font.setPixelSize(11);
-  painter.setFont(font);
-  const QFontMetricsF metrics(font);
-  const double line = metrics.height() + 2;
-  constexpr std::size_t shownNations = 12;
-  std::vector<std::pair<QString, int>> rows;  // text, kind: 0 nation, 1 arrival, 2 order, 3 shared, 4 outside
-  for (std::size_t n = 0; n < map.nations.size() && n < shownNations; ++n)
-    rows.emplace_back(map.nations[n].empty() ? QStringLiteral("(no nation)") : fromCodePage(map.nations[n]), 0);
-  if (map.nations.size() > shownNations)
-    rows.emplace_back(QStringLiteral("and %1 more nations").arg(map.nations.size() - shownNations), -1);
-  if (!map.arrivals.empty()) rows.emplace_back(QStringLiteral("reinforcement arrival"), 1);
-  if (!map.orders.empty()) rows.emplace_back(QStringLiteral("AI order"), 2);
-  if (!map.contested.empty()) rows.emplace_back(QStringLiteral("nations share a position"), 3);
-  std::size_t outside = 0;
-  for (const map::MapUnit& unit : map.units) outside += unit.at ? 0 : 1;
-  if (outside > 0) rows.emplace_back(QStringLiteral("%1 outside the map").arg(outside), 4);
-  if (rows.empty()) return;
-  double width = 0;
-  for (const auto& [text, kind] : rows) width = std::max(width, metrics.horizontalAdvance(text));
-  const QRectF box(area.left() + 6, area.top() + 6, width + 34, static_cast<double>(rows.size()) * line + 8);
-  painter.setPen(QPen(edgeColour, 1));
-  painter.setBrush(QColor(255, 255, 255, 225));
-  painter.drawRect(box);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto& [text, kind] = rows[i];
-    const QPointF mark(box.left() + 14, box.top() + 4 + line * (static_cast<double>(i) + 0.5));
-    painter.setPen(QPen(Qt::black, 1));
-    switch (kind) {
-      case 0:
-        painter.setBrush(nationColor(i));
-        painter.drawEllipse(mark, 5, 5);
-        break;
-      case 1:
-        painter.setBrush(Qt::white);
-        painter.setPen(QPen(arrivalColour, 1.5));
-        painter.drawPolygon(diamond(mark, 6));
-        break;
-      case 2:
-        painter.setPen(QPen(Qt::black, 1.2));
-        drawArrow(painter, mark - QPointF(7, 0), mark + QPointF(7, 0), 5);
-        break;
-      case 3:
-      case 4:
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(warningColour, 2));
-        painter.drawEllipse(mark, 6, 6);
-        break;
-      default: break;
-    }
-    painter.setPen(kind == 4 ? warningColour : QColor(Qt::black));
-    painter.drawText(QPointF(box.left() + 28, mark.y() + metrics.ascent() / 2 - 1), text);
+// The column numbers above the map and the row numbers left of it; where the
+// map runs past the area's top or left, along that edge of the area instead.
+void drawCoordinateLabels(QPainter& painter, const map::ScenarioMap& map, const MapFrame& frame, const QRectF& area) {
+  painter.setFont(sizedFont(painter.font(), labelPixels(frame.cell)));
+  const QFontMetricsF metrics(painter.font());
+  const QRectF box = frame.box(map.side);
+  const SeenRange seen = seenRange(frame, map.side, area);
+  const double numberWidth = metrics.horizontalAdvance(QString::number(std::max(0, map.side - 1)));
+  const double bandHeight = metrics.height() + 2, bandWidth = numberWidth + 6;
+  const QColor band(255, 255, 255, 215);
+
+  const double top = std::max(box.top() - bandHeight, area.top());
+  if (top > box.top() - bandHeight) painter.fillRect(QRectF(area.left(), top, area.width(), bandHeight), band);
+  const double left = std::max(box.left() - bandWidth, area.left());
+  if (left > box.left() - bandWidth) painter.fillRect(QRectF(left, area.top(), bandWidth, area.height()), band);
+
+  painter.setPen(style::edge);
+  const int columnStep = labelStep(frame.cell, numberWidth + 6);
+  for (int x = (seen.firstColumn + columnStep - 1) / columnStep * columnStep; x <= seen.lastColumn; x += columnStep) {
+    const QString text = QString::number(x);
+    const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+    const double centre = frame.centreOf({x, 0}).x();
+    if (centre < area.left() || centre > area.right()) continue;  // its column is out of sight
+    const QPointF at = keptInside(QPointF(centre - size.width() / 2, top + 1), size, area);
+    if (at.x() < left + bandWidth && left > box.left() - bandWidth) continue;  // under the pinned row numbers
+    painter.drawText(QRectF(at, size), Qt::AlignCenter, text);
+  }
+  const int rowStep = labelStep(frame.cell, metrics.height() + 1);
+  for (int y = (seen.firstRow + rowStep - 1) / rowStep * rowStep; y <= seen.lastRow; y += rowStep) {
+    const QString text = QString::number(y);
+    const QSizeF size(bandWidth - 4, metrics.height());
+    const double centre = frame.centreOf({0, y}).y();
+    if (centre < area.top() || centre > area.bottom()) continue;
+    const QPointF at = keptInside(QPointF(left + 1, centre - size.height() / 2), size, area);
+    if (at.y() < top + bandHeight && top > box.top() - bandHeight) continue;  // under the pinned column numbers
+    painter.drawText(QRectF(at, size), Qt::AlignRight | Qt::AlignVCenter, text);
   }
 }
 
-// The picture as `format` bytes, replacing `file` whole.
-void paintWhole(const map::ScenarioMap& map, QPainter& painter, int pixels) {
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF area(0, 0, pixels, pixels);
-  painter.fillRect(area, Qt::white);
-  drawScenarioMap(painter, map, fitMap(map, area.size()), area);
+bool shownUnit(const map::ScenarioMap& map, const std::vector<bool>& shown, std::size_t unit) {
+  const std::uint32_t nation = map.units[unit].nationIndex;
+  return nation >= shown.size() || shown[nation];
 }
 
-}  // namespace
-
-double unitRadius(double cell) { return std::clamp(cell * 0.32, 2.0, 10.0); }
-
-QPointF MapFrame::centreOf(map::MapPosition at) const {
-  return origin + QPointF((at.x + 0.5) * cell, (at.y + 0.5) * cell);
-}
-
-map::MapPosition MapFrame::positionAt(QPointF point) const {
-  const QPointF inMap = (point - origin) / cell;
-  return {static_cast<int>(std::floor(inMap.x())), static_cast<int>(std::floor(inMap.y()))};
-}
-
-MapFrame fitMap(const map::ScenarioMap& map, QSizeF size) {
-  const double room = std::max(1.0, std::min(size.width(), size.height()) - 2 * margin);
-  MapFrame frame;
-  frame.cell = room / std::max(1, map.side);
-  const double drawn = frame.cell * map.side;
-  frame.origin = QPointF((size.width() - drawn) / 2, (size.height() - drawn) / 2);
-  return frame;
-}
-
-QColor nationColor(std::size_t index) {
-  static const std::array<QColor, 10> colours{QColor(31, 119, 180),  QColor(214, 39, 40),  QColor(44, 160, 44),
-                                              QColor(255, 127, 14), QColor(148, 103, 189), QColor(140, 86, 75),
-                                              QColor(227, 119, 194), QColor(127, 127, 127), QColor(188, 189, 34),
-                                              QColor(23, 190, 207)};
-  QColor colour = colours[index % colours.size()];
-  // Past ten nations the colours come round again, darker each time.
-  return index < colours.size() ? colour : colour.darker(100 + 40 * static_cast<int>(index / colours.size()));
-}
-
-void drawScenarioMap(QPainter& painter, const map::ScenarioMap& map, const MapFrame& frame, const QRectF& area) {
-  painter.save();
-  painter.setClipRect(area);
-  drawGrid(painter, map, frame, area);
+void drawOrders(QPainter& painter, const map::ScenarioMap& map, const std::vector<bool>& shown,
+                const MapFrame& frame, const QRectF& seen) {
   const double radius = unitRadius(frame.cell);
-  const QRectF seen = area.adjusted(-radius - 2, -radius - 2, radius + 2, radius + 2);
-
-  // Orders under the units, in their unit's colour.
   for (const map::MapOrder& order : map.orders) {
+    if (!shownUnit(map, shown, order.unit)) continue;
     const map::MapUnit& unit = map.units[order.unit];
     const QPointF from = frame.centreOf(*unit.at), to = frame.centreOf(order.target);
     if (!seen.intersects(QRectF(from, to).normalized().adjusted(-1, -1, 1, 1))) continue;
     QColor colour = nationColor(unit.nationIndex);
     colour.setAlpha(170);
     painter.setPen(QPen(colour, std::clamp(frame.cell * 0.08, 1.0, 2.5)));
-    drawArrow(painter, from, to, std::clamp(radius * 1.3, 5.0, 12.0));
+    style::drawArrow(painter, from, to, std::clamp(radius * 1.3, 5.0, 12.0));
   }
+}
 
+void drawUnits(QPainter& painter, const map::ScenarioMap& map, const std::vector<bool>& shown, const MapFrame& frame,
+               const QRectF& seen) {
   // On a raster surface every point of a nation is one picture, drawn once
   // and then copied: tens of thousands of round shapes drawn one by one are
   // slow. Other surfaces (SVG) get true circles.
+  const double radius = unitRadius(frame.cell);
   const QPen outline(QColor(0, 0, 0, 160), radius >= 4 ? 1 : 0.5);
   const bool raster = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Raster;
   const double ratio = painter.device()->devicePixelRatioF();
@@ -210,6 +184,7 @@ void drawScenarioMap(QPainter& painter, const map::ScenarioMap& map, const MapFr
   };
   painter.setPen(outline);
   for (const std::size_t i : map.byPosition) {
+    if (!shownUnit(map, shown, i)) continue;
     const map::MapUnit& unit = map.units[i];
     const QPointF centre = frame.centreOf(*unit.at);
     if (!seen.contains(centre)) continue;
@@ -220,29 +195,145 @@ void drawScenarioMap(QPainter& painter, const map::ScenarioMap& map, const MapFr
       painter.drawEllipse(centre, radius, radius);
     }
   }
+}
 
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(warningColour, 2));
-  for (const map::MapPosition& at : map.contested)
-    if (seen.contains(frame.centreOf(at))) painter.drawEllipse(frame.centreOf(at), radius + 3, radius + 3);
+// Under each position's point, the ID of its first unit shown, and how many
+// more stand there.
+void drawUnitIds(QPainter& painter, const map::ScenarioMap& map, const std::vector<bool>& shown,
+                 const MapFrame& frame, const QRectF& area) {
+  painter.setFont(sizedFont(painter.font(), std::clamp(frame.cell * 0.3, 8.0, 12.0)));
+  const QFontMetricsF metrics(painter.font());
+  const double radius = unitRadius(frame.cell);
+  painter.setPen(style::text);
+  for (std::size_t k = 0; k < map.byPosition.size();) {
+    const MapPosition at = *map.units[map.byPosition[k]].at;
+    std::optional<std::size_t> first;
+    int more = 0;
+    for (; k < map.byPosition.size() && *map.units[map.byPosition[k]].at == at; ++k) {
+      if (!shownUnit(map, shown, map.byPosition[k])) continue;
+      if (first) ++more;
+      else first = map.byPosition[k];
+    }
+    const QPointF centre = frame.centreOf(at);
+    if (!first || !area.contains(centre)) continue;
+    QString text = fromCodePage(map.unitId(*first));
+    if (more > 0) text += QStringLiteral(" +%1").arg(more);
+    const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+    const QPointF corner = keptInside(QPointF(centre.x() - size.width() / 2, centre.y() + radius), size, area);
+    painter.drawText(QRectF(corner, size), Qt::AlignCenter, text);
+  }
+}
 
-  QFont font = painter.font();
-  font.setPixelSize(static_cast<int>(std::clamp(frame.cell * 0.6, 9.0, 13.0)));
-  painter.setFont(font);
+void drawArrivals(QPainter& painter, const map::ScenarioMap& map, const MapFrame& frame, const QRectF& area,
+                  const QRectF& seen) {
+  const double radius = unitRadius(frame.cell);
+  painter.setFont(sizedFont(painter.font(), std::clamp(frame.cell * 0.6, 9.0, 13.0)));
+  const QFontMetricsF metrics(painter.font());
   const bool labelled = frame.cell >= 4;
   for (const map::MapArrival& arrival : map.arrivals) {
     if (!arrival.at) continue;
     const QPointF centre = frame.centreOf(*arrival.at);
     if (!seen.contains(centre)) continue;
-    painter.setPen(QPen(arrivalColour, 1.5));
+    painter.setPen(QPen(style::arrival, 1.5));
     painter.setBrush(QColor(255, 255, 255, 200));
-    painter.drawPolygon(diamond(centre, radius + 3));
-    if (labelled)
-      painter.drawText(centre + QPointF(radius + 6, 4),
-                       QStringLiteral("%1: %2").arg(arrival.group).arg(QString::fromStdString(arrival.when)));
+    painter.drawPolygon(style::diamond(centre, radius + 3));
+    if (!labelled) continue;
+    // Right of the diamond, or left of it where the area ends first.
+    const QString text = QStringLiteral("%1: %2").arg(arrival.group).arg(QString::fromStdString(arrival.when));
+    const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.height());
+    QPointF corner(centre.x() + radius + 6, centre.y() - size.height() / 2);
+    if (corner.x() + size.width() > area.right() - 1) corner.setX(centre.x() - radius - 6 - size.width());
+    painter.drawText(QRectF(keptInside(corner, size, area), size), Qt::AlignCenter, text);
   }
+}
 
-  if (map.selected && map.units[*map.selected].at) {
+}  // namespace
+
+namespace style {
+
+void drawArrow(QPainter& painter, QPointF from, QPointF to, double head) {
+  const QPointF along = to - from;
+  const double length = std::hypot(along.x(), along.y());
+  if (length < 1) return;
+  const QPointF unit = along / length;
+  const QPointF across(-unit.y(), unit.x());
+  painter.drawLine(from, to);
+  QPainterPath tip;
+  tip.moveTo(to);
+  tip.lineTo(to - unit * head + across * head * 0.5);
+  tip.lineTo(to - unit * head - across * head * 0.5);
+  tip.closeSubpath();
+  painter.fillPath(tip, painter.pen().color());
+}
+
+}  // namespace style
+
+double unitRadius(double cell) { return std::clamp(cell * 0.32, 2.0, 10.0); }
+
+QPointF MapFrame::centreOf(MapPosition at) const {
+  return origin + pointOf(map::positionCentre(layout, at)) * cell;
+}
+
+MapPosition MapFrame::positionAt(QPointF point) const {
+  const QPointF inMap = (point - origin) / cell;
+  return map::positionAtPoint(layout, {inMap.x(), inMap.y()});
+}
+
+QRectF MapFrame::box(int side) const {
+  const map::MapPoint extent = map::mapExtent(layout, side);
+  return QRectF(origin, QSizeF(extent.x, extent.y) * cell);
+}
+
+MapFrame fitMap(const map::ScenarioMap& map, map::MapLayout layout, const QRectF& area) {
+  // Room for the numbers at their largest.
+  QFont font;
+  const QFontMetricsF metrics(sizedFont(font, largestLabelPixels));
+  const double top = metrics.height() + 2;
+  const double left = metrics.horizontalAdvance(QString::number(std::max(0, map.side - 1))) + 6;
+  const map::MapPoint extent = map::mapExtent(layout, map.side);
+  const QSizeF room(std::max(1.0, area.width() - left - 2 * margin), std::max(1.0, area.height() - top - 2 * margin));
+  MapFrame frame;
+  frame.layout = layout;
+  frame.cell = std::min(room.width() / extent.x, room.height() / extent.y);
+  const QSizeF drawn = QSizeF(extent.x, extent.y) * frame.cell;
+  frame.origin = area.topLeft() + QPointF(margin + left + (room.width() - drawn.width()) / 2,
+                                          margin + top + (room.height() - drawn.height()) / 2);
+  return frame;
+}
+
+QColor nationColor(std::size_t index) {
+  static const std::array<QColor, 10> colours{QColor(31, 119, 180),  QColor(214, 39, 40),  QColor(44, 160, 44),
+                                              QColor(255, 127, 14), QColor(148, 103, 189), QColor(140, 86, 75),
+                                              QColor(227, 119, 194), QColor(127, 127, 127), QColor(188, 189, 34),
+                                              QColor(23, 190, 207)};
+  QColor colour = colours[index % colours.size()];
+  // Past ten nations the colours come round again, darker each time.
+  return index < colours.size() ? colour : colour.darker(100 + 40 * static_cast<int>(index / colours.size()));
+}
+
+void drawScenarioMap(QPainter& painter, const map::ScenarioMap& map, const map::MapLayers& layers,
+                     const MapFrame& frame, const QRectF& area) {
+  painter.save();
+  painter.setClipRect(area);
+  drawCells(painter, map, frame, area);
+  const double radius = unitRadius(frame.cell);
+  const QRectF seen = area.adjusted(-radius - 2, -radius - 2, radius + 2, radius + 2);
+  const std::vector<bool> shown = map::shownNations(map, layers);
+
+  if (layers.orders) drawOrders(painter, map, shown, frame, seen);  // under the units
+  drawUnits(painter, map, shown, frame, seen);
+
+  if (layers.findings) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(style::warning, 2));
+    for (const MapPosition& at : map.contested)
+      if (seen.contains(frame.centreOf(at)) && !map::shownUnitsAt(map, shown, at).empty())
+        painter.drawEllipse(frame.centreOf(at), radius + 3, radius + 3);
+  }
+  if (frame.cell >= unitIdCell) drawUnitIds(painter, map, shown, frame, area);
+  if (layers.arrivals) drawArrivals(painter, map, frame, area, seen);
+
+  if (map.selected && map.units[*map.selected].at && shownUnit(map, shown, *map.selected)) {
     const QPointF centre = frame.centreOf(*map.units[*map.selected].at);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 2.5));
@@ -250,37 +341,8 @@ void drawScenarioMap(QPainter& painter, const map::ScenarioMap& map, const MapFr
     painter.setPen(QPen(Qt::white, 1));
     painter.drawEllipse(centre, radius + 6.5, radius + 6.5);
   }
-  drawLegend(painter, map, area);
+  drawCoordinateLabels(painter, map, frame, area);
   painter.restore();
-}
-
-std::string mapPng(const map::ScenarioMap& map, int pixels) {
-  QImage image(pixels, pixels, QImage::Format_RGB32);
-  {
-    QPainter painter(&image);
-    paintWhole(map, painter, pixels);
-  }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-std::string mapSvg(const map::ScenarioMap& map, int pixels) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(QSize(pixels, pixels));
-  svg.setViewBox(QRect(0, 0, pixels, pixels));
-  svg.setTitle(QStringLiteral("Scenario map"));
-  {
-    QPainter painter(&svg);
-    paintWhole(map, painter, pixels);
-  }
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 }  // namespace printing

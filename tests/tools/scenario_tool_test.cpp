@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using testing_support::readBytes;
 using testing_support::TempDir;
@@ -493,6 +494,69 @@ TEST(ScenarioToolMap, DrawsPngAndSvgAndCheckReportsTheMapsFindings) {
   Result checked = runTool(installDir() + "check " + (dir / "in" / "basic.scn").string());
   EXPECT_EQ(checked.status, 1);
   EXPECT_THAT(checked.output, HasSubstr("basic.scn:16: units of different nations share position 10,20: GE1 (Germany), IT1 (Italy)\n"));
+}
+
+// --layout lays the map out as hexes either way or as squares; --layers
+// shows the layers it names and nothing else; the picture is titled.
+TEST(ScenarioToolMap, LayoutAndLayersChooseWhatIsDrawn) {
+  TempDir dir;
+  const std::string in = (basic / "basic.scn").string();
+  const std::filesystem::path file = dir / "map.svg";
+  const auto svg = [&](const std::string& options) {
+    std::filesystem::remove(file);
+    const Result drawn = runTool(installDir() + "map " + in + " --size 600 --svg " + file.string() + " " + options);
+    EXPECT_EQ(drawn.status, 0) << options << ": " << drawn.output;
+    EXPECT_EQ(drawn.output, "") << options;
+    return readBytes(file);
+  };
+  const std::string germanBlue = "#1f77b4";  // Germany's points and its legend mark
+  const std::string whole = svg("");
+  for (const std::string& shown : {std::string("Operation Test"), std::string("basic.scn"), std::string("Germany"),
+                                   std::string("Italy"), std::string("reinforcement arrival"), std::string("AI order"),
+                                   std::string("0700, 5/6/1944"), germanBlue})
+    EXPECT_THAT(whole, HasSubstr(shown));
+  EXPECT_EQ(svg("--layout hex-columns"), whole);  // the default
+  const std::string rows = svg("--layout hex-rows"), squares = svg("--layout squares");
+  EXPECT_NE(rows, whole);
+  EXPECT_NE(squares, whole);
+  EXPECT_NE(rows, squares);
+
+  const std::string italy = svg("--layers Italy");
+  EXPECT_THAT(italy, HasSubstr("Italy"));
+  for (const std::string& hidden : {std::string("Germany"), germanBlue, std::string("reinforcement arrival"),
+                                    std::string("0700, 5/6/1944"), std::string("AI order")})
+    EXPECT_THAT(italy, Not(HasSubstr(hidden)));
+  const std::string units = svg("--layers units,arrivals --layout squares");
+  EXPECT_THAT(units, HasSubstr(germanBlue));
+  EXPECT_THAT(units, HasSubstr("0700, 5/6/1944"));
+  EXPECT_THAT(units, Not(HasSubstr("AI order")));
+  EXPECT_EQ(svg("--layers units,arrivals,orders,findings"), whole);
+
+  // A bad value is one line and exit status 2, with nothing written.
+  struct Bad {
+    std::string options;
+    std::string message;
+  };
+  const Bad bad[] = {
+      {"--layout hexes", "scenario-tool: --layout takes hex-columns, hex-rows or squares\n"},
+      {"--layout", "scenario-tool: --layout needs a value\n"},
+      {"--layers tanks",
+       "scenario-tool: --layers: no layer named 'tanks'; the layers are units, arrivals, orders, findings, Germany, "
+       "Italy, (no nation)\n"},
+      {"--layers units,,orders",
+       "scenario-tool: --layers: an empty layer name; the layers are units, arrivals, orders, findings, Germany, "
+       "Italy, (no nation)\n"},
+  };
+  for (const Bad& b : bad) {
+    std::filesystem::remove(file);
+    const Result refused = runTool(installDir() + "map " + in + " --svg " + file.string() + " " + b.options);
+    EXPECT_EQ(refused.status, 2) << b.options;
+    EXPECT_EQ(refused.output, b.message) << b.options;
+    EXPECT_FALSE(std::filesystem::exists(file)) << b.options;
+  }
+  const Result elsewhere = runTool(installDir() + "tables " + in + " --layout squares");
+  EXPECT_EQ(elsewhere.status, 2);
+  EXPECT_EQ(elsewhere.output, "scenario-tool: --png, --svg, --size, --layout and --layers go with map\n");
 }
 
 }  // namespace
