@@ -47,7 +47,7 @@ the selected unit out of the change, or puts it back.</li>
 the print button prints all of it, or the selected part.</li>
 <li><b>Map</b>: the scenario's positions on hexes, flat-topped with the odd columns half a hex lower
 as in the game, the column numbers along the top and the row numbers along the left. The wheel zooms
-about the pointer, a drag pans, "Whole Map" shows all of it; zoomed in, unit IDs stand under their
+about the pointer (+ and - about the middle), a drag or the arrow keys pan, "Whole Map" (Ctrl+0) shows all of it; zoomed in, unit IDs stand under their
 points. Hovering over a point lists its units, a click selects a unit's row and a double click turns
 to it. The legend beside the map shows or hides each nation's units, the reinforcement arrivals, the
 AI orders' arrows and the red rings of positions nations share. Edit, Preferences, Map layout draws

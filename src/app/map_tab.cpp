@@ -20,7 +20,7 @@ MapTab buildMapTab() {
   t.FitButton->move(8, 4);
   t.FitButton->adjustSize();
   placeLabel(sheet, QStringLiteral("MapHint"),
-             QStringLiteral("Wheel zooms, drag pans; click a unit to select its row, double-click to turn to it"),
+             QStringLiteral("Wheel or + and - zoom, drag or arrow keys pan; click a unit to select its row, double-click to turn to it"),
              t.FitButton->width() + 20, 8);
   auto* below = new QWidget(sheet);
   t.MapView1 = new MapView(below);

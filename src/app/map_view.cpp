@@ -4,8 +4,11 @@
 #include "print/code_page_text.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -148,6 +151,43 @@ void MapView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   printing::drawScenarioMap(painter, map_, layers_, frame_, QRectF(rect()));
   lastPaintSeconds_ = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  if (hasFocus()) {
+    // The keyboard's frame, as every control that takes the keyboard shows one.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+void MapView::keyPressEvent(QKeyEvent* event) {
+  const QPointF middle = QRectF(rect()).center();
+  const double step = std::max(width(), height()) / 8.0;
+  if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left: panBy({step, 0}); break;
+    case Qt::Key_Right: panBy({-step, 0}); break;
+    case Qt::Key_Up: panBy({0, step}); break;
+    case Qt::Key_Down: panBy({0, -step}); break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: zoomAt(middle, 1.25); break;
+    case Qt::Key_Minus: zoomAt(middle, 0.8); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+void MapView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void MapView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {

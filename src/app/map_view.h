@@ -1,8 +1,9 @@
 #pragma once
 // The "Map" tab's view: the scenario's map drawn from the core's records,
 // no widget or item per unit, in the layout and with the layers chosen. The
-// wheel zooms about the pointer, a drag pans, hovering lists the units shown
-// on a position, a click selects a unit's row and a double click turns to it.
+// wheel zooms about the pointer and + and - about the middle, a drag or the
+// arrow keys pan, hovering lists the units shown on a position, a click
+// selects a unit's row and a double click turns to it.
 
 #include "window_state/editor.h"
 #include "map/scenario_map.h"
@@ -55,6 +56,10 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The arrow keys pan, + and - zoom about the middle of the view.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
 private:
   // The position with units or an arrival whose point lies under `at`: the

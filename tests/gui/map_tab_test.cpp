@@ -29,6 +29,7 @@ private slots:
   void drawsHexesInTheLayoutChosenInPreferences();
   void hidingALayerTakesItOffTheMapAndOutOfHover();
   void zoomingALargeMapDrawsAtOnceUnderTheWaitCursor();
+  void theKeyboardZoomsAndPansTheMapItHolds();
 };
 
 namespace {
@@ -271,6 +272,30 @@ void MapTabTest::zoomingALargeMapDrawsAtOnceUnderTheWaitCursor() {
       QVERIFY(!QApplication::overrideCursor());  // and the user's cursor back after
     }
   }
+}
+
+void MapTabTest::theKeyboardZoomsAndPansTheMapItHolds() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  app::MapView* view = shownMap(w);
+  QVERIFY(view != nullptr);
+  QCOMPARE(QApplication::focusWidget(), view);  // the tab hands it the keyboard
+  const QPointF middle = QRectF(view->rect()).center();
+  const QPointF underMiddle = (middle - view->frame().origin) / view->frame().cell;  // in cells
+  const double cell = view->frame().cell;
+  QTest::keyClick(view, Qt::Key_Plus);
+  QVERIFY(view->frame().cell > cell);
+  // The map point in the middle stays there.
+  const QPointF after = (middle - view->frame().origin) / view->frame().cell;
+  QVERIFY(std::abs(after.x() - underMiddle.x()) < 1e-6 && std::abs(after.y() - underMiddle.y()) < 1e-6);
+  QTest::keyClick(view, Qt::Key_Minus);
+  QCOMPARE(view->frame().cell, cell);
+  const QPointF origin = view->frame().origin;
+  QTest::keyClick(view, Qt::Key_Right);
+  QVERIFY(view->frame().origin.x() < origin.x());
+  QTest::keyClick(view, Qt::Key_Down);
+  QVERIFY(view->frame().origin.y() < origin.y());
 }
 
 QTEST_MAIN(MapTabTest)
