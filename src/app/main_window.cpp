@@ -13,6 +13,7 @@
 #include "app/masked_box.h"
 #include "app/pictures.h"
 #include "app/printable_view.h"
+#include "app/progress_status.h"
 #include "app/unit_panel.h"
 #include "app/up_down.h"
 #include "platform/file_error.h"
@@ -415,14 +416,25 @@ void TForm1::openChosenScenario(const std::filesystem::path& file, std::optional
   std::vector<std::string> problems;
   {
     const BusyCursor busy;
-    problems = ed_.OpenScenario(file, method);
+    ProgressStatus progress(*statusBar(), QStringLiteral("Opening %1").arg(shownName(file.filename())));
+    problems = ed_.OpenScenario(file, method,
+                                [&progress](std::string_view step, int percent) { progress.report(step, percent); });
   }
   remember(file);
   refresh();
+  // A table shown after an open starts at its first column, with the unit's names.
+  for (GridView* view : gridViews()) view->showFirstColumn();
   for (const std::string& problem : problems) dialogs_->showError(QString::fromStdString(problem));
   // What a save without edits would change, and what cannot be edited, once after each open.
   try {
-    findings_->showFindings(exchange::checkOpenedScenario(ed_, ed_.installFolder(), file, problems), file);
+    const std::vector<exchange::Finding> findings =
+        exchange::checkOpenedScenario(ed_, ed_.installFolder(), file, problems);
+    findings_->showFindings(findings, file);
+    // Notes alone leave the tables the room; the status bar says where they are.
+    if (!findings.empty() && !exchange::anyProblem(findings)) {
+      const QString count = findings.size() == 1 ? QStringLiteral("1 note") : QStringLiteral("%1 notes").arg(findings.size());
+      showStatus(QStringLiteral("%1 from the check of the scenario: Search, Findings shows them").arg(count));
+    }
   } catch (const platform::FileError&) {
     // The scenario is open; a file gone since is no reason to say more.
   }
