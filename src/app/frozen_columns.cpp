@@ -32,7 +32,8 @@ private:
 
 }  // namespace
 
-FrozenColumns::FrozenColumns(GridView& grid, int count) : QTableView(&grid), grid_(grid), count_(count) {
+FrozenColumns::FrozenColumns(GridView& grid, int count)
+    : QTableView(&grid), grid_(grid), count_(count), edge_(new QWidget(this)) {
   setObjectName(grid.objectName() + QStringLiteral("Frozen"));
   setModel(&grid.gridModel());
   setSelectionModel(grid.selectionModel());
@@ -78,6 +79,10 @@ FrozenColumns::FrozenColumns(GridView& grid, int count) : QTableView(&grid), gri
   });
   // A reset (another open) shows every column again.
   connect(&grid.gridModel(), &QAbstractItemModel::modelReset, this, &FrozenColumns::follow);
+  edge_->setAutoFillBackground(true);
+  QPalette dark = edge_->palette();
+  dark.setColor(QPalette::Window, look::black);
+  edge_->setPalette(dark);
   follow();
   show();
 }
@@ -104,8 +109,10 @@ void FrozenColumns::follow() {
 void FrozenColumns::place() {
   const QRect cells = grid_.viewport()->geometry();
   const int headingHeight = grid_.horizontalHeader()->height();
-  setGeometry(cells.left(), cells.top() - headingHeight, std::min(coveredWidth(), cells.width()),
-              cells.height() + headingHeight);
+  const int width = std::min(coveredWidth(), cells.width());
+  setGeometry(cells.left(), cells.top() - headingHeight, width, cells.height() + headingHeight);
+  edge_->setGeometry(width - 1, 0, 1, height());
+  edge_->raise();
   verticalScrollBar()->setValue(grid_.verticalScrollBar()->value());
 }
 

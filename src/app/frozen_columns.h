@@ -32,6 +32,7 @@ private:
 
   GridView& grid_;
   int count_;
+  QWidget* edge_;  // where the scrolling columns begin
   bool following_ = false;  // widths being taken from the table, not dragged here
 };
 

@@ -43,13 +43,14 @@ private:
 };
 
 // The steps of an open, and the part of the whole each takes (in percent),
-// as measured on a large scenario: the order of battle's pass is most of it.
+// as measured on a scenario of 100,000 units: reading the scenario and the
+// order of battle's pass take about the same time, the tables little.
 namespace openStep {
 constexpr std::string_view scenario = "reading the scenario";
 constexpr std::string_view oob = "reading the order of battle";
 constexpr std::string_view tables = "filling the tables";
-constexpr int oobFrom = 20;
-constexpr int oobTo = 75;
+constexpr int oobFrom = 45;
+constexpr int oobTo = 97;
 }  // namespace openStep
 
 // The pass's requests at opening: the printable text, the on-map rows in the
