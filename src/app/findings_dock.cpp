@@ -63,13 +63,16 @@ void FindingsDock::showFindings(const std::vector<exchange::Finding>& findings, 
   list_->addItems(texts);
   for (std::size_t i = 0; i < findings.size(); ++i)
     list_->item(static_cast<int>(i))->setData(Qt::UserRole, findings[i].file == scenario ? findings[i].line : 0);
-  if (findings.empty()) {
-    list_->addItem(QStringLiteral("Nothing found."));
-    return;
-  }
+  setWindowTitle(QStringLiteral("Findings: %1").arg(shownName(scenario.filename())));
+  if (findings.empty()) list_->addItem(QStringLiteral("Nothing found."));
   // A current line, unselected, for the keyboard's frame to show on when Tab reaches the list.
   list_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-  setWindowTitle(QStringLiteral("Findings: %1").arg(shownName(scenario.filename())));
+  // Notes say what a save settles by itself: they wait in the menu, and the
+  // tables keep the room. A problem the designer must fix shows at once.
+  if (!exchange::anyProblem(findings)) {
+    hide();
+    return;
+  }
   show();
   raise();
 }

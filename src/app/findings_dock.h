@@ -21,7 +21,8 @@ class FindingsDock : public QDockWidget {
 public:
   explicit FindingsDock(QWidget* parent = nullptr);
 
-  // Lists `findings` of `scenario`; shown when there is anything to read.
+  // Lists `findings` of `scenario`; shown when any of them is a problem,
+  // closed when they are notes only (or none).
   void showFindings(const std::vector<exchange::Finding>& findings, const std::filesystem::path& scenario);
   QListWidget* list() const { return list_; }
 

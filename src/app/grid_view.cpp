@@ -1,13 +1,16 @@
 #include "app/grid_view.h"
 
 #include "app/code_page.h"
+#include "app/frozen_columns.h"
 #include "app/grid_delegate.h"
 #include "app/grid_keys.h"
 #include "app/look.h"
+#include "tables/table_list.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -61,6 +64,10 @@ GridView::GridView(window_state::Editor& ed, window_state::GridId id, const QStr
   cols->setFixedHeight(look::gridRowHeight);
   applyColumnWidths();
 
+  // Scrolled by pixels, so that a cell can be brought out from under the frozen columns.
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  if (const int naming = tables::describe(id).namingCols; naming > 0) frozen_ = new FrozenColumns(*this, naming);
+
   installEventFilter(keys_);
   connect(keys_, &GridKeys::cellsChanged, this, &GridView::coreEvent);
   connect(keys_, &GridKeys::historyStepped, this, &GridView::historyStepped);
@@ -78,7 +85,36 @@ GridView::~GridView() { disconnect(qApp, nullptr, this, nullptr); }
 void GridView::refresh() {
   const tables::TableView::Changes changes = model_.editor().takeGridChanges(model_.gridId());
   if (model_.showChanges(changes) || changes.columns) applyColumnWidths();
+  if (frozen_ != nullptr) frozen_->follow();
   current_.showCoreCurrentCell();
+}
+
+void GridView::showFirstColumn() {
+  if (isVisible())
+    horizontalScrollBar()->setValue(0);
+  else
+    firstColumnOnShow_ = true;
+}
+
+// The view scrolls to its current cell when first shown; the table opens at its first column instead.
+void GridView::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  if (!firstColumnOnShow_) return;
+  firstColumnOnShow_ = false;
+  horizontalScrollBar()->setValue(0);
+}
+
+void GridView::updateGeometries() {
+  QTableView::updateGeometries();
+  if (frozen_ != nullptr) frozen_->follow();
+}
+
+void GridView::scrollTo(const QModelIndex& index, QAbstractItemView::ScrollHint hint) {
+  QTableView::scrollTo(index, hint);
+  // A cell right of the frozen columns is brought out from under them.
+  if (frozen_ == nullptr || !index.isValid() || index.column() < frozen_->count()) return;
+  const int hidden = frozen_->coveredWidth() - columnViewportPosition(index.column());
+  if (hidden > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
 }
 
 void GridView::applyColumnWidths() {
@@ -117,9 +153,12 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-  const QModelIndex clicked = indexAt(event->position().toPoint());
-  if (event->button() != Qt::LeftButton || !clicked.isValid()) {
-    QTableView::mousePressEvent(event);
+  pressCell(event->button(), indexAt(event->position().toPoint()), [this, event] { QTableView::mousePressEvent(event); });
+}
+
+void GridView::pressCell(Qt::MouseButton button, const QModelIndex& clicked, const std::function<void()>& viewPress) {
+  if (button != Qt::LeftButton || !clicked.isValid()) {
+    viewPress();
     openEditorOnCurrent();
     return;
   }
@@ -128,7 +167,7 @@ void GridView::mousePressEvent(QMouseEvent* event) {
   // highlighted. The view then only selects what was clicked, for copying.
   // The table selects first, from the current cell as it was (Shift+click).
   current_.holdCurrent(true);
-  QTableView::mousePressEvent(event);
+  viewPress();
   current_.holdCurrent(false);
   model_.editor().clickCell(gridId(), clicked.column(), GridModel::gridRow(clicked.row()));
   current_.showCoreCurrentCell(true);
@@ -138,10 +177,14 @@ void GridView::mousePressEvent(QMouseEvent* event) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
+  dragCells([this, event] { QTableView::mouseMoveEvent(event); });
+}
+
+void GridView::dragCells(const std::function<void()>& viewMove) {
   // Dragging selects cells; the current cell stays where the drag began, as
   // in a spreadsheet, so no row passed over runs its select-cell handling.
   current_.holdCurrent(true);
-  QTableView::mouseMoveEvent(event);
+  viewMove();
   current_.holdCurrent(false);
 }
 

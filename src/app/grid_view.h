@@ -8,8 +8,11 @@
 
 #include <QTableView>
 
+#include <functional>
+
 namespace app {
 
+class FrozenColumns;
 class GridKeys;
 
 class GridView : public QTableView {
@@ -29,6 +32,17 @@ public:
   // The cell beside the current one becomes current, as the arrow keys on
   // the table move it; nothing at the table's edge.
   void moveSideways(bool right);
+  // Scrolled to the first column now, or when next shown if hidden (after an
+  // open: the current cell's column may lie far to the right).
+  void showFirstColumn();
+  // The columns naming the row's unit, kept in view; none in a table without them.
+  FrozenColumns* frozenColumns() const { return frozen_; }
+  // A press on `clicked`, in this table or its frozen columns; `viewPress` is
+  // the pressed view's own handling (what it selects).
+  void pressCell(Qt::MouseButton button, const QModelIndex& clicked, const std::function<void()>& viewPress);
+  // A drag over cells, in this table or its frozen columns: `viewMove` selects.
+  void dragCells(const std::function<void()>& viewMove);
+  void scrollTo(const QModelIndex& index, QAbstractItemView::ScrollHint hint = EnsureVisible) override;
 
 signals:
   // A grid event ran in the core (select-cell, enter, paste, undo): the window shows its state again.
@@ -45,6 +59,8 @@ protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void updateGeometries() override;
 
 private:
   void focusChanged(QWidget* old, QWidget* now);
@@ -56,6 +72,8 @@ private:
   GridModel model_;
   CurrentCellModel current_;
   GridKeys* keys_ = nullptr;
+  FrozenColumns* frozen_ = nullptr;
+  bool firstColumnOnShow_ = true;
 };
 
 }  // namespace app

@@ -60,11 +60,13 @@ the order-of-battle text and "Save OOB" writes that text to its file. <b>File, S
 takes the choice back.</p>
 <p><b>Search, Find</b> (Ctrl+F) finds the next unit whose name or chain of command holds a text, or,
 with "Unit ID" ticked, the unit whose ID is the text; on the Air Avail Editor it goes on through the
-changes after the one shown and steps to the one that holds the unit.
+changes after the one shown and steps to the one that holds the unit. When nothing more is found the
+status bar says so, and the next Find Next starts again from the top (the first air change).
 <b>Replace</b> (Ctrl+R) changes that text in the name of the unit found, on the first two tabs, and
 <b>Replace All</b> in every unit of the table whose name holds it. <b>Search, Findings</b> lists what
 the check found in the scenario when it was opened: units without a row, text a save cuts or drops,
-lines the first save changes. A double click on a finding (or Enter) turns to the row of the unit,
+lines the first save changes. It opens by itself when the check finds a problem; notes alone, which a
+save settles by itself, are counted in the status bar. A double click on a finding (or Enter) turns to the row of the unit,
 group, release, order or air change on the scenario line it names.</p>
 <p>In the tables, Ctrl+C copies the selected cells as tab-separated text for a spreadsheet, Ctrl+V
 pastes such text from the current cell on, Ctrl+Z and Ctrl+Y undo and redo; Tab, Shift+Tab and Enter

@@ -15,6 +15,7 @@
 #include "app/masked_box.h"
 #include "app/pictures.h"
 #include "app/printable_view.h"
+#include "app/progress_status.h"
 #include "app/unit_panel.h"
 #include "app/up_down.h"
 #include "platform/file_error.h"
@@ -424,18 +425,35 @@ void TForm1::openChosenScenario(const std::filesystem::path& file, std::optional
   // The dialogs are gone from the screen before the work starts, and the cursor says it is under way.
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   std::vector<std::string> problems;
+  std::optional<std::vector<exchange::Finding>> findings;
   {
     const BusyCursor busy;
-    problems = ed_.OpenScenario(file, method);
+    // The editor's open is most of it; the check of what it read comes last.
+    constexpr int checkFrom = 90;
+    ProgressStatus progress(*statusBar(), QStringLiteral("Opening %1").arg(shownName(file.filename())));
+    problems = ed_.OpenScenario(file, method, [&progress](std::string_view step, int percent) {
+      progress.report(step, percent * checkFrom / 100);
+    });
+    remember(file);
+    refresh();
+    // A table shown after an open starts at its first column, with the unit's names.
+    for (GridView* view : gridViews()) view->showFirstColumn();
+    progress.report("checking the scenario", checkFrom);
+    // What a save without edits would change, and what cannot be edited, once after each open.
+    try {
+      findings = exchange::checkOpenedScenario(ed_, ed_.installFolder(), file, problems);
+    } catch (const platform::FileError&) {
+      // The scenario is open; a file gone since is no reason to say more.
+    }
   }
-  remember(file);
-  refresh();
   for (const std::string& problem : problems) dialogs_->showError(QString::fromStdString(problem));
-  // What a save without edits would change, and what cannot be edited, once after each open.
-  try {
-    findings_->showFindings(exchange::checkOpenedScenario(ed_, ed_.installFolder(), file, problems), file);
-  } catch (const platform::FileError&) {
-    // The scenario is open; a file gone since is no reason to say more.
+  if (!findings) return;
+  findings_->showFindings(*findings, file);
+  // Notes alone leave the tables the room; the status bar says where they are.
+  if (!findings->empty() && !exchange::anyProblem(*findings)) {
+    const QString count =
+        findings->size() == 1 ? QStringLiteral("1 note") : QStringLiteral("%1 notes").arg(findings->size());
+    showStatus(QStringLiteral("%1 from the check of the scenario: Search, Findings shows them").arg(count));
   }
 }
 

@@ -140,6 +140,7 @@ private:
   // The table of the active tab; none on the printable text.
   GridView* activeGrid() const;
   void showFoundRow();
+  void showFindOutcome(const search::FindOutcome& outcome, const std::string& findText);
   void openRecentFile(const QString& file);
   void remember(const std::filesystem::path& file);
   // Where a file dialog starts: the folder used last, else the open scenario's, else the current one.

@@ -1,10 +1,12 @@
 // TForm1's Find and Replace commands and the buttons of their dialogs.
 
 #include "app/main_window.h"
+#include "app/code_page.h"
 #include "app/grid_view.h"
 #include "app/search_dialog.h"
 
 #include <QAction>
+#include <QStatusBar>
 
 namespace app {
 
@@ -35,13 +37,28 @@ void TForm1::SearchReplaceExecute() { ReplaceDialog1->showAtItsPlace(); }
 // The found row becomes current without the focus leaving the dialog: the
 // refresh after each event moves the grid's current cell, not the focus.
 void TForm1::FindDialog1Find(const std::string& findText, bool byUnitId) {
-  ed_.FindDialog1Find(findText, byUnitId ? search::FindIn::unitId : search::FindIn::names);
+  statusBar()->clearMessage();
+  const search::FindOutcome outcome =
+      ed_.FindDialog1Find(findText, byUnitId ? search::FindIn::unitId : search::FindIn::names);
   showFoundRow();
+  showFindOutcome(outcome, findText);
 }
 
 void TForm1::ReplaceDialog1Find(const std::string& findText) {
-  ed_.ReplaceDialog1Find(findText);
+  statusBar()->clearMessage();
+  const search::FindOutcome outcome = ed_.ReplaceDialog1Find(findText);
   showFoundRow();
+  showFindOutcome(outcome, findText);
+}
+
+// A search that ran out says so; the next Find Next says that it starts again.
+void TForm1::showFindOutcome(const search::FindOutcome& outcome, const std::string& findText) {
+  const QString text = fromCodePage(findText);
+  if (!outcome.found)
+    showStatus(outcome.fromTop ? QStringLiteral("No matches for '%1'").arg(text)
+                               : QStringLiteral("No more matches for '%1'").arg(text));
+  else if (outcome.again)
+    showStatus(QStringLiteral("Searching again from the top: found '%1'").arg(text));
 }
 
 // The row found is selected and scrolled into view; the focus stays in the dialog.

@@ -72,6 +72,8 @@ struct RecordIndex {
 };
 
 class Pass {
+  static constexpr std::size_t progressLines = 1024;  // lines between two reports of how far the pass is
+
 public:
   Pass(Scenario& s, const std::vector<std::string>& nationList, const PassOptions& options, OobSink& sink)
       : scenario_(s), options_(options), sink_(sink), index_(s) {
@@ -94,11 +96,13 @@ public:
     LookAhead<Piece, Pass> pieces(*this);
     while (reader.next(line)) {
       ++fileLine_;
+      if (fileLine_ % progressLines == 0) sink_.readSoFar(reader.position(), bytes.size());
       // A long line is read in pieces of 144 characters, each handled as a line.
       for (std::size_t at = 0; at == 0 || at < line.size(); at += oobPieceLength, ++count)
         pieces.add(trimOobPiece(line.substr(at, oobPieceLength)), fileLine_);
     }
     pieces.flush();
+    sink_.readSoFar(bytes.size(), bytes.size());
     if (open()) sink_.linesRead(count);
   }
 

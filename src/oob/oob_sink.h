@@ -52,6 +52,9 @@ public:
   virtual void lineNamesUnit(std::string_view unitId, std::size_t fileLine) { (void)unitId, (void)fileLine; }
   // Open mode, after the pass: the lines read after the two skipped ones.
   virtual void linesRead(std::size_t count) { (void)count; }
+  // Every thousand lines or so: `done` of the file's `total` bytes read, for
+  // a window to show how far a long open has come.
+  virtual void readSoFar(std::size_t done, std::size_t total) { (void)done, (void)total; }
 };
 
 }  // namespace oob

@@ -43,6 +43,8 @@ public:
   // The next whole line without its line end; false at the end of the file.
   bool next(std::string_view& line);
   bool atEnd() const { return pos_ >= data_.size(); }
+  // The bytes read so far.
+  std::size_t position() const { return pos_; }
 
 private:
   std::string owned_;

@@ -23,8 +23,20 @@ struct SearchState {
   std::string searchText;  // kept whole, so a long text repeated continues its search
   int searchRow = 1;       // the next row to test
   FindIn findIn = FindIn::names;
+  bool ranOut = false;  // the last Find Next found nothing more: the next one starts again at the top
 
-  void reset() { searchRow = 1; }
+  void reset() {
+    searchRow = 1;
+    ranOut = false;
+  }
+};
+
+// What one Find Next did, for the window to say: found a row or not, and
+// whether it searched from the top (a new text, or again after running out).
+struct FindOutcome {
+  bool found = false;
+  bool fromTop = false;
+  bool again = false;  // began again at the top because the last one ran out
 };
 
 // One text looked for in many cells, without regard to the case of ASCII

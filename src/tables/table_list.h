@@ -33,6 +33,7 @@ struct TableDescription {
   std::array<int, 2> findColumns;                // searched by Find, in this order
   std::optional<int> replaceCol;                 // the names Replace changes; none: Replace is off
   std::optional<int> unitTypeCol;
+  int namingCols = 0;  // the first columns, up to the unit's name: kept in view while the table scrolls sideways
 };
 
 const std::array<TableDescription, 5>& tableList();

@@ -42,22 +42,37 @@ private:
   std::optional<std::string_view> lastChain_;
 };
 
+// The steps of an open, and the part of the whole each takes (in percent),
+// as measured on a scenario of 100,000 units: reading the scenario and the
+// order of battle's pass take about the same time, the tables little.
+namespace openStep {
+constexpr std::string_view scenario = "reading the scenario";
+constexpr std::string_view oob = "reading the order of battle";
+constexpr std::string_view tables = "filling the tables";
+constexpr int oobFrom = 45;
+constexpr int oobTo = 97;
+}  // namespace openStep
+
 // The pass's requests at opening: the printable text, the on-map rows in the
 // order of battle's order, the chain-of-command label and the line count.
 class OpenSink : public LabelSink {
 public:
   OpenSink(oob::PrintableOob& text, tables::TableView& dataForm, scenario::Scenario& scenario, int& nextRow,
-           WindowState& window)
-      : LabelSink(text, window), dataForm_(dataForm), scenario_(scenario), nextRow_(nextRow) {}
+           WindowState& window, ProgressSteps& progress)
+      : LabelSink(text, window), dataForm_(dataForm), scenario_(scenario), nextRow_(nextRow), progress_(progress) {}
   void addOnMapRow(scenario::UnitRecord& unit) override {
     tables::AddUnitRow(dataForm_, scenario_, static_cast<std::size_t>(&unit - scenario_.units.data()), nextRow_);
   }
   void linesRead(std::size_t count) override { window_.Count2 = std::to_string(count); }
+  void readSoFar(std::size_t done, std::size_t total) override {
+    progress_.at(openStep::oob, openStep::oobFrom, openStep::oobTo, done, total);
+  }
 
 private:
   tables::TableView& dataForm_;
   scenario::Scenario& scenario_;
   int& nextRow_;
+  ProgressSteps& progress_;
 };
 
 // A rebuild only changes the printable text and the chain-of-command label.
@@ -76,7 +91,10 @@ Editor::Editor(EditorOptions options)
 
 const tables::TableView& Editor::grid(GridId id) const { return views_[static_cast<std::size_t>(id)]; }
 
-std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file, SortMethod sort) {
+std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file, SortMethod sort,
+                                              const OpenProgress& report) {
+  ProgressSteps progress(report);
+  progress.at(openStep::scenario, 0, 0);
   // Reading is all that can fail, and it happens before the old scenario is replaced.
   platform::FileRead bytes = platform::readFileWithStamp(file, "scenario file");
   scenario::ScenarioFile read = scenario::parseScenario(std::move(bytes.bytes));
@@ -132,16 +150,18 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
 
   for (tables::TableView& view : views_) view.showHeadings();
   int nextRow = tables::dataFormFirstRow;
+  progress.at(openStep::oob, openStep::oobFrom, openStep::oobTo);
   if (problems.empty()) {
     oob::PassOptions options;
     options.sortByOob = sort == SortMethod::SortOOB;
-    OpenSink sink(printable_, dataForm_, records, nextRow, window_);
+    OpenSink sink(printable_, dataForm_, records, nextRow, window_, progress);
     oob::ReadOrderOfBattle(std::string_view(oobBytes), records, nations.names, options, sink);
     sink.updateLabel();
   }
   printableFromOpen_ = problems.empty();
   printableStale_ = false;
   std::optional<platform::FileStamp> oobStamp = oobTextFile ? std::optional(oob.stamp) : std::nullopt;
+  progress.at(openStep::tables, openStep::oobTo, 100);
   if (sort == SortMethod::SortNation) tables::fillDataFormByNation(dataForm_, records, nations.names, nextRow);
   tables::fillReinfGrid(reinfGrid_, records);
   openReinfBoxes(records, reinfBoxes_);
@@ -154,6 +174,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   const auto shownUnits = std::count_if(records.units.begin(), records.units.end(),
                                         [](const scenario::UnitRecord& unit) { return unit.row != 0; });
   unitsInTwoRows_ = dataForm_.rows().size() > static_cast<std::size_t>(shownUnits);
+  progress.finished(openStep::tables);
   return problems;
 }
 

@@ -17,6 +17,7 @@
 #include "window_state/air_boxes.h"
 #include "window_state/boxes.h"
 #include "window_state/editor_state.h"
+#include "window_state/open_progress.h"
 #include "window_state/table_events.h"
 
 #include <array>
@@ -50,8 +51,10 @@ public:
 
   // Opens `file`. Throws, changing nothing, when the file cannot be read.
   // Problems that do not stop the open (an unreadable order-of-battle file)
-  // come back as messages for the error box.
-  std::vector<std::string> OpenScenario(const std::filesystem::path& file, SortMethod sort);
+  // come back as messages for the error box. `progress`, if given, hears how
+  // far the open has come (see ProgressSteps).
+  std::vector<std::string> OpenScenario(const std::filesystem::path& file, SortMethod sort,
+                                        const OpenProgress& progress = {});
   // Writes the scenario to `file`, first copying an existing file to
   // "<file>.bak" when `backup` is set. Nothing happens before an open.
   // Refuses, writing nothing, a target or backup that is write-protected or
@@ -222,9 +225,11 @@ public:
   // Find and Replace, with the texts of the dialogs' boxes. Find looks in
   // the tab's names, or for a whole unit ID; on the air tab it goes on into
   // the changes after the one shown (those the stepper reaches) and steps
-  // to the change that matches, as the stepper would.
-  void FindDialog1Find(std::string_view findText, search::FindIn in = search::FindIn::names);
-  void ReplaceDialog1Find(std::string_view findText);
+  // to the change that matches, as the stepper would. After a Find Next that
+  // found nothing more, the next one starts again at the top of the table (on
+  // the air tab, at the first change).
+  search::FindOutcome FindDialog1Find(std::string_view findText, search::FindIn in = search::FindIn::names);
+  search::FindOutcome ReplaceDialog1Find(std::string_view findText);
   // Returns what Update OOB returned for the row (why nothing changed), if anything.
   std::string ReplaceDialog1Replace(std::string_view findText, std::string_view replaceWith);
   // Replace All: the text replaced in every row of the active table whose
@@ -365,8 +370,10 @@ private:
   void dropStalePanelUnit();
   SelectContext selectContext();
   EditBox& editBox(BoxId box);
-  void findInActiveGrid(const std::vector<int>& columns, std::string_view findText,
-                        search::FindIn in = search::FindIn::names);
+  search::FindOutcome findInActiveGrid(const std::vector<int>& columns, std::string_view findText,
+                                       search::FindIn in = search::FindIn::names);
+  bool findNextRow(GridId id, const std::vector<int>& columns);
+  bool findInAirChangesFrom(const std::vector<int>& columns, std::size_t first);
   std::optional<GridId> activeGrid() const;
 
   std::filesystem::path currentFolder_;

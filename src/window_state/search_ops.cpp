@@ -14,38 +14,71 @@ std::optional<GridId> Editor::activeGrid() const {
 
 // The row found becomes the grid's current row in the current column, as the
 // grid's row setter does: the select-cell handling runs unless the row is
-// current already.
-void Editor::findInActiveGrid(const std::vector<int>& columns, std::string_view findText, search::FindIn in) {
+// current already. A press that finds nothing more leaves everything where it
+// is; the next press starts again at the top.
+search::FindOutcome Editor::findInActiveGrid(const std::vector<int>& columns, std::string_view findText,
+                                             search::FindIn in) {
   search::takeSearchText(search_, findText, in);
   std::optional<GridId> id = activeGrid();
-  if (!id || columns.empty()) return;
-  const tables::TableView& g = table(*id);
-  int row = search::findNext(g, columns, search_);
-  if (row == 0 && *id == GridId::AirAvailGrid && airBoxes_.currentAirChange) {
-    // On down through the changes after the one shown, as far as the stepper goes; no wrap-around.
-    const std::optional<search::AirFound> found = search::findInAirChanges(
-        source_, columns, search_, *airBoxes_.currentAirChange + 1, reachableAirChanges(scenario()));
-    if (!found || !goToAirChange(found->change).empty()) return;
-    // A change gone to lists its members in file order.
-    row = static_cast<int>(found->member) + tables::TableView::fixedRows;
-    search_.searchRow = row + 1;
-    // The row may be current by number only: it now shows another unit, whose selection runs.
-    if (row == g.row()) {
-      selectCell(*id, g.col(), row);
-      return;
-    }
+  if (!id || columns.empty()) return {};
+  // The air change shown; 0 off the air tab, whose top is its table's.
+  const std::size_t airChange =
+      *id == GridId::AirAvailGrid && airBoxes_.currentAirChange ? *airBoxes_.currentAirChange : 0;
+  search::FindOutcome outcome;
+  if (search_.ranOut) {
+    search_.reset();
+    outcome.again = true;
   }
-  if (row == 0 || row == g.row()) return;
-  moveCurrentCell(*id, g.col(), row);
+  outcome.fromTop = search_.searchRow == tables::TableView::fixedRows && airChange == 0;
+  if (outcome.again && airChange > 0) {
+    // The top of the air tab is its first change, not the top of the change shown.
+    outcome.fromTop = true;
+    outcome.found = findInAirChangesFrom(columns, 0);
+    if (!outcome.found) search_.searchRow = table(*id).rowCount();
+  } else {
+    outcome.found = findNextRow(*id, columns);
+  }
+  search_.ranOut = !outcome.found;
+  return outcome;
 }
 
-void Editor::FindDialog1Find(std::string_view findText, search::FindIn in) {
-  findInActiveGrid(search::findColumns(window_.activeTab, in), findText, in);
+// From the search position down the table, then on the air tab on through
+// the changes after the one shown, as far as the stepper goes.
+bool Editor::findNextRow(GridId id, const std::vector<int>& columns) {
+  const tables::TableView& g = table(id);
+  const int row = search::findNext(g, columns, search_);
+  if (row == 0 && id == GridId::AirAvailGrid && airBoxes_.currentAirChange)
+    return findInAirChangesFrom(columns, *airBoxes_.currentAirChange + 1);
+  if (row == 0) return false;
+  if (row != g.row()) moveCurrentCell(id, g.col(), row);
+  return true;
 }
 
-void Editor::ReplaceDialog1Find(std::string_view findText) {
+// The first match in the air changes from `first` on: the tab steps to its
+// change and its row becomes current.
+bool Editor::findInAirChangesFrom(const std::vector<int>& columns, std::size_t first) {
+  const std::optional<search::AirFound> found =
+      search::findInAirChanges(source_, columns, search_, first, reachableAirChanges(scenario()));
+  if (!found || !goToAirChange(found->change).empty()) return false;
+  const tables::TableView& g = table(GridId::AirAvailGrid);
+  // A change gone to lists its members in file order.
+  const int row = static_cast<int>(found->member) + tables::TableView::fixedRows;
+  search_.searchRow = row + 1;
+  // The row may be current by number only: it now shows another unit, whose selection runs.
+  if (row == g.row())
+    selectCell(GridId::AirAvailGrid, g.col(), row);
+  else
+    moveCurrentCell(GridId::AirAvailGrid, g.col(), row);
+  return true;
+}
+
+search::FindOutcome Editor::FindDialog1Find(std::string_view findText, search::FindIn in) {
+  return findInActiveGrid(search::findColumns(window_.activeTab, in), findText, in);
+}
+
+search::FindOutcome Editor::ReplaceDialog1Find(std::string_view findText) {
   int col = search::replaceColumn(window_.activeTab);
-  findInActiveGrid(col < 0 ? std::vector<int>{} : std::vector<int>{col}, findText);
+  return findInActiveGrid(col < 0 ? std::vector<int>{} : std::vector<int>{col}, findText);
 }
 
 // One replacement in the row found last, then Update OOB for that row as if

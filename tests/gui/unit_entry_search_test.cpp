@@ -8,6 +8,7 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -56,6 +57,7 @@ private slots:
   void findingsAreListedAfterAnOpenAndShownAgainFromTheMenu();
   void aDoubleClickOnAFindingTurnsToItsRow();
   void findByUnitIdFindsTheWholeId();
+  void findNextSaysWhenItRunsOutAndStartsAgain();
 };
 
 namespace {
@@ -259,6 +261,54 @@ void UnitEntrySearchTest::scenOobChoosesTheFileThatSaveOobWritesAndTheScenarioNa
   QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QVERIFY(readBytes(saved).find("\r\ncampaign.oob\r\ncampaign.pdt\r\n") != std::string::npos);
   QVERIFY(w.dialogs.errors.isEmpty() && w.dialogs.unscripted.isEmpty());
+}
+
+// Find Next that finds nothing more says so in the status bar; the next
+// press starts again from the top and says that too. Replace's Find Next alike.
+void UnitEntrySearchTest::findNextSaysWhenItRunsOutAndStartsAgain() {
+  Window w;
+  QVERIFY(w.ready());
+  w.open();
+  auto* dataForm = w.find<app::GridView>("DataForm");
+  QTest::keyClick(&w.form, Qt::Key_F, Qt::ControlModifier);
+  auto* find = w.find<app::SearchDialog>("FindDialog1");
+  QTRY_COMPARE(QApplication::activeWindow(), find);
+  QTest::keyClicks(find->FindText, QStringLiteral("italian"));  // only IT1's chain of command holds it
+  const struct {
+    QString status;
+    int row;
+  } presses[] = {
+      {QString(), 2},
+      {QStringLiteral("No more matches for 'italian'"), 2},
+      {QStringLiteral("Searching again from the top: found 'italian'"), 2},
+      {QStringLiteral("No more matches for 'italian'"), 2},
+  };
+  clickCell(dataForm, 6, 1);
+  for (const auto& press : presses) {
+    QTest::mouseClick(find->FindNext, Qt::LeftButton);
+    QCOMPARE(w.form.statusBar()->currentMessage(), press.status);
+    QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(press.row));
+  }
+  retype(find->FindText, QStringLiteral("Cavalry"));
+  QTest::mouseClick(find->FindNext, Qt::LeftButton);
+  QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("No matches for 'Cavalry'"));
+
+  find->close();
+  w.form.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &w.form);
+  QTest::keyClick(&w.form, Qt::Key_R, Qt::ControlModifier);
+  auto* replace = w.find<app::SearchDialog>("ReplaceDialog1");
+  QTRY_COMPARE(QApplication::activeWindow(), replace);
+  QTest::keyClicks(replace->FindText, QStringLiteral("Rgt"));
+  int presses2 = 0;
+  do {
+    QTest::mouseClick(replace->FindNext, Qt::LeftButton);
+    QVERIFY(++presses2 < 10);
+  } while (w.form.statusBar()->currentMessage().isEmpty());
+  QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("No more matches for 'Rgt'"));
+  QTest::mouseClick(replace->FindNext, Qt::LeftButton);
+  QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("Searching again from the top: found 'Rgt'"));
+  QCOMPARE(dataForm->currentIndex().row(), app::GridModel::modelRow(1));
 }
 
 QTEST_MAIN(UnitEntrySearchTest)

@@ -66,14 +66,21 @@ inline QModelIndex cellIndex(app::GridView* view, int col, int gridRow) {
   return view->model()->index(app::GridModel::modelRow(gridRow), col);
 }
 
+// A table opens at its first column: a cell further right is scrolled to
+// first, as the user would before clicking or looking at it.
+inline QRect cellInView(app::GridView* view, int col, int gridRow) {
+  view->scrollTo(cellIndex(view, col, gridRow));
+  return view->visualRect(cellIndex(view, col, gridRow));
+}
+
 inline void clickCell(app::GridView* view, int col, int gridRow, Qt::KeyboardModifiers modifiers = {}) {
-  const QRect rect = view->visualRect(cellIndex(view, col, gridRow));
+  const QRect rect = cellInView(view, col, gridRow);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 
 // Whether the cell, as drawn on the screen, carries the red frame on its left edge.
 inline bool drawnFramed(app::GridView* view, int col, int gridRow) {
-  const QRect rect = view->visualRect(cellIndex(view, col, gridRow));
+  const QRect rect = cellInView(view, col, gridRow);
   const QImage image = view->viewport()->grab().toImage();
   return image.pixelColor(rect.left(), rect.center().y()) == QColor(255, 0, 0);
 }

@@ -147,6 +147,40 @@ TEST(FindOnTheAirTab, GoesOnThroughTheReachableChanges) {
   EXPECT_EQ(at(), At(0, 2));
 }
 
+// The press after one that found nothing more starts again at the first
+// change, not at the top of the change shown, and says it began again.
+TEST(FindOnTheAirTab, StartsAgainAtTheFirstChangeAfterRunningOut) {
+  FiveChanges five;
+  auto& ed = five.ed;
+  const auto at = [&] { return std::pair(*five.shown(), ed.grid(GridId::AirAvailGrid).row()); };
+  using At = std::pair<std::size_t, int>;
+  struct Press {
+    At at;
+    bool found, fromTop, again;
+  } presses[] = {
+      {At(0, 1), true, true, false},   // GEA
+      {At(0, 3), true, false, false},  // ITA
+      {At(1, 1), true, false, false},
+      {At(1, 1), false, false, false},  // nothing more: nothing moves
+      {At(0, 1), true, true, true},     // again from the first change, in file order now
+      {At(0, 3), true, false, false},
+  };
+  for (const Press& p : presses) {
+    const search::FindOutcome outcome = ed.FindDialog1Find("fighter");
+    EXPECT_EQ(at(), p.at);
+    EXPECT_EQ(outcome.found, p.found);
+    EXPECT_EQ(outcome.fromTop, p.fromTop);
+    EXPECT_EQ(outcome.again, p.again);
+  }
+  // A text found nowhere: searched from the top, and again from the top, moving nothing.
+  for (bool again : {false, true}) {
+    const search::FindOutcome outcome = ed.FindDialog1Find("cavalry");
+    EXPECT_EQ(at(), At(0, 3));
+    EXPECT_FALSE(outcome.found);
+    EXPECT_EQ(outcome.again, again);
+  }
+}
+
 TEST(FindOnTheAirTab, StoresTypedBoxesBeforeSteppingAway) {
   FiveChanges five;
   auto& ed = five.ed;

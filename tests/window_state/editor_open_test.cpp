@@ -114,4 +114,46 @@ TEST(OpenScenario, MissingNationListShowsTheNoticeAndGivesNoNationRows) {
   EXPECT_EQ(basic.ed.grid(GridId::DataForm).cell(1, 1), "GE1");  // Sort by OOB needs no nation list
 }
 
+// An open tells how far it has come: from 0 to 100, never going back, once
+// per step and percent. A long order of battle is reported on its way
+// through; an order of battle that cannot be read still ends the open at 100.
+TEST(OpenScenario, ReportsItsProgressUpTo100) {
+  struct Case {
+    const char* name;
+    int blankLines;      // added to the order of battle
+    bool removeOob;
+    int leastPassReports;  // distinct percents while reading the order of battle
+  } cases[] = {
+      {"the basic files", 0, false, 1},
+      {"a long order of battle", 20000, false, 10},
+      {"no order of battle", 0, true, 1},
+  };
+  for (const Case& c : cases) {
+    OpenedBasic basic(SortMethod::SortOOB, false);
+    if (c.removeOob) std::filesystem::remove(basic.dir / "test.oob");
+    std::string oob = c.removeOob ? std::string() : readBytes(basic.dir / "test.oob");
+    for (int i = 0; i < c.blankLines; ++i) oob += "\r\n";
+    if (c.blankLines > 0) writeBytes(basic.dir / "test.oob", oob);
+
+    std::vector<std::pair<std::string, int>> reports;
+    basic.ed.OpenScenario(basic.scenarioFile, SortMethod::SortOOB,
+                          [&reports](std::string_view step, int percent) { reports.emplace_back(step, percent); });
+    ASSERT_FALSE(reports.empty()) << c.name;
+    EXPECT_EQ(reports.front(), std::pair(std::string("reading the scenario"), 0)) << c.name;
+    EXPECT_EQ(reports.back(), std::pair(std::string("filling the tables"), 100)) << c.name;
+    int passReports = 0;
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+      EXPECT_LE(reports[i - 1].second, reports[i].second) << c.name << ": report " << i;
+      EXPECT_NE(reports[i - 1], reports[i]) << c.name << ": report " << i << " says nothing new";
+      if (reports[i].first == "reading the order of battle") ++passReports;
+    }
+    EXPECT_GE(passReports, c.leastPassReports) << c.name;
+    // One report per percent and step at most, whatever the size of the files.
+    EXPECT_LE(reports.size(), 103u) << c.name;
+    if (!c.removeOob) {
+      EXPECT_EQ(basic.ed.grid(GridId::DataForm).cell(1, 1), "GE1") << c.name;
+    }
+  }
+}
+
 }  // namespace

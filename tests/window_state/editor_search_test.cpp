@@ -21,6 +21,47 @@ TEST(FindDialog1Find, FindsByNameOrChainAndMovesTheCurrentRow) {
   EXPECT_EQ(ed.grid(GridId::DataForm).row(), 1);
 }
 
+// A press that finds nothing more moves nothing; the next one starts again
+// at the top. Each press says which it was, for the status bar.
+TEST(FindDialog1Find, StartsAgainAtTheTopAfterRunningOut) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ed.EditorPagsChange(window_state::UnitEditorTab);
+  ed.moveCurrentCell(GridId::DataForm, ed.grid(GridId::DataForm).col(), 3);
+  struct Press {
+    int row;
+    bool found, fromTop, again;
+  } presses[] = {
+      {2, true, true, false},    // a new text searches from the top
+      {2, false, false, false},  // nothing more below
+      {2, true, true, true},     // again from the top, to the same row
+      {2, false, false, false},
+  };
+  for (const Press& p : presses) {
+    const search::FindOutcome outcome = ed.FindDialog1Find("italian");
+    EXPECT_EQ(ed.grid(GridId::DataForm).row(), p.row);
+    EXPECT_EQ(outcome.found, p.found);
+    EXPECT_EQ(outcome.fromTop, p.fromTop);
+    EXPECT_EQ(outcome.again, p.again);
+  }
+}
+
+// Replace's Find Next runs out and starts again alike, in the names it replaces.
+TEST(ReplaceDialog1Find, StartsAgainAtTheTopAfterRunningOut) {
+  OpenedBasic basic;
+  auto& ed = basic.ed;
+  ed.EditorPagsChange(window_state::ReinforcementTab);
+  int found = 0;
+  while (ed.ReplaceDialog1Find("Rgt").found) ASSERT_LT(++found, 20);
+  EXPECT_GE(found, 2);
+  const int last = ed.grid(GridId::ReinfGrid).row();
+  EXPECT_GT(last, 1);
+  const search::FindOutcome again = ed.ReplaceDialog1Find("Rgt");
+  EXPECT_TRUE(again.found && again.again && again.fromTop);
+  EXPECT_EQ(ed.grid(GridId::ReinfGrid).row(), 1);
+  EXPECT_FALSE(ed.ReplaceDialog1Find("Rgt").again);
+}
+
 TEST(FindDialog1Find, TheAirTabSearchesNameAndTypeButNotTheChain) {
   OpenedBasic basic;
   auto& ed = basic.ed;
