@@ -453,7 +453,7 @@ void TForm1::openChosenScenario(const std::filesystem::path& file, std::optional
   if (!findings->empty() && !exchange::anyProblem(*findings)) {
     const QString count =
         findings->size() == 1 ? QStringLiteral("1 note") : QStringLiteral("%1 notes").arg(findings->size());
-    showStatus(QStringLiteral("%1 from the check of the scenario: Search, Findings shows them").arg(count));
+    showStatus(QStringLiteral("%1 from the check of the scenario: see Search, Findings").arg(count));
   }
 }
 

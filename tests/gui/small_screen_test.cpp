@@ -164,7 +164,7 @@ void SmallScreenTest::notesAloneLeaveTheFindingsPaneClosed() {
   QVERIFY2(!lines.isEmpty() && lines.filter(QStringLiteral(": note: ")).size() == lines.size(), qPrintable(lines.join('\n')));
   QVERIFY(!dock->isVisible());
   QCOMPARE(w.form.statusBar()->currentMessage(),
-           QStringLiteral("%1 note%2 from the check of the scenario: Search, Findings shows them")
+           QStringLiteral("%1 note%2 from the check of the scenario: see Search, Findings")
                .arg(list->count())
                .arg(list->count() == 1 ? QString() : QStringLiteral("s")));
   w.find<QAction>("Findings1")->trigger();
