@@ -499,13 +499,26 @@ int diff(const Arguments& args) {
       printError(side.file + ": " + problem + "; its units are compared without names");
     if (opened.size() == 1) warnNationList(*opened.back());
   }
-  const std::vector<exchange::Difference> differences = exchange::diffScenarios(*opened[0], *opened[1]);
   if (renamed) print("diff " + shown(f[0]) + " -> " + shown(f[7]) + "\n");
   else if (git) print("diff " + shown(f[0]) + "\n");
-  print(exchange::formatDifferences(differences, args.diffFormat.value_or(exchange::DiffFormat::Text)));
+  const exchange::DiffFormat format = args.diffFormat.value_or(exchange::DiffFormat::Text);
+  print(exchange::differencesHeading(format));
+  // Each difference is written as it is found: two scenarios that differ in
+  // millions of lines must not be held as millions of differences.
+  std::string out;
+  bool differ = false;
+  exchange::diffScenarios(*opened[0], *opened[1], [&](const exchange::Difference& difference) {
+    differ = true;
+    exchange::appendDifference(out, difference, format);
+    if (out.size() >= (std::size_t{1} << 16)) {
+      print(out);
+      out.clear();
+    }
+  });
+  print(out);
   if (std::fflush(stdout) != 0) return exitTrouble;
   // git takes any other status of a diff driver for a failure.
-  return git || differences.empty() ? exitFine : exitFound;
+  return git || !differ ? exitFine : exitFound;
 }
 
 // The tables back from CSV files: each changed cell printed, then applied

@@ -31,11 +31,11 @@ using Fields = std::vector<std::pair<std::string_view, std::string>>;
 
 class Collector {
 public:
-  explicit Collector(std::vector<Difference>& out) : out_(out) {}
+  explicit Collector(const DifferenceSink& out) : out_(out) {}
 
   void add(std::string_view section, std::string key, std::string_view name, std::string_view field,
            std::string before, std::string after) {
-    out_.push_back({std::string(section), std::move(key), std::string(tables::nameForBox(name)), std::string(field),
+    out_(Difference{std::string(section), std::move(key), std::string(tables::nameForBox(name)), std::string(field),
                     std::move(before), std::move(after)});
   }
 
@@ -46,36 +46,63 @@ public:
   }
 
 private:
-  std::vector<Difference>& out_;
+  const DifferenceSink& out_;
 };
+
+// The indices of `items` in the order of their keys, items of one key in
+// their own order.
+template <class Item, class KeyOf>
+std::vector<std::size_t> byKey(const std::vector<const Item*>& items, KeyOf keyOf) {
+  std::vector<std::size_t> order(items.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    const int by = std::string_view(keyOf(*items[x])).compare(std::string_view(keyOf(*items[y])));
+    return by < 0 || (by == 0 && x < y);
+  });
+  return order;
+}
 
 // Items matched by key, the n-th of a key in one list with the n-th in the
 // other; `keyOf`, `nameOf` and `fieldsOf` read an item. What one list alone
-// holds is "removed" or "added".
+// holds is "removed" or "added". Both lists are sorted by key and walked
+// side by side: a few words an item, whatever the keys.
 template <class Item, class KeyOf, class NameOf, class FieldsOf>
 void compareByKey(Collector& out, std::string_view section, const std::vector<const Item*>& a,
                   const std::vector<const Item*>& b, KeyOf keyOf, NameOf nameOf, FieldsOf fieldsOf) {
-  std::unordered_map<std::string, std::vector<std::size_t>> inB;
-  for (std::size_t i = 0; i < b.size(); ++i) inB[std::string(keyOf(*b[i]))].push_back(i);
-  std::unordered_map<std::string, std::size_t> taken;
+  constexpr std::size_t none = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> partner(a.size(), none);  // for each item of a, its match in b
   std::vector<bool> matched(b.size(), false);
-  for (const Item* item : a) {
-    const std::string key(keyOf(*item));
-    const std::size_t nth = taken[key]++;
-    auto found = inB.find(key);
-    if (found == inB.end() || nth >= found->second.size()) {
-      out.add(section, key, nameOf(*item), "removed", "", "");
+  {
+    const std::vector<std::size_t> sortedA = byKey(a, keyOf), sortedB = byKey(b, keyOf);
+    for (std::size_t i = 0, j = 0; i < sortedA.size() && j < sortedB.size();) {
+      const int by = std::string_view(keyOf(*a[sortedA[i]])).compare(std::string_view(keyOf(*b[sortedB[j]])));
+      if (by < 0) {
+        ++i;
+      } else if (by > 0) {
+        ++j;
+      } else {
+        partner[sortedA[i]] = sortedB[j];
+        matched[sortedB[j]] = true;
+        ++i;
+        ++j;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const Item& item = *a[i];
+    const std::string key(keyOf(item));
+    if (partner[i] == none) {
+      out.add(section, key, nameOf(item), "removed", "", "");
       continue;
     }
-    const Item& other = *b[found->second[nth]];
-    matched[found->second[nth]] = true;
+    const Item& other = *b[partner[i]];
     // A scenario whose order of battle could not be read has no names: only
     // two names are compared.
-    const std::string_view before = nameOf(*item), after = nameOf(other);
+    const std::string_view before = nameOf(item), after = nameOf(other);
     if (!before.empty() && !after.empty() && before != after)
       out.add(section, key, before, "name", std::string(tables::nameForBox(before)),
               std::string(tables::nameForBox(after)));
-    out.compare(section, key, before.empty() ? after : before, fieldsOf(*item), fieldsOf(other));
+    out.compare(section, key, before.empty() ? after : before, fieldsOf(item), fieldsOf(other));
   }
   for (std::size_t i = 0; i < b.size(); ++i)
     if (!matched[i]) out.add(section, std::string(keyOf(*b[i])), nameOf(*b[i]), "added", "", "");
@@ -271,19 +298,26 @@ void compareStretches(Collector& out, const ScenarioTables& a, const ScenarioTab
 
 // In UTF-8, fit for one field of a line. The file's bytes are escaped before
 // they are converted, so that an undefined byte is written as it is in the file.
-std::string escaped(std::string_view value) { return platform::windows1252ToUtf8(escapedForLine(value)); }
+// Printable ASCII without a backslash is the same in both steps: most texts
+// are, and they are appended as they are.
+void appendEscaped(std::string& out, std::string_view value) {
+  const bool plain = std::all_of(value.begin(), value.end(), [](char c) { return c >= ' ' && c < '\x7f' && c != '\\'; });
+  if (plain) out += value;
+  else out += platform::windows1252ToUtf8(escapedForLine(value));
+}
 
 // Quoted only where the bare value would not show where it starts and ends.
-std::string shown(std::string_view value) {
+void appendShown(std::string& out, std::string_view value) {
   const bool quote = value.empty() || value.front() == ' ' || value.back() == ' ' || value.find('"') != std::string_view::npos;
-  return quote ? "\"" + escaped(value) + "\"" : escaped(value);
+  if (quote) out += '"';
+  appendEscaped(out, value);
+  if (quote) out += '"';
 }
 
 }  // namespace
 
-std::vector<Difference> diffScenarios(const ScenarioTables& a, const ScenarioTables& b) {
-  std::vector<Difference> differences;
-  Collector out(differences);
+void diffScenarios(const ScenarioTables& a, const ScenarioTables& b, const DifferenceSink& sink) {
+  Collector out(sink);
   compareHeaders(out, a, b);
   compareUnits(out, a.scenario(), b.scenario());
   compareGroups(out, a.scenario(), b.scenario());
@@ -291,32 +325,61 @@ std::vector<Difference> diffScenarios(const ScenarioTables& a, const ScenarioTab
   compareAirChanges(out, a.scenario(), b.scenario());
   compareAiOrders(out, a.scenario(), b.scenario());
   compareStretches(out, a, b);
+}
+
+std::vector<Difference> diffScenarios(const ScenarioTables& a, const ScenarioTables& b) {
+  std::vector<Difference> differences;
+  diffScenarios(a, b, [&](const Difference& d) { differences.push_back(d); });
   return differences;
 }
 
-std::string formatDifferences(const std::vector<Difference>& differences, DiffFormat format) {
-  std::string out;
+std::string_view differencesHeading(DiffFormat format) {
+  return format == DiffFormat::Tsv ? "section\tkey\tname\tfield\tbefore\tafter\n" : "";
+}
+
+void appendDifference(std::string& out, const Difference& d, DiffFormat format) {
   if (format == DiffFormat::Tsv) {
-    out += "section\tkey\tname\tfield\tbefore\tafter\n";
-    for (const Difference& d : differences)
-      out += escaped(d.section) + '\t' + escaped(d.key) + '\t' + escaped(d.name) + '\t' + escaped(d.field) + '\t' +
-             escaped(d.before) + '\t' + escaped(d.after) + '\n';
-    return out;
-  }
-  for (const Difference& d : differences) {
-    if (d.field == "order") {  // the one difference that belongs to a whole section
-      out += "AI orders: " + escaped(d.after) + '\n';
-      continue;
+    for (const std::string* field : {&d.section, &d.key, &d.name, &d.field, &d.before}) {
+      appendEscaped(out, *field);
+      out += '\t';
     }
-    out += escaped(d.section) + ' ' + escaped(d.key);
-    if (!d.name.empty()) out += ' ' + escaped(d.name);
-    out += ": " + escaped(d.field);
-    // A line added or removed is shown whole, quoted.
-    if (d.field == "removed" && !d.before.empty()) out += " \"" + escaped(d.before) + '"';
-    else if (d.field == "added" && !d.after.empty()) out += " \"" + escaped(d.after) + '"';
-    else if (d.field != "removed" && d.field != "added") out += ' ' + shown(d.before) + " -> " + shown(d.after);
+    appendEscaped(out, d.after);
     out += '\n';
+    return;
   }
+  if (d.field == "order") {  // the one difference that belongs to a whole section
+    out += "AI orders: ";
+    appendEscaped(out, d.after);
+    out += '\n';
+    return;
+  }
+  appendEscaped(out, d.section);
+  out += ' ';
+  appendEscaped(out, d.key);
+  if (!d.name.empty()) {
+    out += ' ';
+    appendEscaped(out, d.name);
+  }
+  out += ": ";
+  appendEscaped(out, d.field);
+  // A line added or removed is shown whole, quoted.
+  const bool removed = d.field == "removed", added = d.field == "added";
+  if ((removed && !d.before.empty()) || (added && !d.after.empty())) {
+    out += " \"";
+    appendEscaped(out, removed ? d.before : d.after);
+    out += '"';
+  } else if (!removed && !added) {
+    out += ' ';
+    appendShown(out, d.before);
+    out += " -> ";
+    appendShown(out, d.after);
+  }
+  out += '\n';
+}
+
+std::string formatDifferences(const std::vector<Difference>& differences, DiffFormat format) {
+  std::string out(differencesHeading(format));
+  for (const Difference& d : differences) appendDifference(out, d, format);
   return out;
 }
 

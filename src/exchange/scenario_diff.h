@@ -7,7 +7,9 @@
 
 #include "tables/scenario_tables.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace exchange {
@@ -21,7 +23,12 @@ struct Difference {
   std::string after;    // the value in the second
 };
 
+// Given each difference as it is found, in the order of the report, so that
+// a caller can write it out at once rather than hold millions of them.
+using DifferenceSink = std::function<void(const Difference&)>;
+
 // Texts are the files' bytes, still in their code page.
+void diffScenarios(const tables::ScenarioTables& a, const tables::ScenarioTables& b, const DifferenceSink& sink);
 std::vector<Difference> diffScenarios(const tables::ScenarioTables& a, const tables::ScenarioTables& b);
 
 enum class DiffFormat { Text, Tsv };
@@ -29,5 +36,10 @@ enum class DiffFormat { Text, Tsv };
 // One line per difference, in UTF-8. Text: "SECTION KEY NAME: FIELD BEFORE -> AFTER";
 // TSV: a header row, then the six fields separated by TAB.
 std::string formatDifferences(const std::vector<Difference>& differences, DiffFormat format);
+
+// The same in pieces: what comes before the first difference (TSV's header
+// row), then each difference's line appended to `out`.
+std::string_view differencesHeading(DiffFormat format);
+void appendDifference(std::string& out, const Difference& difference, DiffFormat format);
 
 }  // namespace exchange

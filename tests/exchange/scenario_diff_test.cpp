@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using editor_fixture::OpenedBasic;
@@ -97,6 +98,36 @@ TEST(ScenarioDiff, AnInsertedLineAmongManyIsOneDifference) {
   EXPECT_EQ(differencesAfter({{"kept 6\r\nkept 0\r\nkept 1\r\n", "kept 6\r\nkept 0\r\ninserted\r\nkept 1\r\n"}},
                              exchange::DiffFormat::Text, {{"pass three line\r\n", many}}),
             "line after the air changes 10: added \"inserted\"\n");
+}
+
+// A changed stretch whose first and last lines differ is matched line by
+// line while it is short; a long one is given whole as removed lines, then
+// added ones, so that its matching takes neither time nor memory by the
+// square of its length.
+TEST(ScenarioDiff, ALongChangedStretchIsRemovedThenAdded) {
+  const auto line = [](std::size_t number, const char* field, const std::string& text) {
+    return "line after the air changes " + std::to_string(number) + ": " + field + " \"" + text + "\"\n";
+  };
+  for (const std::size_t kept : {std::size_t{100}, std::size_t{2100}}) {
+    std::string stretch = "pass three line\r\n", middle;
+    for (std::size_t i = 0; i < kept; ++i) middle += "kept " + std::to_string(i) + "\r\n";
+    stretch += middle + "last kept\r\n";
+    const std::string out = differencesAfter({{"pass three line", "pass 3 line"}, {"last kept", "the last kept"}},
+                                             exchange::DiffFormat::Text, {{"pass three line\r\n", stretch}});
+    std::string expected;
+    if (kept < 1000) {
+      expected = line(1, "removed", "pass three line") + line(1, "added", "pass 3 line") +
+                 line(kept + 2, "removed", "last kept") + line(kept + 2, "added", "the last kept");
+    } else {
+      for (const auto& [field, first, last] : {std::tuple{"removed", "pass three line", "last kept"},
+                                               std::tuple{"added", "pass 3 line", "the last kept"}}) {
+        expected += line(1, field, first);
+        for (std::size_t i = 0; i < kept; ++i) expected += line(i + 2, field, "kept " + std::to_string(i));
+        expected += line(kept + 2, field, last);
+      }
+    }
+    EXPECT_EQ(out, expected) << kept << " kept lines";
+  }
 }
 
 TEST(ScenarioDiff, TsvHasAHeaderAndSixFields) {
