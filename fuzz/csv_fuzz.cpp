@@ -1,6 +1,7 @@
 // The CSV reader: any bytes are read without a crash, records in rising line
 // order; and records written with every field quoted read back as they were
-// (the input split into records at byte 2 and into fields at byte 1).
+// (the input split into records at byte 2 and into fields at byte 1), as far
+// as no field can pass the reader's limit.
 
 #include "platform/csv_reader.h"
 #include "fuzz_check.h"
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  // Within a field's limit, no written field or row reaches the reader's limits.
+  if (size > platform::maxCsvFieldSize) return 0;
   std::vector<std::vector<std::string>> records;
   if (!bytes.empty()) records.emplace_back(1);
   for (char c : bytes) {

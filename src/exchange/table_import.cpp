@@ -12,6 +12,7 @@
 #include "tables/reinf_grid.h"
 #include "tables/table_list.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <system_error>
@@ -86,14 +87,14 @@ Columns columnsOf(const TableCsv& csv, const TableDescription& table, const tabl
   return columns;
 }
 
-void planTable(const tables::ScenarioTables& ed, const TableCsv& csv, std::vector<ImportedCell>& cells) {
+// The rows of one file, read one at a time; the cells that change are kept.
+void planRows(const tables::ScenarioTables& ed, const TableCsv& csv, platform::CsvReader& reader,
+              std::vector<ImportedCell>& cells) {
   const TableDescription& table = tables::describe(csv.grid);
   const tables::TableView& grid = ed.grid(table.id);
-  if (platform::isUtf16(csv.bytes)) fail(csv.file, 0, platform::utf16Message(csv.file));
-  const platform::CsvRead read = platform::readCsv(csv.bytes, platform::guessCsvSeparator(csv.bytes));
-  if (read.error) fail(csv.file, read.error->line, read.error->why);
-  if (read.records.empty()) return;
-  const Columns columns = columnsOf(csv, table, grid, read.records.front());
+  platform::CsvRecord record;
+  if (!reader.next(record)) return;
+  const Columns columns = columnsOf(csv, table, grid, record);
 
   // The table's rows by key, in table order; the n-th row of a key in the file takes the n-th.
   const auto keyOf = [&](int row) {
@@ -106,17 +107,16 @@ void planTable(const tables::ScenarioTables& ed, const TableCsv& csv, std::vecto
     if (!grid.cell(table.unitIdCol, row).empty()) rowsOf[keyOf(row)].push_back(row);
   std::map<std::string, std::size_t> taken;
 
-  for (std::size_t r = 1; r < read.records.size(); ++r) {
-    const platform::CsvRecord& record = read.records[r];
+  const auto empty = [](const std::string& field) { return field.empty(); };
+  while (reader.next(record)) {
+    // A spreadsheet's empty row; only an empty field decodes to nothing.
+    if (std::all_of(record.fields.begin(), record.fields.end(), empty)) continue;
     std::vector<std::string> fields;
-    bool blank = true;
     for (const std::string& field : record.fields) {
       std::optional<std::string> bytes = platform::typedTextToWindows1252(unguardedFromFormula(field));
       if (!bytes) fail(csv.file, record.line, "the row holds a character the scenario files cannot store (they are Windows-1252 text)");
-      blank = blank && bytes->empty();
       fields.push_back(std::move(*bytes));
     }
-    if (blank) continue;  // a spreadsheet's empty row
     fields.resize(columns.ofField.size());
     const std::string& unitId = fields[static_cast<std::size_t>(columns.unitId)];
     std::string key = unitId;
@@ -154,6 +154,22 @@ void planTable(const tables::ScenarioTables& ed, const TableCsv& csv, std::vecto
                        std::string(before), std::string(after)});
     }
   }
+}
+
+void planTable(const tables::ScenarioTables& ed, const TableCsv& csv, std::vector<ImportedCell>& cells) {
+  if (platform::isUtf16(csv.bytes)) fail(csv.file, 0, platform::utf16Message(csv.file));
+  platform::CsvReader reader(csv.bytes, platform::guessCsvSeparator(csv.bytes));
+  try {
+    planRows(ed, csv, reader, cells);
+  } catch (const Problem&) {
+    // A file that is not CSV is told before what its rows hold, wherever
+    // in it the fault lies: the rest of it is read for one.
+    platform::CsvRecord rest;
+    while (reader.next(rest)) {
+    }
+    if (!reader.error()) throw;
+  }
+  if (reader.error()) fail(csv.file, reader.error()->line, reader.error()->why);
 }
 
 }  // namespace

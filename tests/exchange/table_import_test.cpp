@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,70 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
   EXPECT_EQ(unclosed.error->line, 2);
   EXPECT_EQ(platform::guessCsvSeparator("Unit ID;Unit Name;X, Y\r\n"), ';');
   EXPECT_EQ(platform::guessCsvSeparator("Unit ID,Unit Name\r\n"), ',');
+}
+
+// A cell or a row that no table comes near is refused at the line it starts
+// on; the records before it are still handed out.
+TEST(CsvReader, RefusesAFieldOver64KiBOrARowOver1MiB) {
+  const std::size_t field = platform::maxCsvFieldSize;
+  const std::size_t row = platform::maxCsvRecordSize;
+  const auto repeated = [](const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::size_t longest;  // the longest field read
+    int records;          // handed out before the end or the refusal
+    int refusedAt;        // 0: read to the end
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a field at the limit", "a\n" + std::string(field, 'x') + "\nb", field, 3, 0, ""},
+      {"a field one byte over", "a\n" + std::string(field + 1, 'x') + "\nb", 1, 1, 2, "a field longer than 64 KiB"},
+      {"a last field one byte over, without a line end", "a\nb," + std::string(field + 1, 'x'), 1, 1, 2,
+       "a field longer than 64 KiB"},
+      {"a quoted field ending in a doubled quote at the limit", "\"" + std::string(field - 1, 'x') + "\"\"\"\nb", field,
+       2, 0, ""},
+      {"a quoted field one doubled quote over", "\"" + std::string(field, 'x') + "\"\"\"\nb", 0, 0, 1,
+       "a field longer than 64 KiB"},
+      {"a quoted field over lines at the limit", "a\n\"" + std::string(40000, 'x') + "\r\n" +
+           std::string(field - 40002, 'y') + "\"\nb", field, 3, 0, ""},
+      {"a quoted field over lines, refused at its first", "a\n\"" + std::string(40000, 'x') + "\r\n" +
+           std::string(field - 40001, 'y') + "\"\nb", 1, 1, 2, "a field longer than 64 KiB"},
+      {"text after a closing quote that takes a field over", "\"" + std::string(field, 'x') + "\"z", 0, 0, 1,
+       "a field longer than 64 KiB"},
+      {"a row of short fields at the limit", "a\n" + repeated("ab,", (row - 1) / 3) + "a\nb", 2, 3, 0, ""},
+      {"a row of short fields one byte over", "a\n" + repeated("ab,", (row - 1) / 3) + "ab\nb", 1, 1, 2,
+       "a row longer than 1 MiB"},
+      {"a row of empty fields", "a\n" + std::string(2 * row, ','), 1, 1, 2, "a row longer than 1 MiB"},
+      {"a row of quoted fields over lines, refused at its first", "a\n" + repeated("\"" + std::string(60000, 'x') + "\r\n\",", 20),
+       1, 1, 2, "a row longer than 1 MiB"},
+  };
+  for (const Case& c : cases) {
+    platform::CsvReader reader(c.bytes, ',');
+    platform::CsvRecord record;
+    int records = 0;
+    std::size_t longest = 0;
+    while (reader.next(record)) {
+      ++records;
+      for (const std::string& text : record.fields) longest = std::max(longest, text.size());
+    }
+    EXPECT_EQ(records, c.records) << c.what;
+    EXPECT_EQ(longest, c.longest) << c.what;
+    if (c.refusedAt == 0) {
+      EXPECT_FALSE(reader.error()) << c.what << ": " << reader.error()->why;
+      continue;
+    }
+    ASSERT_TRUE(reader.error()) << c.what;
+    EXPECT_EQ(reader.error()->line, c.refusedAt) << c.what;
+    EXPECT_EQ(reader.error()->why, c.why) << c.what;
+  }
+  // A first row too long to hold still splits on the separator it has.
+  EXPECT_EQ(platform::guessCsvSeparator("a" + std::string(2 * row, ',')), ',');
+  EXPECT_EQ(platform::guessCsvSeparator("a" + std::string(2 * row, ';')), ';');
 }
 
 // The basic scenario's tables as exported, each changed by `edit`.
@@ -113,6 +178,29 @@ TEST(TableImport, PlansTheChangedCellsOrSaysWhyNot) {
        "problem: DataForm.csv:2: the row holds a character the scenario files cannot store (they are Windows-1252 text)"},
       {"a quote never closed", GridId::DataForm, [](std::string text) { return text + "\"GE1,\r\n"; },
        "problem: DataForm.csv:4: a quoted field is not closed"},
+      {"a quote never closed after a row no table holds: the file's fault comes first", GridId::DataForm,
+       [](std::string text) { return text + "Germany,XX1\r\n\"GE1,\r\n"; },
+       "problem: DataForm.csv:5: a quoted field is not closed"},
+      {"a quoted field over two lines, the rows after it counted on", GridId::DataForm,
+       [](std::string text) {
+         text = replaced(text, "Y Coord\r\n", "Y Coord,\r\n");
+         text = replaced(text, "Armor,100,90,0,10,20", "Armor,100,77,0,10,20,\"a note\r\nover two lines\"");
+         return replaced(text, "Infantry,60,50,", "Infantry,60,45,");
+       },
+       "DataForm.csv:2: GE1 Current Strength: 90 -> 77\n"
+       "DataForm.csv:4: IT1 Current Strength: 50 -> 45\n"},
+      {"empty rows passed over and counted", GridId::DataForm,
+       [](std::string text) { return text + "\n\r\n\r,,,\r\nGermany,XX1\r\n"; },
+       "problem: DataForm.csv:8: no row of Unit Editor holds unit 'XX1'"},
+      {"a field over 64 KiB", GridId::DataForm,
+       [](std::string text) { return text + "Germany,GE1,\"" + std::string(platform::maxCsvFieldSize + 1, 'x') + "\"\r\n"; },
+       "problem: DataForm.csv:4: a field longer than 64 KiB"},
+      {"a row of commas over 1 MiB", GridId::DataForm,
+       [](std::string text) { return text + std::string(platform::maxCsvRecordSize + 1, ',') + "\r\n"; },
+       "problem: DataForm.csv:4: a row longer than 1 MiB"},
+      {"a header of commas over 1 MiB", GridId::DataForm,
+       [](std::string) { return "Unit ID" + std::string(platform::maxCsvRecordSize, ',') + "\r\n"; },
+       "problem: DataForm.csv:1: a row longer than 1 MiB"},
       {"a name changed to hold a control character", GridId::DataForm,
        [](std::string text) { return replaced(text, "\" 1st Panzer Rgt\"", "\" 1st\x1b]0;x\x07 Rgt\""); },
        "problem: DataForm.csv:2: GE1 Unit Name: A unit name cannot hold a control character"},
