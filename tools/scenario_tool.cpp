@@ -15,6 +15,7 @@
 #include "map/scenario_map.h"
 #include "oob/unit_entry.h"
 #include "platform/atomic_file.h"
+#include "platform/byte_sink.h"
 #include "platform/file_error.h"
 #include "platform/install_folder.h"
 #include "platform/line_reader.h"
@@ -191,11 +192,21 @@ void checkStandardOutput(const Arguments& args) {
   if (args.backup && !outputs.empty()) throw UsageError("--backup keeps a file OUT.scn replaces; - (standard output) replaces none");
 }
 
+void writeStandardOutput(std::string_view bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+    throw std::runtime_error(std::string("cannot write standard output: ") + std::strerror(errno));
+}
+
 // Bytes to an output as they stand: standard output, else the file replaced atomically.
 void writeOutput(const std::filesystem::path& file, std::string_view bytes) {
   if (!toStandardOutput(file)) return platform::replaceFileAtomically(file, bytes);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-    throw std::runtime_error(std::string("cannot write standard output: ") + std::strerror(errno));
+  writeStandardOutput(bytes);
+}
+
+// The scenario as a save would write it, to standard output a block at a time.
+void writeScenarioToStandardOutput(window_state::Editor& ed) {
+  platform::ByteSink sink(writeStandardOutput);
+  ed.writeScenarioToSave(sink);
 }
 
 Arguments parse(int argc, char** argv) {
@@ -448,7 +459,7 @@ int saveEdited(const Arguments& args, window_state::Editor& ed, const std::strin
     platform::checkReplaceable(*ed.oobTextFile(), platform::StagedFile::Links::Follow);
     if (ed.oobChangedOnDisk()) throw document::ChangedOnDiskError(*ed.oobTextFile());
   }
-  if (scenarioOut) writeOutput(out, ed.scenarioBytesToSave());
+  if (scenarioOut) writeScenarioToStandardOutput(ed);
   else ed.SaveScenario(out, false);
   if (oobChanged && oobOut) writeOutput(*args.oobOut, oob::oobFileBytes(ed.oobText()));
   else if (oobChanged && args.oobOut) ed.saveOobTextAs(*args.oobOut);
@@ -576,7 +587,7 @@ int run(const Arguments& args) {
   // target ends the run with nothing written.
   if (args.command == "edit") return edit(args, ed);
   if (args.command == "apply") return apply(args, ed);
-  if (args.command == "roundtrip" && toStandardOutput(args.files[1])) writeOutput(args.files[1], ed.scenarioBytesToSave());
+  if (args.command == "roundtrip" && toStandardOutput(args.files[1])) writeScenarioToStandardOutput(ed);
   else if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(args.files[1]), args.backup);
   else if (args.command == "tables" && args.csvDir) exchange::writeTableCsvFolder(ed, *args.csvDir);
   else if (args.command == "tables") printTables(ed);

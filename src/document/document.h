@@ -12,6 +12,7 @@
 #include "document/field_text.h"
 #include "document/history.h"
 #include "document/oob_text.h"
+#include "platform/byte_sink.h"
 #include "platform/file_stamp.h"
 #include "scenario/scenario_io.h"
 #include "scenario/scenario_records.h"
@@ -95,6 +96,8 @@ public:
   // The bytes a save writes: the lines kept at opening and the records, each
   // with the values typed into its fields, sections in their fixed order.
   std::string scenarioBytes() const;
+  // The same bytes handed to `sink` a block at a time, ending with its flush.
+  void writeScenario(platform::ByteSink& sink) const;
   // Throws what save would refuse for a write-protected or odd target.
   void checkSaveTarget(const std::filesystem::path& file, bool backup) const;
   // Writes the scenario to `file`, first copying an existing file to

@@ -5,6 +5,8 @@
 #include "document/document.h"
 #include "document/field_values.h"
 #include "platform/atomic_file.h"
+#include "platform/bounded_read.h"
+#include "platform/byte_sink.h"
 #include "platform/file_stamp.h"
 #include "platform/line_reader.h"
 #include "scenario/record_writer.h"
@@ -20,6 +22,13 @@ namespace {
 
 void appendLines(std::string& out, const scenario::LineList& lines) {
   for (std::string_view line : lines) platform::appendLine(out, line);
+}
+
+void appendLines(platform::ByteSink& sink, const scenario::LineList& lines) {
+  for (std::string_view line : lines) {
+    platform::appendLine(sink.out(), line);
+    sink.flushIfFull();
+  }
 }
 
 // Room for the whole file up front: growing a string of megabytes step by
@@ -66,43 +75,65 @@ void Document::appendHeader(std::string& out) const {
 
 // Sections in their fixed order: what the editor does not interpret as it
 // was read, then the records, each with the values typed into its fields.
-// Records without a row are written back as they were read.
-std::string Document::scenarioBytes() const {
+// Records without a row are written back as they were read. The sink is
+// offered its block after every line, so a file of any size goes through one
+// buffer.
+void Document::writeScenario(platform::ByteSink& sink) const {
   const scenario::Scenario& s = scenario_;
-  std::string out;
-  out.reserve(expectedSize(s) + workingBytes(workingLines_));
+  std::string& out = sink.out();
+  sink.reserve(expectedSize(s) + workingBytes(workingLines_));
   appendHeader(out);
+  sink.flushIfFull();
 
   for (std::size_t i = 0; i < s.firstGroupMember; ++i) {
     if (s.units[i].row != 0)
       writeUnitLineOf(out, s, edits_, i);
     else
       scenario::writeUnitRecord(out, s.units[i]);
+    sink.flushIfFull();
   }
   for (const scenario::ReinfGroup& group : s.groups) {
     scenario::writeGroupLine(out, group);
+    sink.flushIfFull();
     // Only the member lines the file held: a group cut short by the end of
     // the file never borrows the members of the next group.
-    for (std::size_t k = group.firstMember; k < group.firstMember + group.membersRead; ++k)
+    for (std::size_t k = group.firstMember; k < group.firstMember + group.membersRead; ++k) {
       writeMemberLineOf(out, s, edits_, k);
+      sink.flushIfFull();
+    }
   }
   for (std::size_t i = 0; i < s.releases.size(); ++i) {
     if (s.releases[i].row != 0)
       writeReleaseLineOf(out, s, edits_, i);
     else
       scenario::writeReleaseRecord(out, s.releases[i]);
+    sink.flushIfFull();
   }
-  appendLines(out, workingLines_[1]);
-  for (const scenario::AirChange& change : s.airChanges) scenario::writeAirChangeLine(out, change);
-  appendLines(out, workingLines_[2]);
+  appendLines(sink, workingLines_[1]);
+  for (const scenario::AirChange& change : s.airChanges) {
+    scenario::writeAirChangeLine(out, change);
+    sink.flushIfFull();
+  }
+  appendLines(sink, workingLines_[2]);
   if (s.aiOrdersPresent) {
     // The orders of the table in its order, then those it does not list.
-    for (std::uint32_t order : aiOrderSaveOrder_) writeAiOrderLineOf(out, s, edits_, order);
-    for (const scenario::AiOrder& order : s.aiOrders)
+    for (std::uint32_t order : aiOrderSaveOrder_) {
+      writeAiOrderLineOf(out, s, edits_, order);
+      sink.flushIfFull();
+    }
+    for (const scenario::AiOrder& order : s.aiOrders) {
       if (order.row == 0) scenario::writeAiOrderRecord(out, order);
+      sink.flushIfFull();
+    }
   }
-  appendLines(out, workingLines_[3]);
-  return out;
+  appendLines(sink, workingLines_[3]);
+  sink.flush();
+}
+
+std::string Document::scenarioBytes() const {
+  platform::ByteSink whole;
+  writeScenario(whole);
+  return whole.take();
 }
 
 void Document::checkSaveTarget(const std::filesystem::path& file, bool backup) const {
@@ -114,7 +145,6 @@ void Document::checkSaveTarget(const std::filesystem::path& file, bool backup) c
 
 void Document::save(const std::filesystem::path& file, bool backup, bool overwriteChanged) {
   if (!loaded_) return;
-  std::string bytes = scenarioBytes();
   // Every refusal comes before the first byte is written, backup included.
   if (!overwriteChanged && changedOnDisk(file)) throw document::ChangedOnDiskError(file);
   checkSaveTarget(file, backup);
@@ -124,10 +154,13 @@ void Document::save(const std::filesystem::path& file, bool backup, bool overwri
     // backup name that is a link is replaced by the copy; what it pointed to
     // is never written. It is no more open than the file it keeps.
     platform::StagedFile copy(backupFileOf(file), platform::StagedFile::Links::Replace, file);
-    copy.write(platform::readFileBytes(file, "scenario file"));
+    platform::readFileInBlocks(file, "scenario file", [&copy](std::string_view block) { copy.write(block); });
     copy.commit();
   }
-  platform::replaceFileAtomically(file, bytes);
+  platform::StagedFile staged(file);
+  platform::ByteSink sink([&staged](std::string_view block) { staged.write(block); });
+  writeScenario(sink);
+  staged.commit();
   file_.readOrWritten(file, platform::currentStamp(file));
   history_.markScenarioSaved();
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -23,7 +24,12 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
   ReplaceTarget checked = inspectReplaceTarget(target, links);
   finalPath_ = std::move(checked.finalPath);
   if (checked.writeInPlace) {
+    // The new bytes wait in a temporary file open to its owner alone, until
+    // commit() copies them over the target a block at a time.
     removeStaleTempFiles(finalPath_);
+    TempFile temp = makeTempFileBeside(finalPath_, target_);
+    fd_ = temp.fd.release();
+    tempPath_ = std::move(temp.path);
     way_ = Way::InPlace;
     return;
   }
@@ -49,7 +55,6 @@ StagedFile::StagedFile(StagedFile&& other) noexcept
       tempPath_(std::move(other.tempPath_)),
       fd_(other.fd_),
       way_(other.way_),
-      pending_(std::move(other.pending_)),
       mode_(other.mode_) {
   other.fd_ = -1;
   other.tempPath_.clear();
@@ -67,7 +72,6 @@ void StagedFile::discard() noexcept {
     ::unlink(tempPath_.c_str());
     tempPath_.clear();
   }
-  pending_.clear();
   way_ = Way::Closed;
 }
 
@@ -77,11 +81,7 @@ void StagedFile::fail(int err) {
 }
 
 void StagedFile::write(std::string_view bytes) {
-  if (way_ == Way::InPlace) {
-    pending_.append(bytes);
-    return;
-  }
-  if (way_ != Way::Rename) fail(EBADF);
+  if (way_ == Way::Closed) fail(EBADF);
   while (!bytes.empty()) {
     ssize_t done = ::write(fd_, bytes.data(), bytes.size());
     if (done < 0) {
@@ -128,9 +128,11 @@ void StagedFile::commitInPlace() {
   if (::fstat(fd.get(), &info) != 0) fail(errno);
   if (!S_ISREG(info.st_mode)) throwNotRegularFile("write", target_, info.st_mode);
 
+  struct stat staged {};
+  if (::fstat(fd_, &staged) != 0) fail(errno);
+
   const std::filesystem::path copy = inPlaceCopyOf(finalPath_);
   keepInPlaceCopy(fd.get(), info, copy, target_);
-  const std::string bytes = std::move(pending_);
   const auto giveUp = [&](int err, bool touched) {
     if (touched && !restoreFromCopy(fd.get(), copy))
       throw FileError(fileErrorMessage("write", target_, std::strerror(err)) + "; the file as it was is kept in " +
@@ -140,7 +142,7 @@ void StagedFile::commitInPlace() {
   };
   if (int err = reached(InPlaceStep::CopyKept)) giveUp(err, false);
 
-  const off_t size = static_cast<off_t>(bytes.size());
+  const off_t size = staged.st_size;
   if (size > 0 && ::fallocate(fd.get(), 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
     int err = errno;
     // A partial reservation may have made the file longer; its bytes are
@@ -150,19 +152,26 @@ void StagedFile::commitInPlace() {
     }
     giveUp(err, false);
   }
-  constexpr std::size_t chunk = std::size_t{1} << 16;
-  for (std::size_t written = 0; written < bytes.size();) {
-    const std::size_t length = std::min(chunk, bytes.size() - written);
-    ssize_t done = ::pwrite(fd.get(), bytes.data() + written, length, static_cast<off_t>(written));
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) giveUp(done < 0 ? errno : EIO, true);
-    written += static_cast<std::size_t>(done);
-    if (written < bytes.size())
+  std::vector<char> block(std::size_t{1} << 16);
+  for (off_t written = 0; written < size;) {
+    const std::size_t length = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(block.size()), size - written));
+    ssize_t got = ::pread(fd_, block.data(), length, written);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) giveUp(got < 0 ? errno : EIO, true);
+    for (ssize_t put = 0; put < got;) {
+      ssize_t done = ::pwrite(fd.get(), block.data() + put, static_cast<std::size_t>(got - put), written + put);
+      if (done < 0 && errno == EINTR) continue;
+      if (done <= 0) giveUp(done < 0 ? errno : EIO, true);
+      put += done;
+    }
+    written += got;
+    if (written < size)
       if (int err = reached(InPlaceStep::NewPartlyWritten)) giveUp(err, true);
   }
   if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0) giveUp(errno, true);
   if (int err = reached(InPlaceStep::NewSynced)) giveUp(err, true);
   removeInPlaceCopy(copy);
+  discard();  // the staged bytes are in the file now
 }
 
 void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes, StagedFile::Links links) {

@@ -56,10 +56,9 @@ private:
 
   std::filesystem::path target_;     // as the caller named it, for messages
   std::filesystem::path finalPath_;  // the file actually replaced (links followed)
-  std::filesystem::path tempPath_;
+  std::filesystem::path tempPath_;  // the new bytes, renamed over the target or copied into it
   int fd_ = -1;
   Way way_ = Way::Closed;
-  std::string pending_;  // the bytes to write in place, held until commit()
   mode_t mode_ = 0;      // the permission bits the temporary file is given
 };
 

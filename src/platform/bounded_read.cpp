@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,9 +36,12 @@ void checkReadable(const struct stat& info, std::string_view action, const std::
   if (static_cast<std::uint64_t>(info.st_size) > maxSize) throwTooLarge(action, path, maxSize);
 }
 
-}  // namespace
-
-FileRead readRegularFile(const std::filesystem::path& path, std::string_view what, std::uint64_t maxSize) {
+// Opens and checks the file as readRegularFile() promises, then hands the
+// size it says it has to `sized` and its bytes to `take` a block at a time;
+// the stamp of what was read.
+FileStamp readBlocks(const std::filesystem::path& path, std::string_view what, std::uint64_t maxSize,
+                     const std::function<void(std::uint64_t)>& sized,
+                     const std::function<void(std::string_view)>& take) {
   std::string action = "open ";
   action += what;
   // Looked at before opening: opening a FIFO or a device may wait or have
@@ -51,11 +56,11 @@ FileRead readRegularFile(const std::filesystem::path& path, std::string_view wha
   if (!fd) throwFileError(action, path, errno);
   if (::fstat(fd.get(), &info) != 0) throwFileError(action, path, errno);
   checkReadable(info, action, path, maxSize);
+  if (sized) sized(static_cast<std::uint64_t>(info.st_size));
 
-  FileRead result{std::string(), stampOf(info)};
-  result.bytes.reserve(static_cast<std::size_t>(info.st_size));
   std::string readAction = "read ";
   readAction += what;
+  std::uint64_t total = 0;
   char buffer[1 << 16];
   for (;;) {
     ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
@@ -66,10 +71,26 @@ FileRead readRegularFile(const std::filesystem::path& path, std::string_view wha
     if (got == 0) break;
     // A file that grows while read (or says size 0, as /proc files do) is
     // held to the same limit.
-    if (result.bytes.size() + static_cast<std::size_t>(got) > maxSize) throwTooLarge(readAction, path, maxSize);
-    result.bytes.append(buffer, static_cast<std::size_t>(got));
+    if (total + static_cast<std::uint64_t>(got) > maxSize) throwTooLarge(readAction, path, maxSize);
+    total += static_cast<std::uint64_t>(got);
+    take(std::string_view(buffer, static_cast<std::size_t>(got)));
   }
+  return stampOf(info);
+}
+
+}  // namespace
+
+FileRead readRegularFile(const std::filesystem::path& path, std::string_view what, std::uint64_t maxSize) {
+  FileRead result;
+  result.stamp = readBlocks(
+      path, what, maxSize, [&](std::uint64_t size) { result.bytes.reserve(static_cast<std::size_t>(size)); },
+      [&](std::string_view block) { result.bytes.append(block); });
   return result;
+}
+
+void readFileInBlocks(const std::filesystem::path& path, std::string_view what,
+                      const std::function<void(std::string_view)>& take) {
+  readBlocks(path, what, maxReadableFileSize, {}, take);
 }
 
 FileRead readFileWithStamp(const std::filesystem::path& path, std::string_view what) {

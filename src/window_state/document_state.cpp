@@ -21,9 +21,9 @@ void Editor::SaveScenario(const std::filesystem::path& file, bool backup, bool o
   doc_.save(file, backup, overwriteChanged);
 }
 
-std::string Editor::scenarioBytesToSave() {
+void Editor::writeScenarioToSave(platform::ByteSink& sink) {
   storeBoxes();
-  return doc_.scenarioBytes();
+  doc_.writeScenario(sink);
 }
 
 void Editor::checkSaveTarget(const std::filesystem::path& file, bool backup) const { doc_.checkSaveTarget(file, backup); }

@@ -8,6 +8,7 @@
 
 #include "document/document.h"
 #include "oob/printable_oob.h"
+#include "platform/byte_sink.h"
 #include "platform/file_stamp.h"
 #include "scenario/scenario_io.h"
 #include "scenario/scenario_records.h"
@@ -66,9 +67,10 @@ public:
   // The bytes a save would write, built from the lines kept at opening and
   // the records, each with the values typed into its fields.
   std::string scenarioBytes() const { return doc_.scenarioBytes(); }
-  // What SaveScenario would write now, the typed boxes stored first as a
-  // save stores them; for a save to somewhere other than a file.
-  std::string scenarioBytesToSave();
+  // What SaveScenario would write now, handed to `sink` a block at a time,
+  // the typed boxes stored first as a save stores them; for a save to
+  // somewhere other than a file.
+  void writeScenarioToSave(platform::ByteSink& sink);
 
   // Whether a save would change the scenario last opened or saved (typed
   // boxes not yet stored in their record count as a change), and whether the
