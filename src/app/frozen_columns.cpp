@@ -5,12 +5,12 @@
 #include "app/look.h"
 
 #include <QHeaderView>
-
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace app {
 
@@ -55,16 +55,8 @@ FrozenColumns::FrozenColumns(GridView& grid, int count)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollMode(grid.verticalScrollMode());
 
-  QHeaderView* rows = verticalHeader();
-  rows->hide();
-  rows->setMinimumSectionSize(1);
-  rows->setDefaultSectionSize(look::gridRowHeight);
-  rows->setSectionResizeMode(QHeaderView::Fixed);
+  setTableHeadings(*this);
   QHeaderView* cols = horizontalHeader();
-  cols->setMinimumSectionSize(0);
-  cols->setSectionResizeMode(QHeaderView::Interactive);
-  cols->setHighlightSections(false);
-  cols->setSectionsClickable(false);
   cols->setFixedHeight(grid.horizontalHeader()->height());
 
   // Both scroll as one, whichever the wheel turns.

@@ -17,6 +17,22 @@
 
 namespace app {
 
+void setTableHeadings(QTableView& view) {
+  // Fixed row heights: a table of tens of thousands of rows never measures its rows.
+  QHeaderView* rows = view.verticalHeader();
+  rows->hide();
+  rows->setMinimumSectionSize(1);
+  rows->setDefaultSectionSize(look::gridRowHeight);
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  QHeaderView* cols = view.horizontalHeader();
+  cols->setMinimumSectionSize(0);
+  // Columns are widened or narrowed by dragging a heading's edge; the width
+  // is the table's own, so it stays through every refresh.
+  cols->setSectionResizeMode(QHeaderView::Interactive);
+  cols->setHighlightSections(false);
+  cols->setSectionsClickable(false);
+}
+
 GridView::GridView(window_state::Editor& ed, window_state::GridId id, const QString& name, QWidget* parent)
     : QTableView(parent), model_(ed, id), current_(model_) {
   setObjectName(name);
@@ -36,7 +52,7 @@ GridView::GridView(window_state::Editor& ed, window_state::GridId id, const QStr
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                   QAbstractItemView::SelectedClicked);
-  // Tab is the spreadsheet's (GridKeys); Ctrl+Tab leaves the table.
+  // Tab is the spreadsheet's (GridKeys); Ctrl+Tab turns to the next tab (the View menu).
   setTabKeyNavigation(false);
   setShowGrid(true);
   setGridStyle(Qt::SolidLine);
@@ -45,22 +61,11 @@ GridView::GridView(window_state::Editor& ed, window_state::GridId id, const QStr
   setTextElideMode(Qt::ElideNone);
   setCornerButtonEnabled(false);
 
-  // Fixed row heights: a table of tens of thousands of rows never measures its rows.
-  QHeaderView* rows = verticalHeader();
-  rows->hide();
-  rows->setMinimumSectionSize(1);
-  rows->setDefaultSectionSize(look::gridRowHeight);
-  rows->setSectionResizeMode(QHeaderView::Fixed);
+  setTableHeadings(*this);
   QHeaderView* cols = horizontalHeader();
-  cols->setMinimumSectionSize(0);
-  // Columns are widened or narrowed by dragging a heading's edge; the width
-  // is the table's own, so it stays through every refresh.
-  cols->setSectionResizeMode(QHeaderView::Interactive);
   connect(cols, &QHeaderView::sectionResized, this, [this](int col, int, int width) {
     if (!applyingWidths_ && width > 0) model_.editor().setColumnWidth(model_.gridId(), col, width);
   });
-  cols->setHighlightSections(false);
-  cols->setSectionsClickable(false);
   cols->setFixedHeight(look::gridRowHeight);
   applyColumnWidths();
 

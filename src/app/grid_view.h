@@ -15,6 +15,10 @@ namespace app {
 class FrozenColumns;
 class GridKeys;
 
+// The rows and headings every table shows: fixed row heights with no row
+// heading, columns sized by dragging their heading's edge.
+void setTableHeadings(QTableView& view);
+
 class GridView : public QTableView {
   Q_OBJECT
 public:
