@@ -53,7 +53,7 @@ IRONVALE_DATA_BENCHMARK(ScanOobLines) {
   const scenario::Scenario records = scenario::readScenarioFile(data.scenarioFile).scenario;
   oob::IdIndex index(records.units.size());
   for (std::size_t i = 0; i < records.units.size(); ++i)
-    if (oob::IdPositions* entry = index.entry(records.units[i].unitId); entry && entry->unit == oob::noRecord)
+    if (oob::IdPositions* entry = index.entry(records.units.unitId(i)); entry && entry->unit == oob::noRecord)
       entry->unit = static_cast<std::uint32_t>(i);
   std::size_t named = 0;
   for (auto _ : state) {
@@ -77,7 +77,7 @@ IRONVALE_DATA_BENCHMARK(ScanOobLines) {
 struct OpenPassSink : oob::ForwardingSink {
   using oob::ForwardingSink::ForwardingSink;
   std::size_t rows = 0;
-  void addOnMapRow(scenario::UnitRecord&) override { ++rows; }
+  void addOnMapRow(std::size_t, const scenario::UnitRecord&) override { ++rows; }
 };
 
 IRONVALE_DATA_BENCHMARK(OobPass) {

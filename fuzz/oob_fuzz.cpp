@@ -67,10 +67,10 @@ public:
     FUZZ_CHECK((group != nullptr) == unit.isGroupMember(), "group given for members only");
     ForwardingSink::writeUnitLine(unit, group, depth);
   }
-  void addOnMapRow(scenario::UnitRecord& unit) override {
+  void addOnMapRow(std::size_t index, const scenario::UnitRecord& unit) override {
     FUZZ_CHECK(options_.mode == PassMode::Open && options_.sortByOob, "rows only while opening by OOB order");
     FUZZ_CHECK(!unit.isGroupMember() && !unit.unitId.empty(), "rows only for on-map units");
-    ForwardingSink::addOnMapRow(unit);
+    ForwardingSink::addOnMapRow(index, unit);
   }
   void linesRead(std::size_t count) override {
     FUZZ_CHECK(options_.mode == PassMode::Open, "line count only while opening");

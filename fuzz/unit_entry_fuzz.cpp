@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     FUZZ_CHECK(lineCount(text) == lineCount(original), "one line changed, none added");
     scenario::Scenario s;
-    s.units.emplace_back().unitId = id;
+    scenario::UnitValues unit;
+    unit.unitId = std::string(id);
+    s.units.addUnit(unit);
     s.firstGroupMember = 1;
     s.onMapUnitCount = 1;
     oob::OobSink none;

@@ -106,7 +106,7 @@ ChangeSet Document::changeUnitEntries(const std::vector<UnitEntryEdit>& edits, s
   std::vector<oob::UnitEntryRequest> requests;
   requests.reserve(edits.size());
   // The requests view the records' IDs, which no rename changes.
-  for (const UnitEntryEdit& edit : edits) requests.push_back({scenario_.units[edit.unit].unitId.view(), edit.name, edit.type});
+  for (const UnitEntryEdit& edit : edits) requests.push_back({scenario_.units.unitId(edit.unit), edit.name, edit.type});
   std::vector<oob::UnitEntryChange> made = oob::updateOobTexts(oob_.textToChange(), requests, nationNames_);
   requests.clear();
   HistoryStep step;
@@ -167,16 +167,18 @@ void Document::showUnitNames(const std::vector<NameChange>& names, bool undoing)
     for (const NameChange& change : names) note(change);
 
   scenario::Scenario& s = scenario_;
-  for (scenario::UnitRecord& unit : s.units) {
-    auto found = shown.find(unit.unitId.view());
+  for (std::size_t i = 0; i < s.units.size(); ++i) {
+    auto found = shown.find(s.units.unitId(i));
     if (found == shown.end()) continue;
-    unit.unitName = found->second.name;
-    unit.unitType = found->second.type;
+    scenario::UnitNaming& naming = s.units.naming(i);
+    naming.unitName = found->second.name;
+    naming.unitType = found->second.type;
   }
   for (scenario::AiOrder& order : s.aiOrders)
     if (auto found = shown.find(order.unitId.view()); found != shown.end()) order.unitName = found->second.name;
-  for (scenario::ReleaseRecord& release : s.releases)
-    if (auto found = shown.find(release.unitId.view()); found != shown.end()) release.unitName = found->second.name;
+  for (std::size_t i = 0; i < s.releases.size(); ++i)
+    if (auto found = shown.find(s.releases.unitId(i)); found != shown.end())
+      s.releases.naming(i).unitName = found->second.name;
   for (const scenario::AirChange& change : s.airChanges)
     for (const scenario::AirChangeUnit& member : change.members) {
       if (member.naming == scenario::unnamedAirUnit) continue;
@@ -190,7 +192,7 @@ void Document::showUnitNames(const std::vector<NameChange>& names, bool undoing)
 
 std::optional<std::size_t> Document::unitNamed(std::string_view unitId) const {
   for (std::size_t i = 0; i < scenario_.units.size(); ++i)
-    if (scenario_.units[i].unitId.view() == unitId) return i;
+    if (scenario_.units.unitId(i) == unitId) return i;
   return std::nullopt;
 }
 

@@ -86,10 +86,10 @@ void Document::writeScenario(platform::ByteSink& sink) const {
   sink.flushIfFull();
 
   for (std::size_t i = 0; i < s.firstGroupMember; ++i) {
-    if (s.units[i].row != 0)
+    if (s.units.row(i) != 0)
       writeUnitLineOf(out, s, edits_, i);
     else
-      scenario::writeUnitRecord(out, s.units[i]);
+      scenario::writeUnitRecord(out, s.units.lineValues(i));
     sink.flushIfFull();
   }
   for (const scenario::ReinfGroup& group : s.groups) {
@@ -103,10 +103,10 @@ void Document::writeScenario(platform::ByteSink& sink) const {
     }
   }
   for (std::size_t i = 0; i < s.releases.size(); ++i) {
-    if (s.releases[i].row != 0)
+    if (s.releases.row(i) != 0)
       writeReleaseLineOf(out, s, edits_, i);
     else
-      scenario::writeReleaseRecord(out, s.releases[i]);
+      scenario::writeReleaseRecord(out, s.releases.lineValues(i));
     sink.flushIfFull();
   }
   appendLines(sink, workingLines_[1]);

@@ -12,23 +12,51 @@ std::int64_t chanceMagnitude(std::int32_t chance) {
   return chance < 0 ? -static_cast<std::int64_t>(chance) : chance;  // the lowest int32 has no positive twin
 }
 
-// The value as the record holds it, in the text a cell shows.
+// The value as the record holds it, in the text a cell shows. A unit's and
+// a release's texts view the lines their lists keep.
+FieldText unitValue(const scenario::UnitRecord& unit, FieldId field) {
+  switch (field) {
+    case FieldId::unitStrength: return FieldText(NumberText(unit.strength));
+    case FieldId::unitFatigue: return FieldText(NumberText(unit.fatigue));
+    case FieldId::unitX: return unit.xCoord.view();
+    case FieldId::unitY: return unit.yCoord.view();
+    default: return {};
+  }
+}
+
+FieldText releaseValue(const scenario::ReleaseRecord& release, FieldId field) {
+  switch (field) {
+    case FieldId::releaseDay: return FieldText(NumberText(release.day));
+    case FieldId::releaseMonth: return FieldText(NumberText(release.month));
+    case FieldId::releaseYear: return FieldText(NumberText(release.year));
+    case FieldId::releaseTime: return FieldText::made(hourText(release.hour));
+    case FieldId::releaseChance: return FieldText(NumberText(chanceMagnitude(release.chance)));
+    case FieldId::releaseAllOnSpot: return release.chance < 0 ? allOnSpotMark : "N";
+    default: return {};
+  }
+}
+
 FieldText readValue(const scenario::Scenario& s, FieldId field, std::size_t i) {
   switch (field) {
-    case FieldId::unitStrength: return FieldText(NumberText(s.units[i].strength));
-    case FieldId::unitFatigue: return FieldText(NumberText(s.units[i].fatigue));
-    case FieldId::unitX: return s.units[i].xCoord.view();
-    case FieldId::unitY: return s.units[i].yCoord.view();
-    case FieldId::releaseDay: return FieldText(NumberText(s.releases[i].day));
-    case FieldId::releaseMonth: return FieldText(NumberText(s.releases[i].month));
-    case FieldId::releaseYear: return FieldText(NumberText(s.releases[i].year));
-    case FieldId::releaseTime: return FieldText::made(hourText(s.releases[i].hour));
-    case FieldId::releaseChance: return FieldText(NumberText(chanceMagnitude(s.releases[i].chance)));
-    case FieldId::releaseAllOnSpot: return s.releases[i].chance < 0 ? allOnSpotMark : "N";
+    case FieldId::unitStrength:
+    case FieldId::unitFatigue:
+    case FieldId::unitX:
+    case FieldId::unitY: return unitValue(s.units.lineValues(i), field);
     case FieldId::aiOrderX: return s.aiOrders[i].xCoord.view();
     case FieldId::aiOrderY: return s.aiOrders[i].yCoord.view();
+    default: return releaseValue(s.releases.lineValues(i), field);
   }
-  return {};
+}
+
+// The typed text of a unit's field, else the value `unit` (record `i`) holds.
+FieldText unitField(const scenario::UnitRecord& unit, const FieldEdits& edits, FieldId field, std::size_t i) {
+  const std::string* typed = edits.find(field, i);
+  return typed ? FieldText(std::string_view(*typed)) : unitValue(unit, field);
+}
+
+FieldText releaseField(const scenario::ReleaseRecord& release, const FieldEdits& edits, FieldId field, std::size_t i) {
+  const std::string* typed = edits.find(field, i);
+  return typed ? FieldText(std::string_view(*typed)) : releaseValue(release, field);
 }
 
 scenario::UnitLineTexts unitLine(const scenario::UnitRecord& unit, const FieldText& x, const FieldText& y,
@@ -44,30 +72,34 @@ FieldText fieldValue(const scenario::Scenario& s, const FieldEdits& edits, Field
   return typed ? FieldText(std::string_view(*typed)) : readValue(s, field, record);
 }
 
+// Each record is read from its line once, however many of its fields are written.
 void writeUnitLineOf(std::string& out, const scenario::Scenario& s, const FieldEdits& edits, std::size_t i) {
-  const FieldText x = fieldValue(s, edits, FieldId::unitX, i), y = fieldValue(s, edits, FieldId::unitY, i);
-  const FieldText strength = fieldValue(s, edits, FieldId::unitStrength, i);
-  const FieldText fatigue = fieldValue(s, edits, FieldId::unitFatigue, i);
-  const FieldText value1(NumberText(s.units[i].value1)), value2(NumberText(s.units[i].value2));
-  scenario::writeUnitLine(out, unitLine(s.units[i], x, y, strength, fatigue, value1, value2));
+  const scenario::UnitRecord unit = s.units.lineValues(i);
+  const FieldText x = unitField(unit, edits, FieldId::unitX, i), y = unitField(unit, edits, FieldId::unitY, i);
+  const FieldText strength = unitField(unit, edits, FieldId::unitStrength, i);
+  const FieldText fatigue = unitField(unit, edits, FieldId::unitFatigue, i);
+  const FieldText value1(NumberText(unit.value1)), value2(NumberText(unit.value2));
+  scenario::writeUnitLine(out, unitLine(unit, x, y, strength, fatigue, value1, value2));
 }
 
 void writeMemberLineOf(std::string& out, const scenario::Scenario& s, const FieldEdits& edits, std::size_t i) {
+  const scenario::UnitRecord unit = s.units.lineValues(i);
   const FieldText none;  // a member line has no position
-  const FieldText strength = fieldValue(s, edits, FieldId::unitStrength, i);
-  const FieldText fatigue = fieldValue(s, edits, FieldId::unitFatigue, i);
-  const FieldText value1(NumberText(s.units[i].value1)), value2(NumberText(s.units[i].value2));
-  scenario::writeMemberLine(out, unitLine(s.units[i], none, none, strength, fatigue, value1, value2));
+  const FieldText strength = unitField(unit, edits, FieldId::unitStrength, i);
+  const FieldText fatigue = unitField(unit, edits, FieldId::unitFatigue, i);
+  const FieldText value1(NumberText(unit.value1)), value2(NumberText(unit.value2));
+  scenario::writeMemberLine(out, unitLine(unit, none, none, strength, fatigue, value1, value2));
 }
 
 void writeReleaseLineOf(std::string& out, const scenario::Scenario& s, const FieldEdits& edits, std::size_t i) {
-  const FieldText year = fieldValue(s, edits, FieldId::releaseYear, i);
-  const FieldText month = fieldValue(s, edits, FieldId::releaseMonth, i);
-  const FieldText day = fieldValue(s, edits, FieldId::releaseDay, i);
-  const FieldText time = fieldValue(s, edits, FieldId::releaseTime, i);
-  const FieldText chance = fieldValue(s, edits, FieldId::releaseChance, i);
-  const bool allOnSpot = fieldValue(s, edits, FieldId::releaseAllOnSpot, i) == allOnSpotMark;
-  scenario::writeReleaseLine(out, {year, month, day, time, chance, allOnSpot, s.releases[i].unitId.view()});
+  const scenario::ReleaseRecord release = s.releases.lineValues(i);
+  const FieldText year = releaseField(release, edits, FieldId::releaseYear, i);
+  const FieldText month = releaseField(release, edits, FieldId::releaseMonth, i);
+  const FieldText day = releaseField(release, edits, FieldId::releaseDay, i);
+  const FieldText time = releaseField(release, edits, FieldId::releaseTime, i);
+  const FieldText chance = releaseField(release, edits, FieldId::releaseChance, i);
+  const bool allOnSpot = releaseField(release, edits, FieldId::releaseAllOnSpot, i) == allOnSpotMark;
+  scenario::writeReleaseLine(out, {year, month, day, time, chance, allOnSpot, release.unitId.view()});
 }
 
 void writeAiOrderLineOf(std::string& out, const scenario::Scenario& s, const FieldEdits& edits, std::size_t i) {

@@ -49,14 +49,33 @@ private:
   const DifferenceSink& out_;
 };
 
+// A stretch of a list read by index: a vector's items, or records that a
+// record list makes when asked for.
+template <class List>
+struct Stretch {
+  const List& list;
+  std::size_t from = 0;
+  std::size_t to = 0;
+  std::size_t size() const { return to - from; }
+  decltype(auto) operator[](std::size_t i) const { return list[from + i]; }
+};
+
+template <class List>
+Stretch<List> stretch(const List& list, std::size_t from, std::size_t to) {
+  to = std::min(to, list.size());
+  return {list, std::min(from, to), to};
+}
+
 // The indices of `items` in the order of their keys, items of one key in
-// their own order.
-template <class Item, class KeyOf>
-std::vector<std::size_t> byKey(const std::vector<const Item*>& items, KeyOf keyOf) {
+// their own order. Each key is read once: a key views where its list keeps it.
+template <class Items, class KeyOf>
+std::vector<std::size_t> byKey(const Items& items, KeyOf keyOf) {
+  std::vector<std::string_view> keys(items.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = std::string_view(keyOf(items[i]));
   std::vector<std::size_t> order(items.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-    const int by = std::string_view(keyOf(*items[x])).compare(std::string_view(keyOf(*items[y])));
+    const int by = keys[x].compare(keys[y]);
     return by < 0 || (by == 0 && x < y);
   });
   return order;
@@ -66,16 +85,16 @@ std::vector<std::size_t> byKey(const std::vector<const Item*>& items, KeyOf keyO
 // other; `keyOf`, `nameOf` and `fieldsOf` read an item. What one list alone
 // holds is "removed" or "added". Both lists are sorted by key and walked
 // side by side: a few words an item, whatever the keys.
-template <class Item, class KeyOf, class NameOf, class FieldsOf>
-void compareByKey(Collector& out, std::string_view section, const std::vector<const Item*>& a,
-                  const std::vector<const Item*>& b, KeyOf keyOf, NameOf nameOf, FieldsOf fieldsOf) {
+template <class Items, class KeyOf, class NameOf, class FieldsOf>
+void compareByKey(Collector& out, std::string_view section, const Items& a, const Items& b, KeyOf keyOf,
+                  NameOf nameOf, FieldsOf fieldsOf) {
   constexpr std::size_t none = static_cast<std::size_t>(-1);
   std::vector<std::size_t> partner(a.size(), none);  // for each item of a, its match in b
   std::vector<bool> matched(b.size(), false);
   {
     const std::vector<std::size_t> sortedA = byKey(a, keyOf), sortedB = byKey(b, keyOf);
     for (std::size_t i = 0, j = 0; i < sortedA.size() && j < sortedB.size();) {
-      const int by = std::string_view(keyOf(*a[sortedA[i]])).compare(std::string_view(keyOf(*b[sortedB[j]])));
+      const int by = std::string_view(keyOf(a[sortedA[i]])).compare(std::string_view(keyOf(b[sortedB[j]])));
       if (by < 0) {
         ++i;
       } else if (by > 0) {
@@ -89,13 +108,13 @@ void compareByKey(Collector& out, std::string_view section, const std::vector<co
     }
   }
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const Item& item = *a[i];
+    const auto& item = a[i];
     const std::string key(keyOf(item));
     if (partner[i] == none) {
       out.add(section, key, nameOf(item), "removed", "", "");
       continue;
     }
-    const Item& other = *b[partner[i]];
+    const auto& other = b[partner[i]];
     // A scenario whose order of battle could not be read has no names: only
     // two names are compared.
     const std::string_view before = nameOf(item), after = nameOf(other);
@@ -105,14 +124,7 @@ void compareByKey(Collector& out, std::string_view section, const std::vector<co
     out.compare(section, key, before.empty() ? after : before, fieldsOf(item), fieldsOf(other));
   }
   for (std::size_t i = 0; i < b.size(); ++i)
-    if (!matched[i]) out.add(section, std::string(keyOf(*b[i])), nameOf(*b[i]), "added", "", "");
-}
-
-template <class Item>
-std::vector<const Item*> pointers(const std::vector<Item>& items, std::size_t from, std::size_t to) {
-  std::vector<const Item*> out;
-  for (std::size_t i = from; i < to && i < items.size(); ++i) out.push_back(&items[i]);
-  return out;
+    if (!matched[i]) out.add(section, std::string(keyOf(b[i])), nameOf(b[i]), "added", "", "");
 }
 
 Fields unitFields(const scenario::UnitRecord& unit) {
@@ -126,7 +138,7 @@ std::string_view idOf(const scenario::UnitRecord& unit) { return unit.unitId; }
 std::string_view nameOfUnit(const scenario::UnitRecord& unit) { return unit.unitName; }
 
 void compareUnits(Collector& out, const Scenario& a, const Scenario& b) {
-  compareByKey(out, "on-map unit", pointers(a.units, 0, a.firstGroupMember), pointers(b.units, 0, b.firstGroupMember),
+  compareByKey(out, "on-map unit", stretch(a.units, 0, a.firstGroupMember), stretch(b.units, 0, b.firstGroupMember),
                idOf, nameOfUnit, unitFields);
 }
 
@@ -146,7 +158,7 @@ void compareGroups(Collector& out, const Scenario& a, const Scenario& b) {
     const std::string key = number(static_cast<std::int64_t>(g + 1));
     out.compare("reinforcement group", key, "", groupFields(ga), groupFields(gb));
     const auto members = [](const Scenario& s, const scenario::ReinfGroup& group) {
-      return pointers(s.units, group.firstMember, group.firstMember + group.membersRead);
+      return stretch(s.units, group.firstMember, group.firstMember + group.membersRead);
     };
     const auto memberFields = [](const scenario::UnitRecord& unit) {
       Fields fields = unitFields(unit);
@@ -186,7 +198,7 @@ std::pair<std::size_t, std::size_t> aiOrdersMoved(const Scenario& a, const Scena
 
 void compareAiOrders(Collector& out, const Scenario& a, const Scenario& b) {
   compareByKey(
-      out, "AI order", pointers(a.aiOrders, 0, a.aiOrders.size()), pointers(b.aiOrders, 0, b.aiOrders.size()),
+      out, "AI order", stretch(a.aiOrders, 0, a.aiOrders.size()), stretch(b.aiOrders, 0, b.aiOrders.size()),
       [](const scenario::AiOrder& order) { return std::string_view(order.unitId); },
       [](const scenario::AiOrder& order) { return std::string_view(order.unitName); },
       [](const scenario::AiOrder& order) { return Fields{{"target", position(order.xCoord, order.yCoord)}}; });
@@ -199,7 +211,7 @@ void compareAiOrders(Collector& out, const Scenario& a, const Scenario& b) {
 
 void compareReleases(Collector& out, const Scenario& a, const Scenario& b) {
   compareByKey(
-      out, "release", pointers(a.releases, 0, a.releases.size()), pointers(b.releases, 0, b.releases.size()),
+      out, "release", stretch(a.releases, 0, a.releases.size()), stretch(b.releases, 0, b.releases.size()),
       [](const scenario::ReleaseRecord& release) { return std::string_view(release.unitId); },
       [](const scenario::ReleaseRecord& release) { return std::string_view(release.unitName); },
       [](const scenario::ReleaseRecord& release) {
@@ -219,8 +231,8 @@ void compareAirChanges(Collector& out, const Scenario& a, const Scenario& b) {
     const std::string key = number(static_cast<std::int64_t>(c + 1));
     out.compare("air change", key, "", fields(a.airChanges[c]), fields(b.airChanges[c]));
     compareByKey(
-        out, "air change " + key + " unit", pointers(a.airChanges[c].members, 0, a.airChanges[c].members.size()),
-        pointers(b.airChanges[c].members, 0, b.airChanges[c].members.size()),
+        out, "air change " + key + " unit", stretch(a.airChanges[c].members, 0, a.airChanges[c].members.size()),
+        stretch(b.airChanges[c].members, 0, b.airChanges[c].members.size()),
         [](const scenario::AirChangeUnit& unit) { return std::string_view(unit.unitId); },
         [](const scenario::AirChangeUnit&) { return std::string_view(); },
         [](const scenario::AirChangeUnit& unit) { return Fields{{"mark", std::string(unit.mark())}}; });

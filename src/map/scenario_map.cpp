@@ -172,7 +172,7 @@ std::vector<MapFinding> mapFindings(const MapSource& source, const ScenarioMap& 
   for (const MapUnit& unit : map.units) {
     if (unit.at) continue;
     if (++outside > shownMapFindings) {
-      if (firstUnshown == 0) firstUnshown = source.scenario.units.at(unit.record).fileLine;
+      if (firstUnshown == 0) firstUnshown = source.scenario.units[unit.record].fileLine;
       continue;
     }
     const MapUnitTexts texts = mapUnitTexts(source, unit);
@@ -186,7 +186,7 @@ std::vector<MapFinding> mapFindings(const MapSource& source, const ScenarioMap& 
   // A position's units, the first few of them named.
   constexpr std::size_t namedUnits = 10;
   const auto lineOf = [&](MapPosition at) {
-    return source.scenario.units.at(map.units[map.unitsAt(at).front()].record).fileLine;
+    return source.scenario.units[map.units[map.unitsAt(at).front()].record].fileLine;
   };
   for (std::size_t c = 0; c < map.contested.size() && c < shownMapFindings; ++c) {
     const MapPosition at = map.contested[c];

@@ -5,7 +5,6 @@
 #include "oob/oob_line.h"
 #include "platform/line_reader.h"
 #include "platform/path_resolve.h"
-#include "platform/speed_hints.h"
 #include "scenario/field_reader.h"
 
 #include <algorithm>
@@ -45,11 +44,11 @@ struct RecordIndex {
       if (slot == noRecord) slot = static_cast<std::uint32_t>(i);
     };
     for (std::size_t i = 0; i < s.units.size(); ++i)
-      if (auto* e = ids.entry(s.units[i].unitId)) first(e->unit, i);
+      if (auto* e = ids.entry(s.units.unitId(i))) first(e->unit, i);
     for (std::size_t i = 0; i < s.aiOrders.size(); ++i)
       if (auto* e = ids.entry(s.aiOrders[i].unitId)) first(e->aiOrder, i);
     for (std::size_t i = 0; i < s.releases.size(); ++i)
-      if (auto* e = ids.entry(s.releases[i].unitId)) first(e->release, i);
+      if (auto* e = ids.entry(s.releases.unitId(i))) first(e->release, i);
     for (std::size_t c = 0; c < s.airChanges.size(); ++c) {
       const auto& members = s.airChanges[c].members;
       for (std::size_t m = 0; m < members.size(); ++m) {
@@ -65,9 +64,12 @@ struct RecordIndex {
   }
 
   // Air units are left out: most share their IDs with units, and a file may
-  // hold millions of them under a handful of IDs. The index grows if need be.
+  // hold millions of them under a handful of IDs. Nor is room made for more
+  // IDs than an order of battle of the largest kind names: millions of
+  // records may share a few IDs (or have none), and the index grows if need be.
   static std::size_t recordCount(const Scenario& s) {
-    return s.units.size() + s.aiOrders.size() + s.releases.size();
+    constexpr std::size_t mostNamed = std::size_t{1} << 18;
+    return std::min(s.units.size() + s.aiOrders.size() + s.releases.size(), mostNamed);
   }
 };
 
@@ -141,11 +143,9 @@ private:
     if (!piece.id.empty()) piece.found = index_.ids.find(piece.id);
   }
 
-  // The unit record a piece names is large and most of it is written.
+  // The unit a piece names is read from its line.
   void warm(const Piece& piece) const {
-    if (piece.found == nullptr || piece.found->unit == noRecord) return;
-    const char* record = reinterpret_cast<const char*>(&scenario_.units[piece.found->unit]);
-    for (std::size_t at = 0; at < sizeof(UnitRecord); at += platform::cacheLineLength) platform::prefetch(record + at);
+    if (piece.found != nullptr && piece.found->unit != noRecord) scenario_.units.prefetch(piece.found->unit);
   }
 
   void handle(const Piece& piece) {
@@ -175,38 +175,41 @@ private:
 
     // A line without a unit ID names no record in any list.
     if (const IdPositions* found = piece.found) {
-      UnitRecord* unit = found->unit != noRecord ? &scenario_.units[found->unit] : nullptr;
-      if (unit) {
+      const bool namesUnit = found->unit != noRecord;
+      if (namesUnit) {
         sink_.lineNamesUnit(piece.id, piece.fileLine);
-        nameUnit(*unit, line, shift);
+        nameUnit(found->unit, line, shift);
       }
-      if (open()) nameOtherRecords(*found, unit, line, shift);
+      if (open()) nameOtherRecords(*found, namesUnit, line, shift);
     }
     currentNation_ = nationStack_.back();
   }
 
-  void nameUnit(UnitRecord& unit, const OobLine& line, std::size_t shift) {
+  void nameUnit(std::size_t index, const OobLine& line, std::size_t shift) {
     sink_.listOpenFormations(formations_);
+    scenario::UnitList& units = scenario_.units;
     if (open()) {
-      unit.origStrength = scenario::readNumber(line.token(OobLayout::strength + shift));
-      unit.nationality = currentNation_;
-      unit.hqName = innermostName();
-      unit.commandChain = chain();
+      scenario::UnitNaming& naming = units.naming(index);
+      naming.origStrength = scenario::readNumber(line.token(OobLayout::strength + shift));
+      naming.nationality = currentNation_;
+      naming.hqName = innermostName();
+      naming.commandChain = chain();
+      naming.unitName = unitNameOf(line, shift);
+      naming.unitType = line.typeAfterToken(OobLayout::nameAfter + shift).substr(0, unitTypeLength);
     }
+    const UnitRecord unit = units[index];
     sink_.showChainOfCommand(unit.commandChain);
-    if (open()) unit.unitName = unitNameOf(line, shift);
     if (unit.strength > 0) {
       const scenario::ReinfGroup* group = unit.group ? &scenario_.groups[*unit.group] : nullptr;
       sink_.writeUnitLine(unit, group, depth());
     }
-    if (open()) {
-      unit.unitType = line.typeAfterToken(OobLayout::nameAfter + shift).substr(0, unitTypeLength);
-      if (options_.sortByOob && !unit.isGroupMember() && !unit.unitId.empty()) sink_.addOnMapRow(unit);
-    }
+    if (open() && options_.sortByOob && !unit.isGroupMember() && !unit.unitId.empty())
+      sink_.addOnMapRow(index, unit);
   }
 
-  void nameOtherRecords(const IdPositions& found, const UnitRecord* unit, const OobLine& line, std::size_t shift) {
+  void nameOtherRecords(const IdPositions& found, bool namesUnit, const OobLine& line, std::size_t shift) {
     if (found.aiOrder == noRecord && found.release == noRecord && found.airUnits == noRecord) return;
+    const scenario::UnitNaming* unit = namesUnit ? scenario_.units.findNaming(found.unit) : nullptr;
     std::string_view orderName =
         unit ? unit->unitName.view() : line.afterToken(OobLayout::unitId + shift).substr(0, unitNameLength);
     if (found.aiOrder != noRecord) {
@@ -216,7 +219,7 @@ private:
       order.commandChain = chain();
     }
     if (found.release != noRecord) {
-      auto& release = scenario_.releases[found.release];
+      scenario::ReleaseNaming& release = scenario_.releases.naming(found.release);
       release.nationality = currentNation_;
       release.unitName = orderName;
       release.commandChain = chain();

@@ -44,8 +44,9 @@ public:
   virtual void writeUnitLine(const scenario::UnitRecord& unit, const scenario::ReinfGroup* group, int depth) {
     (void)unit, (void)group, (void)depth;
   }
-  // Open mode, Sort by OOB: an on-map unit named by the line just read.
-  virtual void addOnMapRow(scenario::UnitRecord& unit) { (void)unit; }
+  // Open mode, Sort by OOB: an on-map unit (its index in Scenario::units)
+  // named by the line just read.
+  virtual void addOnMapRow(std::size_t index, const scenario::UnitRecord& unit) { (void)index, (void)unit; }
   // The chain-of-command label now shows this text.
   virtual void showChainOfCommand(std::string_view chain) { (void)chain; }
   // A line of the file (numbered from 1) names a unit of the scenario.

@@ -102,7 +102,7 @@ public:
   void writeUnitLine(const scenario::UnitRecord& unit, const scenario::ReinfGroup* group, int depth) override {
     next_.writeUnitLine(unit, group, depth);
   }
-  void addOnMapRow(scenario::UnitRecord& unit) override { next_.addOnMapRow(unit); }
+  void addOnMapRow(std::size_t index, const scenario::UnitRecord& unit) override { next_.addOnMapRow(index, unit); }
   void showChainOfCommand(std::string_view chain) override { next_.showChainOfCommand(chain); }
   void lineNamesUnit(std::string_view unitId, std::size_t fileLine) override { next_.lineNamesUnit(unitId, fileLine); }
   void linesRead(std::size_t count) override { next_.linesRead(count); }

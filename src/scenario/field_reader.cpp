@@ -14,10 +14,12 @@ std::int32_t readNumber(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
+// Fields are a few characters long: a plain loop finds their end sooner
+// than a library search set up for long texts.
 std::string_view FieldCursor::nextField() {
   if (pos_ >= line_.size()) return {};
-  std::size_t end = line_.find(' ', pos_);
-  if (end == std::string_view::npos) end = line_.size();
+  std::size_t end = pos_;
+  while (end < line_.size() && line_[end] != ' ') ++end;
   std::string_view field = line_.substr(pos_, end - pos_);
   pos_ = end + 1;
   return field;

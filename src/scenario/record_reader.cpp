@@ -15,13 +15,15 @@ FieldCursor afterCode(std::string_view line, std::size_t codeLength) { return Fi
 
 // The fields a kind 1 line and a member line share, from the unit identifier on.
 void readUnitFields(FieldCursor& fields, UnitRecord& unit) {
-  unit.unitId = fields.nextField();
+  unit.unitId = TextView<6>(fields.nextField());
   unit.value1 = fields.nextNumber(unitNumberWidth);
   unit.value2 = fields.nextNumber(unitNumberWidth);
   unit.strength = fields.nextNumber(unitNumberWidth);
   unit.fatigue = fields.nextNumber(fatigueWidth);
-  unit.remainder = fields.rest();
+  unit.remainder = TextView<48>(fields.rest());
 }
+
+constexpr std::string_view memberPosition = " ";  // a member line has no position
 
 bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -29,9 +31,26 @@ bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' 
 
 void readUnitLine(std::string_view line, UnitRecord& unit) {
   FieldCursor fields = afterCode(platform::cutLine(line, recordLineLimit), 1);
-  unit.xCoord = fields.nextField();
-  unit.yCoord = fields.nextField();
+  unit.xCoord = TextView<3>(fields.nextField());
+  unit.yCoord = TextView<3>(fields.nextField());
   readUnitFields(fields, unit);
+}
+
+std::string_view unitIdOfUnit(std::string_view line) {
+  FieldCursor fields = afterCode(platform::cutLine(line, recordLineLimit), 1);
+  fields.nextField();
+  fields.nextField();
+  return fields.nextField().substr(0, TextView<6>::capacity);
+}
+
+std::string_view unitIdOfMember(std::string_view line) {
+  return FieldCursor(trimmedMemberLine(line)).nextField().substr(0, TextView<6>::capacity);
+}
+
+std::string_view unitIdOfRelease(std::string_view line) {
+  FieldCursor fields = afterCode(platform::cutLine(line, recordLineLimit), 1);
+  for (int i = 0; i < 5; ++i) fields.nextField();
+  return fields.rest().substr(0, TextView<6>::capacity);
 }
 
 UnitRecord parseUnitLine(std::string_view line) {
@@ -49,8 +68,8 @@ std::string_view trimmedMemberLine(std::string_view line) {
 
 void readMemberLine(std::string_view line, UnitRecord& member) {
   FieldCursor fields(trimmedMemberLine(line));
-  member.xCoord = " ";
-  member.yCoord = " ";
+  member.xCoord = TextView<3>(memberPosition);
+  member.yCoord = TextView<3>(memberPosition);
   readUnitFields(fields, member);
 }
 
@@ -78,7 +97,7 @@ ReleaseRecord parseReleaseLine(std::string_view line) {
   release.day = fields.nextNumber();
   release.hour = fields.nextNumber();
   release.chance = fields.nextNumber();
-  release.unitId = fields.rest();
+  release.unitId = TextView<6>(fields.rest());
   return release;
 }
 

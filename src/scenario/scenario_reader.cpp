@@ -39,24 +39,12 @@ private:
 
 constexpr std::size_t headerLineCount = 13;
 
-// Unit lines start with "1", member lines stand indented. Room for that many
-// records up front spares copying every record each time the list grows,
-// and a file of other lines reserves nothing.
-std::size_t likelyUnitLines(std::string_view bytes) {
-  std::size_t count = 0;
-  platform::LineReader lines = platform::LineReader::over(bytes);
-  for (std::string_view line; lines.next(line);)
-    if (!line.empty() && (line.front() == '1' || line.front() == ' ' || line.front() == '\t')) ++count;
-  return count;
-}
-
 }  // namespace
 
 ScenarioFile parseScenario(std::string bytes) {
   ScenarioFile result;
   Scenario& s = result.scenario;
   auto& [header, pass2, pass3, pass4] = result.workingLines;
-  s.units.reserve(likelyUnitLines(bytes));
   SectionLines lines(std::move(bytes));
 
   // Header lines and the two file names are kept whole: they are not
@@ -76,8 +64,7 @@ ScenarioFile parseScenario(std::string bytes) {
   }
 
   while (lines.startsWith("1")) {
-    readUnitLine(lines.current(), s.units.emplace_back());
-    s.units.back().fileLine = lines.number();
+    s.units.addUnitLine(lines.current(), lines.number());
     ++s.onMapUnitCount;
     lines.advance();
   }
@@ -88,14 +75,11 @@ ScenarioFile parseScenario(std::string bytes) {
     group.fileLine = lines.number();
     lines.advance();
     group.firstMember = s.units.size();
-    std::size_t groupIndex = s.groups.size();
+    s.units.startGroup(lines.number());
     // Exactly memberCount lines follow, whatever they hold; a file that ends
     // early keeps the members that are there.
     for (std::int32_t m = 0; m < group.memberCount && lines.more(); ++m) {
-      UnitRecord& member = s.units.emplace_back();
-      readMemberLine(lines.current(), member);
-      member.fileLine = lines.number();
-      member.group = groupIndex;
+      s.units.addMemberLine(lines.current());
       ++group.membersRead;
       lines.advance();
     }
@@ -104,8 +88,7 @@ ScenarioFile parseScenario(std::string bytes) {
   }
 
   while (lines.startsWith("3")) {
-    s.releases.push_back(parseReleaseLine(lines.current()));
-    s.releases.back().fileLine = lines.number();
+    s.releases.addLine(lines.current(), lines.number());
     lines.advance();
   }
   while (lines.more() && !lines.startsWith("14")) pass2.push_back(lines.take());

@@ -4,6 +4,7 @@
 
 #include "scenario/bounded_text.h"
 #include "scenario/shared_text.h"
+#include "scenario/unit_list.h"
 
 #include <array>
 #include <cstddef>
@@ -18,29 +19,6 @@ namespace scenario {
 inline constexpr std::array<std::string_view, 12> monthNames{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
-
-// An on-map unit (kind 1) or a reinforcement group member.
-struct UnitRecord {
-  BoundedText<3> xCoord;  // a single blank for a group member
-  BoundedText<3> yCoord;
-  BoundedText<6> unitId;
-  BoundedText<59> unitName;
-  BoundedText<19> nationality;
-  BoundedText<39> hqName;
-  SharedText<299> commandChain;
-  BoundedText<48> remainder;
-  BoundedText<22> unitType;
-  std::int32_t value1 = 0;
-  std::int32_t value2 = 0;
-  std::int32_t strength = 0;
-  std::int32_t fatigue = 0;
-  std::int32_t origStrength = 0;
-  std::int32_t row = 0;               // row in the on-map units table, 0 while it has none
-  std::optional<std::size_t> group;   // index into Scenario::groups for a group member
-  std::int32_t fileLine = 0;          // its line in the scenario file, for messages
-
-  bool isGroupMember() const { return group.has_value(); }
-};
 
 // A reinforcement group (kind 2). Its members stand together in the unit list.
 struct ReinfGroup {
@@ -57,21 +35,6 @@ struct ReinfGroup {
   std::int32_t memberCount = 0;  // as read; fewer members exist when the file ended early
   std::size_t firstMember = 0;   // index of its first member in Scenario::units
   std::size_t membersRead = 0;   // member lines actually read
-  std::int32_t fileLine = 0;
-};
-
-// A release of a held unit (kind 3).
-struct ReleaseRecord {
-  std::int32_t year = 0;
-  std::int32_t month = 0;
-  std::int32_t day = 0;
-  std::int32_t hour = 0;
-  std::int32_t chance = 0;  // negative when marked "Rls All On Spot"
-  std::int32_t row = 0;
-  BoundedText<6> unitId;
-  BoundedText<59> unitName;
-  BoundedText<19> nationality;
-  SharedText<300> commandChain;
   std::int32_t fileLine = 0;
 };
 
@@ -133,10 +96,10 @@ struct Scenario {
   std::string pdtFileName;  // header line 15
   int nameLinesRead = 0;    // how many of lines 14 and 15 the file had (fewer only in a file cut short)
   std::string oobPath;      // the name the order of battle is read by
-  std::vector<UnitRecord> units;  // on-map units, then every group's members
+  UnitList units;  // on-map units, then every group's members
   std::size_t firstGroupMember = 0;
   std::vector<ReinfGroup> groups;
-  std::vector<ReleaseRecord> releases;
+  ReleaseList releases;
   std::vector<AirChange> airChanges;
   std::vector<AirUnitNaming> airNamings;
   std::vector<AiOrder> aiOrders;

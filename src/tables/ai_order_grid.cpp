@@ -36,7 +36,11 @@ std::span<const Column> aiOrderGridColumns() { return columns; }
 
 void fillAIOrderGrid(TableView& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
   // An order without a nation matches not even an empty line of the nation list.
-  grid.setRows(rowsByNation(scenario.aiOrders, nationList, [](const AiOrder& order) { return !order.nationality.empty(); }));
+  std::vector<AiOrder>& orders = scenario.aiOrders;
+  grid.setRows(rowsByNation(
+      orders.size(), [&orders](std::size_t i) { return orders[i].nationality.view(); }, nationList,
+      [&orders](std::size_t i) { return !orders[i].nationality.empty(); },
+      [&orders](std::size_t i, std::int32_t row) { orders[i].row = row; }));
 }
 
 }  // namespace tables

@@ -46,7 +46,7 @@ std::span<const Column> dataFormColumns() { return columns; }
 
 void AddUnitRow(TableView& table, scenario::Scenario& scenario, std::size_t unitIndex, int& nextRow) {
   table.addRow(unitIndex);
-  scenario.units[unitIndex].row = nextRow;
+  scenario.units.setRow(unitIndex, nextRow);
   ++nextRow;
 }
 
@@ -56,7 +56,10 @@ void fillDataFormByNation(TableView& table, scenario::Scenario& scenario, const 
       std::min(static_cast<std::size_t>(std::max(scenario.onMapUnitCount, 0)), scenario.units.size());
   std::vector<std::string_view> nations;
   nations.reserve(onMap);
-  for (std::size_t i = 0; i < onMap; ++i) nations.push_back(scenario.units[i].nationality);
+  for (std::size_t i = 0; i < onMap; ++i) {
+    const scenario::UnitNaming* naming = scenario.units.findNaming(i);
+    nations.push_back(naming ? naming->nationality.view() : std::string_view());
+  }
   for (std::size_t i : nationOrder(nations, nationList)) AddUnitRow(table, scenario, i, nextRow);
 }
 

@@ -17,24 +17,23 @@ namespace tables {
 std::vector<std::size_t> nationOrder(const std::vector<std::string_view>& nations,
                                      const std::vector<std::string>& nationList);
 
-// The rows of `records` in nation order, row 1 first. `takesRow(record)` says
-// whether a record is shown; each record's `row` becomes its row, or 0 when
-// it has none.
-template <class Record, class TakesRow>
-std::vector<std::uint32_t> rowsByNation(std::vector<Record>& records, const std::vector<std::string>& nationList,
-                                        TakesRow takesRow) {
+// The rows of `count` records in nation order, row 1 first. `nationOf(i)`
+// is record i's nationality, `takesRow(i)` whether it is shown, and
+// `setRow(i, row)` gives it its row, or 0 when it has none.
+template <class NationOf, class TakesRow, class SetRow>
+std::vector<std::uint32_t> rowsByNation(std::size_t count, NationOf nationOf, const std::vector<std::string>& nationList,
+                                        TakesRow takesRow, SetRow setRow) {
   std::vector<std::string_view> nations;
-  nations.reserve(records.size());
-  for (Record& record : records) {
-    record.row = 0;
-    nations.push_back(record.nationality);
+  nations.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    setRow(i, 0);
+    nations.push_back(nationOf(i));
   }
   std::vector<std::uint32_t> rows;
   for (std::size_t i : nationOrder(nations, nationList)) {
-    Record& record = records[i];
-    if (!takesRow(record)) continue;
+    if (!takesRow(i)) continue;
     rows.push_back(static_cast<std::uint32_t>(i));
-    record.row = static_cast<std::int32_t>(rows.size());
+    setRow(i, static_cast<std::int32_t>(rows.size()));
   }
   return rows;
 }

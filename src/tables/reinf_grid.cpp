@@ -18,7 +18,7 @@ namespace unit = unit_columns;
 const Column columns[] = {
     {"Reinf #", 61,
      [](const TableSource& s, std::size_t i) {
-       const std::optional<std::size_t>& group = s.scenario->units[i].group;
+       const std::optional<std::size_t> group = s.scenario->units.group(i);
        return CellText(NumberText(group ? *group + 1 : 0));
      }},
     {"Nationality", 96, unit::nationality},
@@ -52,13 +52,8 @@ bool fitsMask(std::string_view text, std::size_t digits) {
 std::span<const Column> reinfGridColumns() { return columns; }
 
 void fillReinfGrid(TableView& grid, scenario::Scenario& scenario) {
-  std::vector<std::uint32_t> rows;
-  rows.reserve(memberCount(scenario));
-  for (std::size_t i = scenario.firstGroupMember; i < scenario.units.size(); ++i) {
-    rows.push_back(static_cast<std::uint32_t>(i));
-    scenario.units[i].row = 0;  // members are found by position, not by row
-  }
-  grid.setRows(std::move(rows));
+  // Members are found by their place, not by a row: the rows are the members in file order.
+  grid.setRowRange(scenario.firstGroupMember, memberCount(scenario));
 }
 
 bool reinfGridFrame(const TableView& grid, int col, int row) {

@@ -14,7 +14,7 @@ namespace {
 using document::FieldId;
 using scenario::ReleaseRecord;
 
-const ReleaseRecord& releaseOf(const TableSource& s, std::size_t i) { return s.scenario->releases[i]; }
+ReleaseRecord releaseOf(const TableSource& s, std::size_t i) { return s.scenario->releases[i]; }
 
 CellText dayOf(const TableSource& s, std::size_t i) { return s.field(FieldId::releaseDay, i); }
 CellText monthOf(const TableSource& s, std::size_t i) { return s.field(FieldId::releaseMonth, i); }
@@ -45,7 +45,14 @@ static_assert(std::size(columns) == ReleaseGridCol::count);
 std::span<const Column> releaseGridColumns() { return columns; }
 
 void fillReleaseGrid(TableView& grid, scenario::Scenario& scenario, const std::vector<std::string>& nationList) {
-  grid.setRows(rowsByNation(scenario.releases, nationList, [](const ReleaseRecord&) { return true; }));
+  scenario::ReleaseList& releases = scenario.releases;
+  const auto nationOf = [&releases](std::size_t i) {
+    const scenario::ReleaseNaming* naming = releases.findNaming(i);
+    return naming ? naming->nationality.view() : std::string_view();
+  };
+  grid.setRows(rowsByNation(
+      releases.size(), nationOf, nationList, [](std::size_t) { return true; },
+      [&releases](std::size_t i, std::int32_t row) { releases.setRow(i, row); }));
 }
 
 bool releaseGridFrame(const TableView& grid, int col, int row) {

@@ -50,20 +50,36 @@ void TableView::showHeadings() {
 
 void TableView::setRows(std::vector<std::uint32_t> records) {
   rows_ = std::move(records);
+  ranged_ = false;
+  rowIndexBuilt_ = false;
+  row_ = std::min(row_, rowCount() - 1);
+  allRowsChanged();
+}
+
+void TableView::setRowRange(std::size_t first, std::size_t count) {
+  rows_ = {};
+  ranged_ = true;
+  rangeFirst_ = first;
+  rangeCount_ = count;
   rowIndexBuilt_ = false;
   row_ = std::min(row_, rowCount() - 1);
   allRowsChanged();
 }
 
 void TableView::addRow(std::size_t record) {
+  if (ranged_) {  // the range becomes a list
+    ranged_ = false;
+    for (std::size_t i = 0; i < rangeCount_; ++i) rows_.push_back(static_cast<std::uint32_t>(rangeFirst_ + i));
+  }
   rows_.push_back(static_cast<std::uint32_t>(record));
   rowIndexBuilt_ = false;
   rowChanged(static_cast<int>(rows_.size()));
 }
 
 std::optional<std::size_t> TableView::recordAt(int row) const {
-  if (row < fixedRows || static_cast<std::size_t>(row - fixedRows) >= rows_.size()) return std::nullopt;
-  return rows_[static_cast<std::size_t>(row - fixedRows)];
+  if (row < fixedRows || static_cast<std::size_t>(row - fixedRows) >= shownCount()) return std::nullopt;
+  const std::size_t at = static_cast<std::size_t>(row - fixedRows);
+  return ranged_ ? rangeFirst_ + at : rows_[at];
 }
 
 void TableView::rowChanged(int row) {
@@ -85,6 +101,10 @@ void TableView::allRowsChanged() {
 TableView::Changes TableView::takeChanges() { return std::exchange(changes_, Changes{}); }
 
 std::optional<int> TableView::rowOf(std::size_t record) const {
+  if (ranged_) {
+    if (record < rangeFirst_ || record - rangeFirst_ >= rangeCount_) return std::nullopt;
+    return static_cast<int>(record - rangeFirst_) + fixedRows;
+  }
   if (!rowIndexBuilt_) {
     std::uint32_t highest = 0;
     for (std::uint32_t shown : rows_) highest = std::max(highest, shown);

@@ -61,7 +61,7 @@ public:
   // Whether (col, row) shows a record's field that typing writes.
   bool typingCell(int col, int row) const;
 
-  int rowCount() const { return std::max<int>(minRowCount, static_cast<int>(rows_.size()) + fixedRows); }
+  int rowCount() const { return std::max<int>(minRowCount, static_cast<int>(shownCount()) + fixedRows); }
   int colCount() const { return static_cast<int>(columns_.size()); }
   int fixedCols() const { return fixedCols_; }
   int colWidth(int col) const;
@@ -71,6 +71,11 @@ public:
   void showHeadings();
   // The records shown, row 1 first; any earlier rows are dropped.
   void setRows(std::vector<std::uint32_t> records);
+  // The records `first` to `first + count - 1`, row 1 first: a table of a
+  // hundred million members keeps no list of them.
+  void setRowRange(std::size_t first, std::size_t count);
+  // How many records the table shows.
+  std::size_t shownCount() const { return ranged_ ? rangeCount_ : rows_.size(); }
   void addRow(std::size_t record);
   std::optional<std::size_t> recordAt(int row) const;
   // The first row showing `record`, if any; found through an index built at
@@ -78,6 +83,7 @@ public:
   std::optional<int> rowOf(std::size_t record) const;
   // Whether a column shows `field`.
   bool showsField(document::FieldId field) const;
+  // The records shown of a table given them as a list (empty for a range).
   const std::vector<std::uint32_t>& rows() const { return rows_; }
 
   // The document changed what `row` shows (or what every row shows).
@@ -112,6 +118,9 @@ private:
   bool headed_ = false;
   const TableSource* source_ = nullptr;
   std::vector<std::uint32_t> rows_;
+  bool ranged_ = false;
+  std::size_t rangeFirst_ = 0;
+  std::size_t rangeCount_ = 0;
   mutable std::vector<std::uint32_t> rowOfRecord_;  // rowOf's index; 0: no row
   mutable bool rowIndexBuilt_ = false;
   int col_ = 1;

@@ -8,7 +8,7 @@ namespace {
 
 using document::FieldId;
 
-const scenario::UnitRecord& unitOf(const TableSource& s, std::size_t i) { return s.scenario->units[i]; }
+scenario::UnitRecord unitOf(const TableSource& s, std::size_t i) { return s.scenario->units[i]; }
 
 }  // namespace
 

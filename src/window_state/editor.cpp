@@ -60,8 +60,8 @@ public:
   OpenSink(oob::PrintableOob& text, tables::TableView& dataForm, scenario::Scenario& scenario, int& nextRow,
            WindowState& window, ProgressSteps& progress)
       : LabelSink(text, window), dataForm_(dataForm), scenario_(scenario), nextRow_(nextRow), progress_(progress) {}
-  void addOnMapRow(scenario::UnitRecord& unit) override {
-    tables::AddUnitRow(dataForm_, scenario_, static_cast<std::size_t>(&unit - scenario_.units.data()), nextRow_);
+  void addOnMapRow(std::size_t index, const scenario::UnitRecord&) override {
+    tables::AddUnitRow(dataForm_, scenario_, index, nextRow_);
   }
   void linesRead(std::size_t count) override { window_.Count2 = std::to_string(count); }
   void readSoFar(std::size_t done, std::size_t total) override {
@@ -171,9 +171,7 @@ std::vector<std::string> Editor::OpenScenario(const std::filesystem::path& file,
   // The pass is done with the bytes.
   doc_.setOob(document::OobText(std::move(oobBytes), std::move(oobTextFile), oobStamp), std::move(nations.names));
   doc_.setAiOrderSaveOrder(aiOrderGrid_.rows());
-  const auto shownUnits = std::count_if(records.units.begin(), records.units.end(),
-                                        [](const scenario::UnitRecord& unit) { return unit.row != 0; });
-  unitsInTwoRows_ = dataForm_.rows().size() > static_cast<std::size_t>(shownUnits);
+  unitsInTwoRows_ = dataForm_.rows().size() > records.units.unitsWithRow();
   progress.finished(openStep::tables);
   return problems;
 }

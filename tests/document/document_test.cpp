@@ -59,8 +59,10 @@ std::string tinyOob(std::string_view firstName = "1st Panzer Rgt") {
 
 // On-map units take rows in order-of-battle order, as the units table gives them.
 struct RowSink : oob::OobSink {
+  explicit RowSink(scenario::Scenario& s) : scenario(s) {}
+  scenario::Scenario& scenario;
   int next = 1;
-  void addOnMapRow(scenario::UnitRecord& unit) override { unit.row = next++; }
+  void addOnMapRow(std::size_t unit, const scenario::UnitRecord&) override { scenario.units.setRow(unit, next++); }
 };
 
 // Opened as the editor opens a scenario: the pass names the records and the
@@ -69,10 +71,10 @@ void openTiny(Document& doc, std::string scenarioBytes = tinyScenario()) {
   doc.open(scenario::parseScenario(std::move(scenarioBytes)), "x.scn", std::nullopt);
   scenario::Scenario& s = doc.recordsToComplete();
   const std::string oobBytes = tinyOob();
-  RowSink rows;
+  RowSink rows(s);
   oob::ReadOrderOfBattle(oobBytes, s, nations, {}, rows);
   std::vector<std::uint32_t> orderRows;
-  for (std::size_t i = 0; i < s.releases.size(); ++i) s.releases[i].row = static_cast<std::int32_t>(i + 1);
+  for (std::size_t i = 0; i < s.releases.size(); ++i) s.releases.setRow(i, static_cast<std::int32_t>(i + 1));
   for (std::size_t i = 0; i < s.aiOrders.size(); ++i) {
     s.aiOrders[i].row = static_cast<std::int32_t>(i + 1);
     orderRows.push_back(static_cast<std::uint32_t>(i));

@@ -42,7 +42,7 @@ struct RecordingSink : oob::OobSink {
   std::vector<std::string> rows;  // unit IDs in the order rows were added
   std::vector<std::string> chains;
   std::size_t lines = 0;
-  void addOnMapRow(scenario::UnitRecord& unit) override { rows.push_back(unit.unitId.str()); }
+  void addOnMapRow(std::size_t, const scenario::UnitRecord& unit) override { rows.push_back(unit.unitId.str()); }
   void showChainOfCommand(std::string_view chain) override { chains.emplace_back(chain); }
   void linesRead(std::size_t count) override { lines = count; }
 };

@@ -116,8 +116,7 @@ TEST(OobPass, FormationHeaderNamingAUnitGivesItThatFormation) {
 }
 
 TEST(OobPass, GroupMembersAreNamedButGetNoRowAndEmptyIdsMatchNothing) {
-  auto s = scenarioWith("1 1 1 A 0 0 1 0 r\r\n2 1944 6 1 7 50 0 0 0 5 5 1\r\n    M 0 0 3 0 r\r\n");
-  s.units[0].unitId = "";  // a record with an empty ID
+  auto s = scenarioWith("1 1 1  0 0 1 0 r\r\n2 1944 6 1 7 50 0 0 0 5 5 1\r\n    M 0 0 3 0 r\r\n");  // an empty ID first
   RecordingSink sink;
   runOpen(s, {"HQ", entry("M", "9", "member", "t"), "HQ  Named"}, sink);
   EXPECT_EQ(s.units[1].unitName, " member");
@@ -219,12 +218,12 @@ TEST(OobPass, DeepNestingAndRunsOfEmptyLinesStayLinear) {
   struct Both : oob::ForwardingSink {
     using ForwardingSink::ForwardingSink;
     RecordingSink* rows;
-    void addOnMapRow(scenario::UnitRecord& u) override { rows->addOnMapRow(u); }
+    void addOnMapRow(std::size_t i, const scenario::UnitRecord& u) override { rows->addOnMapRow(i, u); }
   } both(text);
   both.rows = &sink;
   ReadOrderOfBattle(oobFile(lines), s, nations, {}, both);
   EXPECT_EQ(sink.rows.size(), static_cast<std::size_t>(depth));
-  const auto& last = s.units.back();
+  const auto& last = s.units[s.units.size() - 1];
   EXPECT_EQ(last.commandChain.size(), 299u);
   EXPECT_EQ(last.commandChain.view().substr(0, 28), "Formation 39999, Formation 3");
   EXPECT_EQ(last.hqName, "Formation 39999");

@@ -32,7 +32,8 @@ TEST(RecordReader, UnitLineFields) {
 }
 
 TEST(RecordReader, OverlongFieldsAreCutAndNeverRunIntoTheNextField) {
-  UnitRecord u = parseUnitLine("1 ABCDE 12345 GERMAN101 1234567890 2 3 123456 " + std::string(60, 'r'));
+  const std::string overlong = "1 ABCDE 12345 GERMAN101 1234567890 2 3 123456 " + std::string(60, 'r');
+  UnitRecord u = parseUnitLine(overlong);
   EXPECT_EQ(u.xCoord, "ABC");
   EXPECT_EQ(u.yCoord, "123");
   EXPECT_EQ(u.unitId, "GERMAN");
@@ -42,7 +43,8 @@ TEST(RecordReader, OverlongFieldsAreCutAndNeverRunIntoTheNextField) {
   EXPECT_EQ(u.remainder, std::string(48, 'r'));
 
   // The record line is read from its first 98 characters only.
-  UnitRecord cut = parseUnitLine("1 1 2 ID 1 2 3 4 " + std::string(81, 'a') + "ZZZ");
+  const std::string longLine = "1 1 2 ID 1 2 3 4 " + std::string(81, 'a') + "ZZZ";
+  UnitRecord cut = parseUnitLine(longLine);
   EXPECT_EQ(cut.remainder.str().find('Z'), std::string::npos);
 }
 

@@ -32,16 +32,16 @@ TEST(DataForm, ColumnsAndHeadingsShowOnlyAfterAnOpen) {
 }
 
 TEST(DataForm, ARowShowsEveryFieldOfItsUnit) {
-  OpenTable t(TableId::DataForm, tables_test::withGroups({unit("A1", "Alpha"), unit("B1", "Bravo")}, {}));
-  scenario::UnitRecord& u = t.s.units[1];
-  u.origStrength = 12;
-  u.strength = 9;
-  u.fatigue = 40;
-  u.value1 = -7;
+  scenario::UnitValues b1 = unit("B1", "Bravo");
+  b1.origStrength = 12;
+  b1.strength = 9;
+  b1.fatigue = 40;
+  b1.value1 = -7;
+  OpenTable t(TableId::DataForm, tables_test::withGroups({unit("A1", "Alpha"), b1}, {}));
   int nextRow = dataFormFirstRow;
   AddUnitRow(t.view, t.s, 1, nextRow);
   EXPECT_EQ(nextRow, 2);
-  EXPECT_EQ(u.row, 1);
+  EXPECT_EQ(t.s.units[1].row, 1);
   EXPECT_EQ(t.view.recordAt(1), 1u);
   EXPECT_THAT(tables_test::rowCells(t.view, 1, DataFormCol::count),
               ElementsAre("Bravo", "B1", " B1 Rgt", "B1 Div", "Infantry", "12", "9", "40", "10", "20",
@@ -54,7 +54,7 @@ TEST(DataForm, AUnitMetTwiceGetsTwoRowsOfItsCurrentRecord) {
   OpenTable t(TableId::DataForm, tables_test::withGroups({unit("A1", "Alpha")}, {}));
   int nextRow = dataFormFirstRow;
   AddUnitRow(t.view, t.s, 0, nextRow);
-  t.s.units[0].unitName = " A1 Regiment";  // the pass met the unit on a second line
+  t.s.units.naming(0).unitName = " A1 Regiment";  // the pass met the unit on a second line
   AddUnitRow(t.view, t.s, 0, nextRow);
   EXPECT_EQ(nextRow, 3);
   EXPECT_EQ(t.view.rowCount(), 3);
@@ -105,7 +105,7 @@ TEST(DataForm, FramesWeakenedAndFatiguedUnits) {
   int nextRow = dataFormFirstRow;
   AddUnitRow(t.view, t.s, 0, nextRow);
   for (const auto& c : cases) {
-    t.s.units[0].origStrength = c.orig;
+    t.s.units.naming(0).origStrength = c.orig;
     t.type(DataFormCol::strength, 1, c.strength);
     t.type(DataFormCol::fatigue, 1, c.fatigue);
     SCOPED_TRACE(std::to_string(c.orig) + "/" + c.strength + "/" + c.fatigue);
@@ -121,9 +121,11 @@ TEST(DataForm, FramesWeakenedAndFatiguedUnits) {
 
 // The save writes each unit from its record with its typed fields over it.
 TEST(DataForm, SavingWritesTheRecordWithItsTypedFields) {
-  scenario::Scenario opened = tables_test::withGroups({unit("A1", "Alpha"), unit("B1", "Bravo")}, {});
-  opened.units[1].value1 = 7;
-  opened.units[1].value2 = -8;
+  scenario::UnitValues a1 = unit("A1", "Alpha"), b1Values = unit("B1", "Bravo");
+  a1.strength = 7;  // as read, not typed
+  b1Values.value1 = 7;
+  b1Values.value2 = -8;
+  scenario::Scenario opened = tables_test::withGroups({a1, b1Values}, {});
   OpenTable t(TableId::DataForm, std::move(opened));
   int nextRow = dataFormFirstRow;
   AddUnitRow(t.view, t.s, 0, nextRow);
@@ -133,7 +135,6 @@ TEST(DataForm, SavingWritesTheRecordWithItsTypedFields) {
   t.type(DataFormCol::fatigue, b1, "450");
   t.type(DataFormCol::x, b1, "33");
   t.type(DataFormCol::y, b1, "044");
-  t.s.units[0].strength = 7;  // changed in the record, not typed
   std::string out;
   for (std::size_t i = 0; i < t.s.units.size(); ++i) document::writeUnitLineOf(out, t.s, t.edits, i);
   EXPECT_EQ(out,

@@ -16,9 +16,9 @@ using testing::ElementsAre;
 
 namespace {
 
-scenario::ReleaseRecord release(const std::string& id, const std::string& nation, std::int32_t chance,
+scenario::ReleaseValues release(const std::string& id, const std::string& nation, std::int32_t chance,
                                 std::int32_t hour = 7) {
-  scenario::ReleaseRecord r;
+  scenario::ReleaseValues r;
   r.year = 1944;
   r.month = 4;
   r.day = 15;
@@ -31,6 +31,10 @@ scenario::ReleaseRecord release(const std::string& id, const std::string& nation
   return r;
 }
 
+void add(scenario::Scenario& s, const std::vector<scenario::ReleaseValues>& releases) {
+  for (const scenario::ReleaseValues& r : releases) s.releases.addRelease(r);
+}
+
 void fill(OpenTable& t, const std::vector<std::string>& nationList) {
   t.view.showHeadings();
   fillReleaseGrid(t.view, t.s, nationList);
@@ -38,8 +42,8 @@ void fill(OpenTable& t, const std::vector<std::string>& nationList) {
 
 TEST(ReleaseGrid, ReleasesComeGroupedByNationWithTheChanceSplitIntoMagnitudeAndFlag) {
   OpenTable t(TableId::ReleaseGrid);
-  t.s.releases = {release("B1", "Bravo", -30, 14), release("A1", "Alpha", 30), release("B2", "Bravo", 0, 0),
-                  release("X1", "Xray", 10), release("B3", "Bravo", INT32_MIN)};
+  add(t.s, {release("B1", "Bravo", -30, 14), release("A1", "Alpha", 30), release("B2", "Bravo", 0, 0),
+                  release("X1", "Xray", 10), release("B3", "Bravo", INT32_MIN)});
   fill(t, {"Alpha", "Bravo"});
   EXPECT_EQ(t.view.cell(8, 0), "Rls All On Spot");
   EXPECT_THAT(column(t.view, ReleaseGridCol::unitId), ElementsAre("A1", "B1", "B2", "B3"));
@@ -60,7 +64,7 @@ TEST(ReleaseGrid, ReleasesComeGroupedByNationWithTheChanceSplitIntoMagnitudeAndF
 
 TEST(ReleaseGrid, ChanceIsFramedUnlessTheRowSaysExactlyY) {
   OpenTable t(TableId::ReleaseGrid);
-  t.s.releases = {release("A1", "Alpha", -30), release("A2", "Alpha", 30)};
+  add(t.s, {release("A1", "Alpha", -30), release("A2", "Alpha", 30)});
   fill(t, {"Alpha"});
   EXPECT_FALSE(releaseGridFrame(t.view, ReleaseGridCol::chance, 1));
   EXPECT_TRUE(releaseGridFrame(t.view, ReleaseGridCol::chance, 2));
@@ -81,15 +85,15 @@ TEST(ReleaseGrid, ChanceIsFramedUnlessTheRowSaysExactlyY) {
 // The save writes each release in file order from its record and typed fields.
 TEST(ReleaseGrid, SavingWritesEachReleaseWithItsTypedFields) {
   OpenTable t(TableId::ReleaseGrid);
-  t.s.releases = {release("B1", "Bravo", 20), release("A1", "Alpha", -30), release("B2", "Bravo", 5),
-                  release("X1", "Xray", 40)};
+  scenario::ReleaseValues b2 = release("B2", "Bravo", 5);
+  b2.day = 3;  // as read, not typed
+  add(t.s, {release("B1", "Bravo", 20), release("A1", "Alpha", -30), b2, release("X1", "Xray", 40)});
   fill(t, {"Alpha", "Bravo"});
   const int b1 = t.s.releases[0].row;
   t.type(ReleaseGridCol::allOnSpot, b1, "Y");
   t.type(ReleaseGridCol::time, b1, "0900");
   t.type(ReleaseGridCol::allOnSpot, t.s.releases[1].row, "N");
   t.type(ReleaseGridCol::month, t.s.releases[2].row, "11");
-  t.s.releases[2].day = 3;  // changed in the record, not typed
   std::string out;
   for (std::size_t i = 0; i < t.s.releases.size(); ++i) document::writeReleaseLineOf(out, t.s, t.edits, i);
   EXPECT_EQ(out,

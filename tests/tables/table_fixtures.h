@@ -19,8 +19,8 @@
 
 namespace tables_test {
 
-inline scenario::UnitRecord unit(const std::string& id, const std::string& nation, const std::string& x = "10") {
-  scenario::UnitRecord u;
+inline scenario::UnitValues unit(const std::string& id, const std::string& nation, const std::string& x = "10") {
+  scenario::UnitValues u;
   u.xCoord = x;
   u.yCoord = "20";
   u.unitId = id;
@@ -39,9 +39,10 @@ inline scenario::UnitRecord unit(const std::string& id, const std::string& natio
 }
 
 // The on-map units, then each group with the given number of members.
-inline scenario::Scenario withGroups(std::vector<scenario::UnitRecord> onMap, const std::vector<int>& memberCounts) {
+inline scenario::Scenario withGroups(const std::vector<scenario::UnitValues>& onMap,
+                                     const std::vector<int>& memberCounts) {
   scenario::Scenario s;
-  s.units = std::move(onMap);
+  for (const scenario::UnitValues& u : onMap) s.units.addUnit(u);
   s.onMapUnitCount = static_cast<std::int32_t>(s.units.size());
   s.firstGroupMember = s.units.size();
   for (std::size_t g = 0; g < memberCounts.size(); ++g) {
@@ -56,11 +57,9 @@ inline scenario::Scenario withGroups(std::vector<scenario::UnitRecord> onMap, co
     group.y = 200;
     group.memberCount = memberCounts[g];
     group.firstMember = s.units.size();
+    s.units.startGroup(0);
     for (int m = 0; m < memberCounts[g]; ++m) {
-      scenario::UnitRecord member = unit("G" + std::to_string(g + 1) + "M" + std::to_string(m + 1), "Alpha", " ");
-      member.yCoord = " ";
-      member.group = g;
-      s.units.push_back(member);
+      s.units.addMember(unit("G" + std::to_string(g + 1) + "M" + std::to_string(m + 1), "Alpha", " "));
       ++group.membersRead;
     }
     s.groups.push_back(group);
@@ -134,12 +133,13 @@ public:
       columns_.emplace_back(headings_[k], 64, reads[k]);
     std::vector<std::uint32_t> shown;
     for (const std::vector<std::string>& texts : rows) {
-      scenario::UnitRecord& u = scenario_.units.emplace_back();
+      scenario::UnitValues u;
       const std::size_t n = texts.size();
       if (n > 0) u.unitName = texts[0];
       if (n > 1) u.hqName = texts[1];
       if (n > 2) u.remainder = texts[2];
       if (n > 3) u.commandChain = texts[3];
+      scenario_.units.addUnit(u);
       shown.push_back(static_cast<std::uint32_t>(shown.size()));
     }
     view_ = tables::TableView(columns_, 0, &source_);

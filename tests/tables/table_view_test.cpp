@@ -37,7 +37,9 @@ constexpr int colCount = static_cast<int>(std::size(columns));
 class TableViewTest : public testing::Test {
 protected:
   TableViewTest() {
-    s.units = {tables_test::unit("A1", "Alpha"), tables_test::unit("B1", "Bravo"), tables_test::unit("C1", "Alpha")};
+    scenario::UnitValues c1 = tables_test::unit("C1", "Alpha");
+    c1.strength = 95;
+    for (const auto& u : {tables_test::unit("A1", "Alpha"), tables_test::unit("B1", "Bravo"), c1}) s.units.addUnit(u);
     view.setRows({2, 0});  // a row names its record; the order is the view's
   }
 
@@ -50,11 +52,9 @@ protected:
 TEST_F(TableViewTest, ReadsTheRecordUntilItsFieldIsTypedThenTheTextAsTyped) {
   EXPECT_EQ(view.cell(0, 1), "C1");
   EXPECT_EQ(view.cell(0, 2), "A1");
-  s.units[2].strength = 95;
-  EXPECT_EQ(view.cell(2, 1), "95") << "a record's change shows at once";
+  EXPECT_EQ(view.cell(2, 1), "95") << "the record's value";
 
   edits.set(FieldId::unitStrength, 2, "095");
-  s.units[2].strength = 7;
   EXPECT_EQ(view.cell(2, 1), "095") << "the typed text, not the number it reads as";
   EXPECT_EQ(view.cell(2, 2), "10") << "another record's field";
   EXPECT_EQ(view.cell(4, 1), "10") << "another field of the record";

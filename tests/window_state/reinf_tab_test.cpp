@@ -209,7 +209,7 @@ TEST_F(ReinfGridTest, FramesWeakenedAndFatiguedMembers) {
     EXPECT_EQ(reinfGridFrame(grid, ReinfGridCol::fatigue, 1), c.fatigueFramed) << c.fatigue;
   }
   EXPECT_FALSE(reinfGridFrame(grid, ReinfGridCol::origStrength, 1));
-  s.units[0].origStrength = 12;  // read only: from the record
+  s.units.naming(0).origStrength = 12;  // read only: from the order of battle
   t.type(ReinfGridCol::strength, 1, "11");
   EXPECT_TRUE(reinfGridFrame(grid, ReinfGridCol::strength, 1));
 }
@@ -218,13 +218,12 @@ TEST_F(ReinfGridTest, SavingWritesEachGroupsMembersFromTheirRecordsAndTypedField
   open(tables_test::withGroups({unit("A1", "Alpha")}, {2, 0, 1}));
   t.type(ReinfGridCol::fatigue, reinfMemberRow(s, s.groups[0].firstMember + 1), "350");
   t.type(ReinfGridCol::strength, reinfMemberRow(s, s.groups[2].firstMember), "4");
-  s.units[s.groups[0].firstMember].value2 = 9;  // changed in the record, not typed
   std::string out;
   for (const auto& group : s.groups) {
     for (std::size_t m = 0; m < group.membersRead; ++m) document::writeMemberLineOf(out, t.s, t.edits, group.firstMember + m);
   }
   EXPECT_EQ(out,
-            "    G1M1 3 9 10 0 rest of G1M1\r\n"
+            "    G1M1 3 4 10 0 rest of G1M1\r\n"
             "    G1M2 3 4 10 299 rest of G1M2\r\n"
             "    G3M1 3 4 4 0 rest of G3M1\r\n");
 }

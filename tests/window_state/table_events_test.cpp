@@ -48,7 +48,7 @@ TEST_F(DataFormSelect, OnlyTheShownEditableColumnsMayBecomeCurrent) {
 }
 
 TEST_F(DataFormSelect, ARefusedCellStillFillsThePanelAndTheChainOfCommand) {
-  t.s.units[2].unitName = " B1 Lancers";
+  t.s.units.naming(2).unitName = " B1 Lancers";
   EXPECT_FALSE(select(2, 3));
   EXPECT_EQ(panel.selectedUnitRow, 3);
   EXPECT_EQ(parentHQs, "B1 Div, B1 Corps");
@@ -97,8 +97,9 @@ TEST(TableEvents, OrdersAndReleasesShowTheChainAndOrdersEnterAtXCoord) {
   EXPECT_FALSE(AIOrderGridEnter(orders.view)) << "already there: no move, no selection event";
 
   OpenTable releases(TableId::ReleaseGrid);
-  releases.s.releases.resize(1);
-  releases.s.releases[0].commandChain = "A1 Corps";
+  scenario::ReleaseValues release;
+  release.commandChain = "A1 Corps";
+  releases.s.releases.addRelease(release);
   releases.view.showHeadings();
   releases.view.setRows({0});
   EXPECT_TRUE(ReleaseGridSelectCell(releases.view, 9, 1, parentHQs));
