@@ -1,0 +1,143 @@
+#include "oob/entry_index.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <utility>
+
+namespace oob {
+
+namespace {
+
+void moveOn(EntryLine& entry, std::size_t grown) {  // modulo 2^64: a shorter line moves the rest back
+  entry.lineBegin += grown;
+  entry.lineEnd += grown;
+  entry.pieceBegin += grown;
+  entry.pieceEnd += grown;
+}
+
+struct Piece {
+  std::string_view id;
+  EntryLine at;
+};
+
+void readPieces(std::string_view line, std::size_t lineBegin, const std::vector<std::string>& nationList,
+                std::vector<Piece>& pieces) {
+  pieces.clear();
+  scanEntryPieces(line, lineBegin, nationList,
+                  [&](std::string_view id, const EntryLine& entry) { pieces.push_back({id, entry}); });
+}
+
+bool sameIds(const std::vector<Piece>& a, const std::vector<Piece>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const Piece& x, const Piece& y) { return x.id == y.id; });
+}
+
+}  // namespace
+
+void EntryIndex::clear() {
+  built_ = false;
+  nations_.clear();
+  entries_.clear();
+  ids_.clear();
+  slots_.clear();
+}
+
+std::size_t EntryIndex::slotOf(std::string_view id) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = std::hash<std::string_view>{}(id) & mask;; slot = (slot + 1) & mask)
+    if (slots_[slot] == 0 || ids_[slots_[slot] - 1] == id) return slot;
+}
+
+void EntryIndex::growSlots() {
+  std::vector<std::uint32_t> held = std::exchange(slots_, std::vector<std::uint32_t>(std::max<std::size_t>(16, 2 * slots_.size())));
+  for (std::uint32_t entry : held)
+    if (entry != 0) slots_[slotOf(ids_[entry - 1])] = entry;
+}
+
+void EntryIndex::build(std::string_view text, const std::vector<std::string>& nationList) {
+  clear();
+  nations_ = nationList;
+  slots_.assign(1024, 0);
+  // First in the order IDs are first met; the last piece naming an ID wins.
+  scanEntryLines(text, nationList, [&](std::string_view id, const EntryLine& entry) {
+    std::size_t slot = slotOf(id);
+    if (slots_[slot] != 0) {
+      entries_[slots_[slot] - 1] = entry;
+      return;
+    }
+    entries_.push_back(entry);
+    ids_.emplace_back(id);
+    slots_[slot] = static_cast<std::uint32_t>(entries_.size());
+    if (2 * entries_.size() > slots_.size()) growSlots();
+  });
+  // Then in the order of their places, which no splice changes.
+  const auto byPlace = [&](std::uint32_t a, std::uint32_t b) { return entries_[a].pieceBegin < entries_[b].pieceBegin; };
+  std::vector<std::uint32_t> order(entries_.size());
+  std::iota(order.begin(), order.end(), 0u);
+  if (!std::is_sorted(order.begin(), order.end(), byPlace)) {
+    std::sort(order.begin(), order.end(), byPlace);
+    std::vector<EntryLine> entries(entries_.size());
+    std::vector<std::string> ids(ids_.size());
+    std::vector<std::uint32_t> numberOf(entries_.size());  // by the number an entry had
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      entries[i] = entries_[order[i]];
+      ids[i] = std::move(ids_[order[i]]);
+      numberOf[order[i]] = static_cast<std::uint32_t>(i);
+    }
+    entries_ = std::move(entries);
+    ids_ = std::move(ids);
+    for (std::uint32_t& slot : slots_)
+      if (slot != 0) slot = numberOf[slot - 1] + 1;
+  }
+  built_ = true;
+}
+
+std::optional<EntryLine> EntryIndex::find(std::string_view unitId) const {
+  if (!built_) return std::nullopt;
+  const std::uint32_t entry = slots_[slotOf(unitId)];
+  if (entry == 0) return std::nullopt;
+  return entries_[entry - 1];
+}
+
+void EntryIndex::follow(std::string_view text, const std::vector<TextSplice>& splices) {
+  if (!built_ || splices.empty()) return;
+  const auto lineBefore = [](const EntryLine& entry, std::size_t at) { return entry.lineBegin < at; };
+  std::size_t next = 0;  // the first entry not yet moved
+  std::size_t grown = 0;  // how far the splices made so far moved what follows (modulo 2^64)
+  std::vector<Piece> before, after;
+  for (const TextSplice& splice : splices) {
+    if (grown == 0)  // the entries up to this line stay where they are
+      next = static_cast<std::size_t>(
+          std::lower_bound(entries_.begin() + static_cast<std::ptrdiff_t>(next), entries_.end(), splice.at, lineBefore) -
+          entries_.begin());
+    for (; next < entries_.size() && entries_[next].lineBegin < splice.at; ++next) moveOn(entries_[next], grown);
+    if (next == entries_.size() || entries_[next].lineBegin != splice.at ||
+        entries_[next].lineEnd != splice.at + splice.length || splice.with.find('\n') != std::string_view::npos ||
+        splice.at + splice.length > text.size()) {
+      clear();
+      return;
+    }
+    readPieces(text.substr(splice.at, splice.length), splice.at, nations_, before);
+    readPieces(splice.with, splice.at + grown, nations_, after);
+    if (!sameIds(before, after)) {
+      clear();
+      return;
+    }
+    // An entry of the line is its last piece naming the ID; it stays the same piece.
+    for (; next < entries_.size() && entries_[next].lineBegin == splice.at; ++next) {
+      const auto piece = std::find_if(before.begin(), before.end(),
+                                      [&](const Piece& p) { return p.at.pieceBegin == entries_[next].pieceBegin; });
+      if (piece == before.end()) {
+        clear();
+        return;
+      }
+      entries_[next] = after[static_cast<std::size_t>(piece - before.begin())].at;
+    }
+    grown += splice.with.size() - splice.length;
+  }
+  if (grown != 0)
+    for (; next < entries_.size(); ++next) moveOn(entries_[next], grown);
+}
+
+}  // namespace oob
