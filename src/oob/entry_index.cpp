@@ -43,32 +43,53 @@ void EntryIndex::clear() {
   slots_.clear();
 }
 
+EntryIndex::Probe EntryIndex::probe(std::string_view id) const {
+  Probe p;
+  std::uint64_t hash = 0;
+  if (id.size() <= 7) {  // the length in the top byte: no key of an ID is 0, and "A" and "A\0" differ
+    p.key = static_cast<std::uint64_t>(id.size() + 1) << 56;
+    for (std::size_t i = 0; i < id.size(); ++i)
+      p.key |= static_cast<std::uint64_t>(static_cast<unsigned char>(id[i])) << (8 * i);
+    hash = p.key * 0x9E3779B97F4A7C15ull;
+  } else {
+    hash = static_cast<std::uint64_t>(std::hash<std::string_view>{}(id)) * 0x9E3779B97F4A7C15ull;
+    p.tag = static_cast<std::uint32_t>(hash);
+  }
+  p.slot = static_cast<std::size_t>(hash >> 32) & (slots_.size() - 1);  // the product's high bits mix best
+  return p;
+}
+
 std::size_t EntryIndex::slotOf(std::string_view id) const {
+  const Probe p = probe(id);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = std::hash<std::string_view>{}(id) & mask;; slot = (slot + 1) & mask)
-    if (slots_[slot] == 0 || ids_[slots_[slot] - 1] == id) return slot;
+  for (std::size_t slot = p.slot;; slot = (slot + 1) & mask) {
+    const Slot& at = slots_[slot];
+    if (at.entry == 0) return slot;
+    if (at.key == p.key && (p.key != 0 || (at.tag == p.tag && ids_[at.entry - 1] == id))) return slot;
+  }
 }
 
 void EntryIndex::growSlots() {
-  std::vector<std::uint32_t> held = std::exchange(slots_, std::vector<std::uint32_t>(std::max<std::size_t>(16, 2 * slots_.size())));
-  for (std::uint32_t entry : held)
-    if (entry != 0) slots_[slotOf(ids_[entry - 1])] = entry;
+  std::vector<Slot> held = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
+  for (const Slot& slot : held)
+    if (slot.entry != 0) slots_[slotOf(ids_[slot.entry - 1])] = slot;
 }
 
 void EntryIndex::build(std::string_view text, const std::vector<std::string>& nationList) {
   clear();
   nations_ = nationList;
-  slots_.assign(1024, 0);
+  slots_.assign(1024, Slot{});
   // First in the order IDs are first met; the last piece naming an ID wins.
   scanEntryLines(text, nationList, [&](std::string_view id, const EntryLine& entry) {
-    std::size_t slot = slotOf(id);
-    if (slots_[slot] != 0) {
-      entries_[slots_[slot] - 1] = entry;
+    const std::size_t slot = slotOf(id);
+    if (slots_[slot].entry != 0) {
+      entries_[slots_[slot].entry - 1] = entry;
       return;
     }
     entries_.push_back(entry);
     ids_.emplace_back(id);
-    slots_[slot] = static_cast<std::uint32_t>(entries_.size());
+    const Probe p = probe(id);
+    slots_[slot] = {p.key, static_cast<std::uint32_t>(entries_.size()), p.tag};
     if (2 * entries_.size() > slots_.size()) growSlots();
   });
   // Then in the order of their places, which no splice changes.
@@ -87,15 +108,15 @@ void EntryIndex::build(std::string_view text, const std::vector<std::string>& na
     }
     entries_ = std::move(entries);
     ids_ = std::move(ids);
-    for (std::uint32_t& slot : slots_)
-      if (slot != 0) slot = numberOf[slot - 1] + 1;
+    for (Slot& slot : slots_)
+      if (slot.entry != 0) slot.entry = numberOf[slot.entry - 1] + 1;
   }
   built_ = true;
 }
 
 std::optional<EntryLine> EntryIndex::find(std::string_view unitId) const {
   if (!built_) return std::nullopt;
-  const std::uint32_t entry = slots_[slotOf(unitId)];
+  const std::uint32_t entry = slots_[slotOf(unitId)].entry;
   if (entry == 0) return std::nullopt;
   return entries_[entry - 1];
 }
@@ -117,6 +138,22 @@ void EntryIndex::follow(std::string_view text, const std::vector<TextSplice>& sp
         splice.at + splice.length > text.size()) {
       clear();
       return;
+    }
+    if (splice.length <= oobPieceLength && splice.with.size() <= oobPieceLength) {
+      // A line read in one piece holds one entry, whose ID the new line must name.
+      bool same = next + 1 == entries_.size() || entries_[next + 1].lineBegin != splice.at;
+      std::size_t pieces = 0;
+      scanEntryPieces(splice.with, splice.at + grown, nations_, [&](std::string_view id, const EntryLine& entry) {
+        same = same && ++pieces == 1 && id == ids_[next];
+        entries_[next] = entry;
+      });
+      if (!same || pieces != 1) {
+        clear();
+        return;
+      }
+      ++next;
+      grown += splice.with.size() - splice.length;
+      continue;
     }
     readPieces(text.substr(splice.at, splice.length), splice.at, nations_, before);
     readPieces(splice.with, splice.at + grown, nations_, after);

@@ -39,7 +39,14 @@ public:
   void follow(std::string_view text, const std::vector<TextSplice>& splices);
 
 private:
-  // The slot of `id`'s entry, or of the free slot where it would go.
+  // Where a look-up of one ID starts, and what a slot holding it holds.
+  struct Probe {
+    std::uint64_t key = 0;  // the ID's bytes and length for an ID of up to seven bytes, else 0
+    std::uint32_t tag = 0;  // bits of a longer ID's hash, compared before its bytes
+    std::size_t slot = 0;
+  };
+  Probe probe(std::string_view id) const;
+  // The slot of `id`'s entry, or the free slot where it would go.
   std::size_t slotOf(std::string_view id) const;
   void growSlots();
 
@@ -47,8 +54,14 @@ private:
   std::vector<std::string> nations_;
   std::vector<EntryLine> entries_;  // in the order of their places in the text
   std::vector<std::string> ids_;    // beside entries_
-  // Open addressing, at most half full: an entry's number plus one, 0 when free.
-  std::vector<std::uint32_t> slots_;
+  // Open addressing, at most half full. Most IDs are short: their slot holds
+  // their bytes, so a look-up reads the slot and the entry only.
+  struct Slot {
+    std::uint64_t key = 0;
+    std::uint32_t entry = 0;  // its number plus one; 0 when free
+    std::uint32_t tag = 0;
+  };
+  std::vector<Slot> slots_;
 };
 
 }  // namespace oob

@@ -51,14 +51,14 @@ Plan plan(std::string_view text, std::string_view unitId, std::string_view newNa
     return {"The order-of-battle line of " + quoted(unitId) + " is longer than " + std::to_string(oobPieceLength) +
                 " characters, so it is read in pieces: nothing changed",
             {}, {}};
-  const std::string_view piece = text.substr(entry->pieceBegin, entry->pieceEnd - entry->pieceBegin);
-  const std::string_view oldName = OobLine(piece).nameAfterToken(OobLayout::nameAfter + entry->shift);
+  const OobLine piece(text.substr(entry->pieceBegin, entry->pieceEnd - entry->pieceBegin));
+  const std::string_view oldName = piece.nameAfterToken(OobLayout::nameAfter + entry->shift);
   if (oldName.empty())
     return {"The order-of-battle line of " + quoted(unitId) + " has no name field: nothing changed", {}, {}};
   // A name or type the file already holds is written back as it stands; only
   // a new one may not bring a control character in.
   const std::string_view oldType =
-      typeAsRead(OobLine(piece).typeAfterToken(OobLayout::nameAfter + entry->shift).substr(0, unitTypeLength));
+      typeAsRead(piece.typeAfterToken(OobLayout::nameAfter + entry->shift).substr(0, unitTypeLength));
   if (name != typeAsRead(nameForBox(oldName)) && platform::holdsControlCharacter(name))
     return {"A unit name cannot hold a control character", {}, {}};
   if (newType != oldType && platform::holdsControlCharacter(newType))
@@ -69,6 +69,7 @@ Plan plan(std::string_view text, std::string_view unitId, std::string_view newNa
   const std::size_t nameEnd = nameStart + oldName.size();
   const std::size_t pieceEnd = entry->pieceEnd - entry->lineBegin;
   std::string& out = result.newLine;
+  out.reserve(line.size() + name.size() + newType.size() + 3);  // one allocation, however the line grows
   out.append(line.substr(0, nameStart));
   out += ' ';
   out.append(name);
