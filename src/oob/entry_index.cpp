@@ -59,8 +59,7 @@ EntryIndex::Probe EntryIndex::probe(std::string_view id) const {
   return p;
 }
 
-std::size_t EntryIndex::slotOf(std::string_view id) const {
-  const Probe p = probe(id);
+std::size_t EntryIndex::slotOf(std::string_view id, const Probe& p) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t slot = p.slot;; slot = (slot + 1) & mask) {
     const Slot& at = slots_[slot];
@@ -72,25 +71,31 @@ std::size_t EntryIndex::slotOf(std::string_view id) const {
 void EntryIndex::growSlots() {
   std::vector<Slot> held = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
   for (const Slot& slot : held)
-    if (slot.entry != 0) slots_[slotOf(ids_[slot.entry - 1])] = slot;
+    if (slot.entry != 0) slots_[slotOf(ids_[slot.entry - 1], probe(ids_[slot.entry - 1]))] = slot;
 }
 
 void EntryIndex::build(std::string_view text, const std::vector<std::string>& nationList) {
   clear();
   nations_ = nationList;
-  slots_.assign(1024, Slot{});
+  // Sized for a unit on every line: growing the slots on the way would place every ID again.
+  const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  std::size_t slots = 1024;
+  while (2 * slots < 3 * lines) slots *= 2;
+  slots_.assign(slots, Slot{});
+  entries_.reserve(lines);
+  ids_.reserve(lines);
   // First in the order IDs are first met; the last piece naming an ID wins.
   scanEntryLines(text, nationList, [&](std::string_view id, const EntryLine& entry) {
-    const std::size_t slot = slotOf(id);
+    const Probe p = probe(id);
+    const std::size_t slot = slotOf(id, p);
     if (slots_[slot].entry != 0) {
       entries_[slots_[slot].entry - 1] = entry;
       return;
     }
     entries_.push_back(entry);
     ids_.emplace_back(id);
-    const Probe p = probe(id);
     slots_[slot] = {p.key, static_cast<std::uint32_t>(entries_.size()), p.tag};
-    if (2 * entries_.size() > slots_.size()) growSlots();
+    if (3 * entries_.size() > 2 * slots_.size()) growSlots();
   });
   // Then in the order of their places, which no splice changes.
   const auto byPlace = [&](std::uint32_t a, std::uint32_t b) { return entries_[a].pieceBegin < entries_[b].pieceBegin; };
@@ -116,7 +121,7 @@ void EntryIndex::build(std::string_view text, const std::vector<std::string>& na
 
 std::optional<EntryLine> EntryIndex::find(std::string_view unitId) const {
   if (!built_) return std::nullopt;
-  const std::uint32_t entry = slots_[slotOf(unitId)].entry;
+  const std::uint32_t entry = slots_[slotOf(unitId, probe(unitId))].entry;
   if (entry == 0) return std::nullopt;
   return entries_[entry - 1];
 }

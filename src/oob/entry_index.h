@@ -47,14 +47,14 @@ private:
   };
   Probe probe(std::string_view id) const;
   // The slot of `id`'s entry, or the free slot where it would go.
-  std::size_t slotOf(std::string_view id) const;
+  std::size_t slotOf(std::string_view id, const Probe& p) const;
   void growSlots();
 
   bool built_ = false;
   std::vector<std::string> nations_;
   std::vector<EntryLine> entries_;  // in the order of their places in the text
   std::vector<std::string> ids_;    // beside entries_
-  // Open addressing, at most half full. Most IDs are short: their slot holds
+  // Open addressing, at most two thirds full. Most IDs are short: their slot holds
   // their bytes, so a look-up reads the slot and the entry only.
   struct Slot {
     std::uint64_t key = 0;

@@ -33,8 +33,8 @@ struct EntryLine {
 inline constexpr std::size_t headerLines = 2;
 
 inline bool isNation(std::string_view token, const std::vector<std::string>& nationList) {
-  for (const std::string& nation : nationList)
-    if (platform::equalsIgnoringAsciiCase(nation, token)) return true;
+  for (const std::string& nation : nationList)  // most lines start with a token of another length
+    if (nation.size() == token.size() && platform::equalsIgnoringAsciiCase(nation, token)) return true;
   return false;
 }
 

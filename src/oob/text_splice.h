@@ -14,10 +14,9 @@ struct TextSplice {
   std::size_t length = 0;
   std::string_view with;
 };
-// Makes every splice (in ascending order, none overlapping another) in one
-// copy of `text`: replacing stretches in place would move the rest of the
-// text once per stretch. When no splice changes a length, each is written
-// over its stretch in place.
+// Makes every splice (in ascending order, none overlapping another, none
+// viewing `text` itself) in one pass over the text: replacing stretches one by
+// one would move the rest of the text once per stretch.
 void spliceText(std::string& text, const std::vector<TextSplice>& splices);
 
 }  // namespace oob
