@@ -39,23 +39,23 @@ void EntryIndex::clear() {
   built_ = false;
   nations_.clear();
   entries_.clear();
-  ids_.clear();
+  longIds_.clear();
   slots_.clear();
 }
 
 EntryIndex::Probe EntryIndex::probe(std::string_view id) const {
   Probe p;
   std::uint64_t hash = 0;
-  if (id.size() <= 7) {  // the length in the top byte: no key of an ID is 0, and "A" and "A\0" differ
+  if (id.size() <= maxShortId) {  // the length in the top byte: "A" and "A\0" differ
     p.key = static_cast<std::uint64_t>(id.size() + 1) << 56;
     for (std::size_t i = 0; i < id.size(); ++i)
       p.key |= static_cast<std::uint64_t>(static_cast<unsigned char>(id[i])) << (8 * i);
     hash = p.key * 0x9E3779B97F4A7C15ull;
   } else {
     hash = static_cast<std::uint64_t>(std::hash<std::string_view>{}(id)) * 0x9E3779B97F4A7C15ull;
-    p.tag = static_cast<std::uint32_t>(hash);
   }
-  p.slot = static_cast<std::size_t>(hash >> 32) & (slots_.size() - 1);  // the product's high bits mix best
+  p.tag = static_cast<std::uint32_t>(hash >> 32);  // the product's high bits mix best
+  p.slot = p.tag & (slots_.size() - 1);
   return p;
 }
 
@@ -64,14 +64,20 @@ std::size_t EntryIndex::slotOf(std::string_view id, const Probe& p) const {
   for (std::size_t slot = p.slot;; slot = (slot + 1) & mask) {
     const Slot& at = slots_[slot];
     if (at.entry == 0) return slot;
-    if (at.key == p.key && (p.key != 0 || (at.tag == p.tag && ids_[at.entry - 1] == id))) return slot;
+    if (isShort(p.key) ? at.key == p.key : !isShort(at.key) && at.tag == p.tag && longIds_[at.key] == id)
+      return slot;
   }
 }
 
 void EntryIndex::growSlots() {
   std::vector<Slot> held = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
-  for (const Slot& slot : held)
-    if (slot.entry != 0) slots_[slotOf(ids_[slot.entry - 1], probe(ids_[slot.entry - 1]))] = slot;
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : held) {
+    if (slot.entry == 0) continue;
+    std::size_t at = slot.tag & mask;  // IDs are distinct: the first free slot from its start
+    while (slots_[at].entry != 0) at = (at + 1) & mask;
+    slots_[at] = slot;
+  }
 }
 
 void EntryIndex::build(std::string_view text, const std::vector<std::string>& nationList) {
@@ -83,7 +89,6 @@ void EntryIndex::build(std::string_view text, const std::vector<std::string>& na
   while (2 * slots < 3 * lines) slots *= 2;
   slots_.assign(slots, Slot{});
   entries_.reserve(lines);
-  ids_.reserve(lines);
   // First in the order IDs are first met; the last piece naming an ID wins.
   scanEntryLines(text, nationList, [&](std::string_view id, const EntryLine& entry) {
     const Probe p = probe(id);
@@ -93,8 +98,12 @@ void EntryIndex::build(std::string_view text, const std::vector<std::string>& na
       return;
     }
     entries_.push_back(entry);
-    ids_.emplace_back(id);
-    slots_[slot] = {p.key, static_cast<std::uint32_t>(entries_.size()), p.tag};
+    std::uint64_t key = p.key;
+    if (!isShort(key)) {
+      key = longIds_.size();
+      longIds_.emplace_back(id);
+    }
+    slots_[slot] = {key, static_cast<std::uint32_t>(entries_.size()), p.tag};
     if (3 * entries_.size() > 2 * slots_.size()) growSlots();
   });
   // Then in the order of their places, which no splice changes.
@@ -104,15 +113,12 @@ void EntryIndex::build(std::string_view text, const std::vector<std::string>& na
   if (!std::is_sorted(order.begin(), order.end(), byPlace)) {
     std::sort(order.begin(), order.end(), byPlace);
     std::vector<EntryLine> entries(entries_.size());
-    std::vector<std::string> ids(ids_.size());
     std::vector<std::uint32_t> numberOf(entries_.size());  // by the number an entry had
     for (std::size_t i = 0; i < order.size(); ++i) {
       entries[i] = entries_[order[i]];
-      ids[i] = std::move(ids_[order[i]]);
       numberOf[order[i]] = static_cast<std::uint32_t>(i);
     }
     entries_ = std::move(entries);
-    ids_ = std::move(ids);
     for (Slot& slot : slots_)
       if (slot.entry != 0) slot.entry = numberOf[slot.entry - 1] + 1;
   }
@@ -149,7 +155,7 @@ void EntryIndex::follow(std::string_view text, const std::vector<TextSplice>& sp
       bool same = next + 1 == entries_.size() || entries_[next + 1].lineBegin != splice.at;
       std::size_t pieces = 0;
       scanEntryPieces(splice.with, splice.at + grown, nations_, [&](std::string_view id, const EntryLine& entry) {
-        same = same && ++pieces == 1 && id == ids_[next];
+        same = same && ++pieces == 1 && slots_[slotOf(id, probe(id))].entry == next + 1;
         entries_[next] = entry;
       });
       if (!same || pieces != 1) {

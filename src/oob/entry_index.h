@@ -40,11 +40,13 @@ public:
 
 private:
   // Where a look-up of one ID starts, and what a slot holding it holds.
+  static constexpr std::size_t maxShortId = 7;
   struct Probe {
-    std::uint64_t key = 0;  // the ID's bytes and length for an ID of up to seven bytes, else 0
-    std::uint32_t tag = 0;  // bits of a longer ID's hash, compared before its bytes
+    std::uint64_t key = 0;  // a short ID's bytes, its length plus one in the top byte; else 0
+    std::uint32_t tag = 0;  // bits of the ID's hash, which give its first slot
     std::size_t slot = 0;
   };
+  static bool isShort(std::uint64_t key) { return (key >> 56) != 0; }
   Probe probe(std::string_view id) const;
   // The slot of `id`'s entry, or the free slot where it would go.
   std::size_t slotOf(std::string_view id, const Probe& p) const;
@@ -53,13 +55,13 @@ private:
   bool built_ = false;
   std::vector<std::string> nations_;
   std::vector<EntryLine> entries_;  // in the order of their places in the text
-  std::vector<std::string> ids_;    // beside entries_
-  // Open addressing, at most two thirds full. Most IDs are short: their slot holds
-  // their bytes, so a look-up reads the slot and the entry only.
+  std::vector<std::string> longIds_;  // the IDs too long for a slot's key
+  // Open addressing, at most two thirds full. Most IDs are short: their slot
+  // holds their bytes, so a look-up reads the slot and the entry only.
   struct Slot {
-    std::uint64_t key = 0;
+    std::uint64_t key = 0;    // a short ID's key, or the place of a long ID in longIds_
     std::uint32_t entry = 0;  // its number plus one; 0 when free
-    std::uint32_t tag = 0;
+    std::uint32_t tag = 0;    // the ID's probe tag
   };
   std::vector<Slot> slots_;
 };

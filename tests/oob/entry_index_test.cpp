@@ -37,9 +37,15 @@ std::string twoPieceLine() {
 const std::string text = "skipped one\nskipped two\n" + entry("A1", "10", "Alpha", "Armor") + "\n" +
                          entry("G1", "10", "Gamma Rgt", "Infantry", "germany") + "\n" + twoPieceLine() + "\n" +
                          entry("D1", "10", "First", "T") + "\n" + "Begin B2 x\n" + entry("B2", "10", "Bravo", "T") +
-                         "\n" + entry("D1", "10", "Second", "T") + "\n" + entry("C3", "10", "Charlie", "T") + "\n";
+                         "\n" + entry("D1", "10", "Second", "T") + "\n" + entry("C3", "10", "Charlie", "T") + "\n" +
+                         // IDs around the length a slot holds, one of them on two lines
+                         entry("LONGUNIT99", "10", "Long", "T") + "\n" + entry("SEVEN77", "10", "Seven", "T") + "\n" +
+                         entry("EIGHT888", "10", "Eight", "T") + "\n" + entry("LONGUNIT99", "10", "Longer", "T") + "\n" +
+                         entry("LONGUNIT98", "10", "Other", "T") + "\n";
 
-const std::vector<std::string> ids{"A1", "G1", "P1", "P2", "D1", "B2", "C3", "ZZ", "", "germany", "U.1"};
+const std::vector<std::string> ids{"A1",      "G1",       "P1",         "P2",         "D1",         "B2",
+                                   "C3",      "ZZ",       "",           "germany",    "U.1",        "SEVEN77",
+                                   "EIGHT888", "EIGHT88", "LONGUNIT99", "LONGUNIT98", "LONGUNIT97", "SEVEN7"};
 
 // Every ID is found where an index built anew from `now` finds it.
 void expectFollows(const EntryIndex& index, const std::string& now, const std::string& why) {
@@ -62,9 +68,33 @@ TEST(EntryIndex, FindsTheLastPieceNamingEachId) {
   EXPECT_EQ(lineOf("P1"), twoPieceLine());
   EXPECT_EQ(index.find("P2")->pieceBegin, text.find("U.1 P2"));
   EXPECT_EQ(lineOf("B2"), entry("B2", "10", "Bravo", "T"));  // a Begin line names no unit
+  EXPECT_EQ(lineOf("LONGUNIT99"), entry("LONGUNIT99", "10", "Longer", "T"));
+  EXPECT_EQ(lineOf("LONGUNIT98"), entry("LONGUNIT98", "10", "Other", "T"));
+  EXPECT_EQ(lineOf("EIGHT888"), entry("EIGHT888", "10", "Eight", "T"));
+  EXPECT_FALSE(index.find("LONGUNIT9"));
   EXPECT_FALSE(index.find("ZZ"));
   EXPECT_FALSE(index.find(""));
   EXPECT_FALSE(index.builtFor({"Italy"}));  // other nations read other IDs
+}
+
+// More pieces than the index sized its slots for from the lines: it grows.
+TEST(EntryIndex, GrowsForLinesOfManyPieces) {
+  std::string line;
+  std::vector<std::string> pieceIds;
+  for (int i = 0; i < 3000; ++i) {
+    pieceIds.push_back(i % 2 == 0 ? "U" + std::to_string(i) : "LONGPIECE" + std::to_string(i));
+    std::string piece = entry(pieceIds.back(), "1", "N", "T");
+    line += piece + std::string(oob::oobPieceLength - piece.size(), ' ');
+  }
+  const std::string many = "one\ntwo\n" + line + "\n";
+  EntryIndex index;
+  index.build(many, nations);
+  for (std::size_t i = 0; i < pieceIds.size(); ++i) {
+    const auto found = index.find(pieceIds[i]);
+    ASSERT_TRUE(found) << pieceIds[i];
+    EXPECT_EQ(found->pieceBegin, 8 + i * oob::oobPieceLength) << pieceIds[i];
+  }
+  EXPECT_FALSE(index.find("U1"));
 }
 
 // Each step is made through the index and without it: the texts and the
@@ -80,6 +110,8 @@ TEST(EntryIndex, FollowsUpdateOobAndReplaceAll) {
       {"the same unit again", {{"D1", "Delta Force of Ironvale", "Infantry"}}},
       {"a unit after a nation, shorter", {{"G1", "G", ""}}},
       {"a line read in pieces is refused and stays", {{"P2", "New", "T"}}},
+      {"IDs too long for a slot", {{"LONGUNIT99", "Longest of all", "T"}, {"EIGHT888", "8", "T"}}},
+      {"after them an ID that fits", {{"SEVEN77", "Seventy-seven", "T"}, {"LONGUNIT98", "O", "T"}}},
       {"many at once, longer and shorter",
        {{"C3", "C", "T"}, {"B2", "Bravo Battalion Reinforced", "Armor"}, {"ZZ", "Nobody", "T"}, {"A1", "A", "T"},
         {"G1", "Gamma Group", "Infantry"}, {"B2", "Bravo", "T"}}},
@@ -142,6 +174,9 @@ TEST(EntryIndex, DropsWhatItCannotFollow) {
     oob::TextSplice splice;
   } cases[] = {
       {"the line names another unit", {b2, b2Length, otherId}},
+      {"the line names another long ID",
+       {text.find(entry("LONGUNIT98", "10", "Other", "T")), entry("LONGUNIT98", "10", "Other", "T").size(),
+        entry("LONGUNIT97", "10", "Other", "T")}},
       {"a line break comes in", {b2, b2Length, twoLines}},
       {"part of a line", {b2 + 4, 2, "B2"}},
       {"a line naming no unit", {text.find("Begin B2"), 10, "Begin B3 x"}},
