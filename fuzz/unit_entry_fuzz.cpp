@@ -2,7 +2,9 @@
 // parts separated by 0x1F: the text, the unit ID, and the new name and type.
 // A refused change leaves the text as it was; an accepted one changes one
 // line, and the order-of-battle pass then reads exactly the new name and
-// type for the unit. The saved bytes hold one CR LF line per line of the text.
+// type for the unit. The same change through the index from ID to line gives
+// the same text and leaves the index right. The saved bytes hold one CR LF
+// line per line of the text.
 
 #include "fuzz_check.h"
 #include "oob/oob_pass.h"
@@ -52,6 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(s.units[0].unitName.view() == oob::nameAsRead(newName), "the pass reads the new name");
     FUZZ_CHECK(s.units[0].unitType.view() == oob::typeAsRead(newType), "the pass reads the new type");
   }
+
+  // Through the index from ID to line: the same change, which the index
+  // follows, finding the unit where an index built anew finds it.
+  std::string indexed(original);
+  oob::EntryIndex index;
+  index.build(indexed, nations);
+  FUZZ_CHECK(oob::unitEntryRefusal(indexed, index, id, newName, newType) == change.refusal, "asked through the index");
+  const oob::UnitEntryChange viaIndex = oob::updateOobTexts(indexed, index, {{id, newName, newType}}).front();
+  FUZZ_CHECK(viaIndex.refusal == change.refusal && indexed == text, "the same change through the index");
+  FUZZ_CHECK(index.builtFor(nations), "a change of a name and type never drops the index");
+  oob::EntryIndex fresh;
+  fresh.build(indexed, nations);
+  FUZZ_CHECK(index.find(id) == fresh.find(id), "the index follows the change");
 
   const std::string bytes = oob::oobFileBytes(text);
   const std::size_t lineFeeds = lineCount(text);

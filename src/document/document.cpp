@@ -102,12 +102,16 @@ ChangeSet Document::markAirMember(std::size_t changeIndex, std::size_t member, b
   return changes;
 }
 
+std::string Document::unitEntryRefusal(std::string_view unitId, std::string_view name, std::string_view type) const {
+  return oob::unitEntryRefusal(oob_.text(), oob_.entryIndex(nationNames_), unitId, name, type);
+}
+
 ChangeSet Document::changeUnitEntries(const std::vector<UnitEntryEdit>& edits, std::vector<std::string>& refusals) {
   std::vector<oob::UnitEntryRequest> requests;
   requests.reserve(edits.size());
   // The requests view the records' IDs, which no rename changes.
   for (const UnitEntryEdit& edit : edits) requests.push_back({scenario_.units.unitId(edit.unit), edit.name, edit.type});
-  std::vector<oob::UnitEntryChange> made = oob::updateOobTexts(oob_.textToChange(), requests, nationNames_);
+  std::vector<oob::UnitEntryChange> made = oob_.changeUnitEntries(requests, nationNames_);
   requests.clear();
   HistoryStep step;
   ChangeSet changes;

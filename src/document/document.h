@@ -77,6 +77,8 @@ public:
     std::string name, type;
   };
   ChangeSet changeUnitEntries(const std::vector<UnitEntryEdit>& edits, std::vector<std::string>& refusals);
+  // Why Update OOB would refuse `name` and `type` for the line of `unitId`; empty when it would not.
+  std::string unitEntryRefusal(std::string_view unitId, std::string_view name, std::string_view type) const;
   // Scen OOB: the header names `fileName` and the text read from it is the
   // one Save OOB writes. Scen PDT: the header names `fileName`.
   ChangeSet chooseOob(std::string fileName, OobText text);

@@ -36,6 +36,17 @@ const std::string& OobText::text() const {
   return text_;
 }
 
+const oob::EntryIndex& OobText::entryIndex(const std::vector<std::string>& nationList) const {
+  if (!index_.builtFor(nationList)) index_.build(text(), nationList);
+  return index_;
+}
+
+std::vector<oob::UnitEntryChange> OobText::changeUnitEntries(const std::vector<oob::UnitEntryRequest>& requests,
+                                                             const std::vector<std::string>& nationList) {
+  entryIndex(nationList);
+  return oob::updateOobTexts(text_, index_, requests);
+}
+
 // The changes stand from the last line to the first, each at its place in the
 // text with every line before it as it was before the step.
 void OobText::change(const std::vector<TextChange>& changes, bool undoing) {
@@ -48,7 +59,9 @@ void OobText::change(const std::vector<TextChange>& changes, bool undoing) {
     splices.push_back({it->offset + grown, from.size(), undoing ? it->before : it->after});
     grown += from.size() - it->before.size();
   }
-  oob::spliceText(textToChange(), splices);
+  text();
+  index_.follow(text_, splices);
+  oob::spliceText(text_, splices);
 }
 
 void OobText::save(bool overwriteChanged) {

@@ -3,6 +3,8 @@
 // OOB, Replace All and an import change them, where Save OOB writes them, and
 // whether another program changed that file since it was read or written.
 
+#include "oob/entry_index.h"
+#include "oob/unit_entry.h"
 #include "platform/file_stamp.h"
 
 #include <cstddef>
@@ -35,11 +37,12 @@ public:
   // The lines joined by '\n'. Most opens never change the order of battle,
   // so its bytes are joined only when the text is first asked for.
   const std::string& text() const;
-  // The text to change in place (joined first).
-  std::string& textToChange() {
-    text();
-    return text_;
-  }
+  // Where each unit's line is, its lines read with `nationList`: built at
+  // the first use and kept right by the changes below.
+  const oob::EntryIndex& entryIndex(const std::vector<std::string>& nationList) const;
+  // Update OOB of each request's unit, as oob::updateOobTexts makes it.
+  std::vector<oob::UnitEntryChange> changeUnitEntries(const std::vector<oob::UnitEntryRequest>& requests,
+                                                      const std::vector<std::string>& nationList);
   // A step's lines taken back (`undoing`) or made again, in one pass over the
   // text: replacing them one by one would move the rest of it per line.
   void change(const std::vector<TextChange>& changes, bool undoing);
@@ -54,6 +57,7 @@ public:
 private:
   mutable std::string text_;
   mutable bool joined_ = true;
+  mutable oob::EntryIndex index_;  // of text_ once joined, or following nothing
   std::optional<std::filesystem::path> file_;
   std::optional<platform::FileStamp> stamp_;  // of file_ as last read or written
 };

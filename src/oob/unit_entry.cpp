@@ -1,10 +1,10 @@
 #include "oob/unit_entry.h"
 
+#include "oob/entry_lines.h"
 #include "oob/id_index.h"
 #include "oob/oob_line.h"
 #include "oob/oob_pass.h"
 #include "platform/line_reader.h"
-#include "platform/path_resolve.h"
 #include "platform/shown_text.h"
 
 #include <algorithm>
@@ -13,50 +13,6 @@
 namespace oob {
 
 namespace {
-
-constexpr std::size_t skippedLines = 2;
-
-// Where the reader finds a unit's entry: the line, and the piece of it the
-// reader took the tokens from (after cutting what it cuts at both ends).
-struct EntryLine {
-  std::size_t lineBegin = 0;
-  std::size_t lineEnd = 0;  // before the '\n'
-  std::size_t pieceBegin = 0;
-  std::size_t pieceEnd = 0;
-  std::size_t shift = 0;  // 1 when the line starts with a nation
-};
-
-bool isNation(std::string_view token, const std::vector<std::string>& nationList) {
-  for (const std::string& nation : nationList)
-    if (platform::equalsIgnoringAsciiCase(nation, token)) return true;
-  return false;
-}
-
-// Calls `found(id, entry)` for every piece that names a unit, in file order:
-// the reader matches every such line, and the last one leaves its name and
-// type in the unit's record.
-template <class Found>
-void scanEntryLines(std::string_view text, const std::vector<std::string>& nationList, Found&& found) {
-  std::size_t lineNumber = 0;
-  for (std::size_t begin = 0; begin < text.size(); ++lineNumber) {
-    std::size_t end = text.find('\n', begin);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(begin, end - begin);
-    if (lineNumber >= skippedLines) {
-      for (std::size_t at = 0; at == 0 || at < line.size(); at += oobPieceLength) {
-        const std::string_view piece = trimOobPiece(line.substr(at, oobPieceLength));
-        const OobLine tokens(piece);
-        const std::size_t shift = isNation(tokens.token(OobLayout::nation), nationList) ? 1 : 0;
-        const std::string_view code = tokens.token(OobLayout::entryCode + shift);
-        const std::string_view id = tokens.token(OobLayout::unitId + shift);
-        if (code == "Begin" || code == "End" || id.empty()) continue;  // an empty ID names no unit
-        const std::size_t pieceBegin = static_cast<std::size_t>(piece.data() - text.data());
-        found(id, EntryLine{begin, end, pieceBegin, pieceBegin + piece.size(), shift});
-      }
-    }
-    begin = end + 1;
-  }
-}
 
 std::optional<EntryLine> findEntryLine(std::string_view text, std::string_view unitId,
                                        const std::vector<std::string>& nationList) {
@@ -95,14 +51,14 @@ Plan plan(std::string_view text, std::string_view unitId, std::string_view newNa
     return {"The order-of-battle line of " + quoted(unitId) + " is longer than " + std::to_string(oobPieceLength) +
                 " characters, so it is read in pieces: nothing changed",
             {}, {}};
-  const std::string_view piece = text.substr(entry->pieceBegin, entry->pieceEnd - entry->pieceBegin);
-  const std::string_view oldName = OobLine(piece).nameAfterToken(OobLayout::nameAfter + entry->shift);
+  const OobLine piece(text.substr(entry->pieceBegin, entry->pieceEnd - entry->pieceBegin));
+  const std::string_view oldName = piece.nameAfterToken(OobLayout::nameAfter + entry->shift);
   if (oldName.empty())
     return {"The order-of-battle line of " + quoted(unitId) + " has no name field: nothing changed", {}, {}};
   // A name or type the file already holds is written back as it stands; only
   // a new one may not bring a control character in.
   const std::string_view oldType =
-      typeAsRead(OobLine(piece).typeAfterToken(OobLayout::nameAfter + entry->shift).substr(0, unitTypeLength));
+      typeAsRead(piece.typeAfterToken(OobLayout::nameAfter + entry->shift).substr(0, unitTypeLength));
   if (name != typeAsRead(nameForBox(oldName)) && platform::holdsControlCharacter(name))
     return {"A unit name cannot hold a control character", {}, {}};
   if (newType != oldType && platform::holdsControlCharacter(newType))
@@ -113,6 +69,7 @@ Plan plan(std::string_view text, std::string_view unitId, std::string_view newNa
   const std::size_t nameEnd = nameStart + oldName.size();
   const std::size_t pieceEnd = entry->pieceEnd - entry->lineBegin;
   std::string& out = result.newLine;
+  out.reserve(line.size() + name.size() + newType.size() + 3);  // one allocation, however the line grows
   out.append(line.substr(0, nameStart));
   out += ' ';
   out.append(name);
@@ -152,40 +109,30 @@ std::string unitEntryRefusal(std::string_view text, std::string_view unitId, std
   return plan(text, unitId, newName, newType, findEntryLine(text, unitId, nationList)).refusal;
 }
 
+std::string unitEntryRefusal(std::string_view text, const EntryIndex& index, std::string_view unitId,
+                             std::string_view newName, std::string_view newType) {
+  return plan(text, unitId, newName, newType, index.find(unitId)).refusal;
+}
+
 UnitEntryChange updateOobText(std::string& text, std::string_view unitId, std::string_view newName,
                               std::string_view newType, const std::vector<std::string>& nationList) {
   return std::move(updateOobTexts(text, {{unitId, newName, newType}}, nationList).front());
 }
 
-std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector<UnitEntryRequest>& requests,
-                                            const std::vector<std::string>& nationList) {
-  // One look at the text finds every unit's line, whatever the number of
-  // requests: each line's ID is looked up among the requested ones only.
-  std::vector<std::optional<EntryLine>> found;  // by the `unit` position of a requested ID
-  IdIndex wanted(requests.size());
-  for (const UnitEntryRequest& request : requests)
-    if (IdPositions* at = wanted.entry(request.unitId); at != nullptr && at->unit == noRecord) {
-      at->unit = static_cast<std::uint32_t>(found.size());
-      found.emplace_back();
-    }
-  if (requests.size() == 1 && !found.empty()) {
-    found.front() = findEntryLine(text, requests.front().unitId, nationList);
-  } else if (!found.empty()) {
-    scanEntryLines(text, nationList, [&](std::string_view id, const EntryLine& entry) {
-      if (const IdPositions* at = wanted.find(id)) found[at->unit] = entry;
-    });
-  }
+namespace {
+
+// Plans every request (`entryOf(i)` is where request i's unit has its line)
+// and gives the splices that make them, viewing the changes' new lines; the
+// text itself is not changed here.
+template <class EntryOf>
+std::vector<UnitEntryChange> planChanges(std::string_view text, const std::vector<UnitEntryRequest>& requests,
+                                         EntryOf&& entryOf, std::vector<TextSplice>& splices) {
   std::vector<UnitEntryChange> changes(requests.size());
   std::vector<Plan> plans(requests.size());
   std::vector<std::pair<std::size_t, std::size_t>> accepted;  // line offset, request
   for (std::size_t i = 0; i < requests.size(); ++i) {
     const UnitEntryRequest& request = requests[i];
-    // The index holds IDs a record can hold; a longer one is looked for alone.
-    const IdPositions* at = wanted.find(request.unitId);
-    Plan planned = plan(text, request.unitId, request.newName, request.newType,
-                        at != nullptr ? found[at->unit]
-                        : request.unitId.size() > IdIndex::maxIdLength ? findEntryLine(text, request.unitId, nationList)
-                                                                        : std::nullopt);
+    Plan planned = plan(text, request.unitId, request.newName, request.newType, entryOf(i));
     changes[i].refusal = std::move(planned.refusal);
     changes[i].changed = changes[i].refusal.empty();
     if (changes[i].changed) {
@@ -198,7 +145,7 @@ std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector
   // line to the first. Of the requests for one line the first is taken:
   // the pairs sort by line, then by request.
   if (!std::is_sorted(accepted.begin(), accepted.end())) std::sort(accepted.begin(), accepted.end());
-  std::vector<TextSplice> splices;
+  splices.clear();
   std::optional<std::size_t> lastLine;
   std::size_t taken = 0;  // the request whose change the line got
   for (const auto& [begin, index] : accepted) {
@@ -222,24 +169,56 @@ std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector
     change.textChanged = true;
     change.lineOffset = begin;
     change.lineAfter = std::move(planned.newLine);
-    splices.push_back({begin, length, change.lineAfter});
   }
+  // Views into the changes, taken once none of them moves any more.
+  for (const auto& [begin, index] : accepted)
+    if (changes[index].textChanged)
+      splices.push_back({begin, changes[index].lineBefore.size(), changes[index].lineAfter});
+  return changes;
+}
+
+}  // namespace
+
+std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector<UnitEntryRequest>& requests,
+                                            const std::vector<std::string>& nationList) {
+  // One look at the text finds every unit's line, whatever the number of
+  // requests: each line's ID is looked up among the requested ones only.
+  std::vector<std::optional<EntryLine>> found;  // by the `unit` position of a requested ID
+  IdIndex wanted(requests.size());
+  for (const UnitEntryRequest& request : requests)
+    if (IdPositions* at = wanted.entry(request.unitId); at != nullptr && at->unit == noRecord) {
+      at->unit = static_cast<std::uint32_t>(found.size());
+      found.emplace_back();
+    }
+  if (requests.size() == 1 && !found.empty()) {
+    found.front() = findEntryLine(text, requests.front().unitId, nationList);
+  } else if (!found.empty()) {
+    scanEntryLines(text, nationList, [&](std::string_view id, const EntryLine& entry) {
+      if (const IdPositions* at = wanted.find(id)) found[at->unit] = entry;
+    });
+  }
+  std::vector<TextSplice> splices;
+  std::vector<UnitEntryChange> changes = planChanges(
+      text, requests,
+      [&](std::size_t i) -> std::optional<EntryLine> {
+        // The index holds IDs a record can hold; a longer one is looked for alone.
+        const std::string_view id = requests[i].unitId;
+        if (const IdPositions* at = wanted.find(id)) return found[at->unit];
+        return id.size() > IdIndex::maxIdLength ? findEntryLine(text, id, nationList) : std::nullopt;
+      },
+      splices);
   spliceText(text, splices);
   return changes;
 }
 
-void spliceText(std::string& text, const std::vector<TextSplice>& splices) {
-  if (splices.empty()) return;
-  std::string spliced;
-  spliced.reserve(text.size() + text.size() / 8);
-  std::size_t copied = 0;  // text before this is in `spliced`
-  for (const TextSplice& splice : splices) {
-    spliced.append(text, copied, splice.at - copied);
-    spliced += splice.with;
-    copied = splice.at + splice.length;
-  }
-  spliced.append(text, copied, std::string::npos);
-  text = std::move(spliced);
+std::vector<UnitEntryChange> updateOobTexts(std::string& text, EntryIndex& index,
+                                            const std::vector<UnitEntryRequest>& requests) {
+  std::vector<TextSplice> splices;
+  std::vector<UnitEntryChange> changes = planChanges(
+      text, requests, [&](std::size_t i) { return index.find(requests[i].unitId); }, splices);
+  index.follow(text, splices);
+  spliceText(text, splices);
+  return changes;
 }
 
 // Split at '\n' alone: a CR that a line itself ends with stays in it.

@@ -9,6 +9,9 @@
 // replaced whole, and the line is kept within what the reader takes in one
 // piece, so the change reads back exactly as typed.
 
+#include "oob/entry_index.h"
+#include "oob/text_splice.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -48,6 +51,9 @@ struct UnitEntryRequest {
 // written.
 std::string unitEntryRefusal(std::string_view text, std::string_view unitId, std::string_view newName,
                              std::string_view newType, const std::vector<std::string>& nationList);
+// The same, finding the line through `index`, built for `text`.
+std::string unitEntryRefusal(std::string_view text, const EntryIndex& index, std::string_view unitId,
+                             std::string_view newName, std::string_view newType);
 
 // Puts `newName` and `newType` into the line of `unitId`; when refused, the
 // text is left as it was.
@@ -58,19 +64,12 @@ UnitEntryChange updateOobText(std::string& text, std::string_view unitId, std::s
 // alone, with one look at the text for all of them.
 std::vector<UnitEntryChange> updateOobTexts(std::string& text, const std::vector<UnitEntryRequest>& requests,
                                             const std::vector<std::string>& nationList);
+// The same, finding the lines through `index`, built for `text`, which
+// follows the changes made.
+std::vector<UnitEntryChange> updateOobTexts(std::string& text, EntryIndex& index,
+                                            const std::vector<UnitEntryRequest>& requests);
 
 // The bytes Save OOB writes: every line of the text ending in CR LF.
 std::string oobFileBytes(std::string_view text);
-
-// `length` bytes of a text from `at` on, to be replaced by `with`.
-struct TextSplice {
-  std::size_t at = 0;
-  std::size_t length = 0;
-  std::string_view with;
-};
-// Makes every splice (in ascending order, none overlapping another) in one
-// copy of `text`: replacing stretches in place would move the rest of the
-// text once per stretch.
-void spliceText(std::string& text, const std::vector<TextSplice>& splices);
 
 }  // namespace oob

@@ -39,8 +39,8 @@ std::string Editor::unitNameRefusal(std::string_view name) const {
   std::optional<UnitEntryTarget> target = unitEntryTarget();
   // Nothing to change, or a box emptied on the way to a new name: Update OOB will say so.
   if (!target || tables::nameForBox(name).empty()) return {};
-  return oob::unitEntryRefusal(oobText(), grid(target->grid).cell(target->idCol, target->row).view(), name,
-                               unitPanel_.unitTypeText, doc_.nationNames());
+  return doc_.unitEntryRefusal(grid(target->grid).cell(target->idCol, target->row).view(), name,
+                               unitPanel_.unitTypeText);
 }
 
 std::string Editor::SaveUnitClick() {

@@ -89,6 +89,12 @@ TEST(UnitEntry, RefusesWhatWouldNotReadBackAndLeavesTheTextAsItWas) {
     EXPECT_EQ(change.refusal, c.refusal);
     EXPECT_EQ(unitEntryRefusal(text, c.id, c.name, c.type, nations), c.refusal);
     EXPECT_EQ(edited, text) << c.refusal;
+    // Through the index from ID to line, the same refusal.
+    oob::EntryIndex index;
+    index.build(text, nations);
+    EXPECT_EQ(unitEntryRefusal(text, index, c.id, c.name, c.type), c.refusal);
+    EXPECT_EQ(oob::updateOobTexts(edited, index, {{c.id, c.name, c.type}}).front().refusal, c.refusal);
+    EXPECT_EQ(edited, text) << c.refusal;
   }
 }
 
