@@ -29,7 +29,9 @@ public:
   BlockVector& operator=(BlockVector&&) noexcept = default;
 
   void push_back(const T& value) { emplace_back() = value; }
-  // A new value at the end, made as T() makes it, or left unset for a plain number.
+  // A new value at the end: as its default constructor makes it, or left
+  // unset for a plain number. Nothing is ever removed, so a value is only
+  // ever handed out fresh.
   T& emplace_back() {
     if ((size_ & (blockSize - 1)) == 0) blocks_.push_back(std::make_unique_for_overwrite<T[]>(blockSize));
     return blocks_.back()[size_++ & (blockSize - 1)];

@@ -1,5 +1,7 @@
 #include "scenario/field_reader.h"
 
+#include <algorithm>
+
 namespace scenario {
 
 std::int32_t readNumber(std::string_view text) {
@@ -25,7 +27,14 @@ std::string_view FieldCursor::nextField() {
   return field;
 }
 
-std::int32_t FieldCursor::nextNumber(std::size_t maxChars) { return readNumber(nextField().substr(0, maxChars)); }
+std::int32_t FieldCursor::nextNumber(std::size_t maxChars) {
+  if (pos_ >= line_.size()) return 0;
+  std::size_t end = pos_;
+  while (end < line_.size() && line_[end] != ' ') ++end;
+  const std::size_t start = pos_;
+  pos_ = end + 1;
+  return readNumber(line_.substr(start, std::min(end - start, maxChars)));
+}
 
 std::string_view FieldCursor::rest() const {
   if (pos_ >= line_.size()) return {};

@@ -36,7 +36,7 @@ public:
     std::uint32_t& entry = namingOf_[i];
     if (entry == unnamed) {
       entry = static_cast<std::uint32_t>(namings_.size());
-      namings_.emplace_back() = Naming();
+      namings_.emplace_back();  // its block made it empty
     }
     return namings_[entry];
   }

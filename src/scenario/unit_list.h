@@ -109,8 +109,6 @@ public:
   ReleaseRecord lineValues(std::size_t i) const;
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
-  ReleaseRecord front() const { return (*this)[0]; }
-  ReleaseRecord back() const { return (*this)[size() - 1]; }
 
   std::string_view unitId(std::size_t i) const;
   ReleaseNaming& naming(std::size_t i) { return store_.naming(i); }
