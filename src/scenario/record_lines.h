@@ -30,7 +30,7 @@ public:
     return std::string_view(bytes_).substr(begin, ends_[i] - begin);
   }
   // Asks for line `i`'s bytes ahead of reading them.
-  void prefetch(std::size_t i) const { platform::prefetch(bytes_.data() + ends_[i] - 1); }
+  void prefetch(std::size_t i) const { platform::prefetch(bytes_.data() + (i == 0 ? 0 : ends_[i - 1])); }
 
 private:
   std::string bytes_;
