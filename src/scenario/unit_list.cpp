@@ -21,13 +21,12 @@ TextView<N> viewOf(const SharedText<N>& text) {
 
 std::string lineOf(std::string_view start, const UnitValues& v) {
   std::string line(start);
-  for (std::string_view field : {std::string_view(v.unitId), std::string_view(std::to_string(v.value1)),
-                                 std::string_view(std::to_string(v.value2)),
-                                 std::string_view(std::to_string(v.strength)),
-                                 std::string_view(std::to_string(v.fatigue))}) {
-    line.append(field);
+  line.append(v.unitId);
+  for (std::int32_t value : {v.value1, v.value2, v.strength, v.fatigue}) {
     line += ' ';
+    line.append(std::to_string(value));
   }
+  line += ' ';
   line.append(v.remainder);
   return line;
 }
