@@ -164,6 +164,7 @@ TEST(EntryIndex, DropsWhatItCannotFollow) {
   const std::size_t b2 = text.find(entry("B2", "10", "Bravo", "T"));
   const std::size_t b2Length = entry("B2", "10", "Bravo", "T").size();
   const std::string otherId = entry("B9", "10", "Bravo", "T");
+  const std::string otherLongId = entry("LONGUNIT97", "10", "Other", "T");  // a splice views its text
   const std::string twoLines = entry("B2", "10", "Bravo", "T") + "\n" + entry("B3", "10", "B3", "T");
   const std::string pieces = twoPieceLine();
   const std::size_t pieced = text.find(pieces);
@@ -176,7 +177,7 @@ TEST(EntryIndex, DropsWhatItCannotFollow) {
       {"the line names another unit", {b2, b2Length, otherId}},
       {"the line names another long ID",
        {text.find(entry("LONGUNIT98", "10", "Other", "T")), entry("LONGUNIT98", "10", "Other", "T").size(),
-        entry("LONGUNIT97", "10", "Other", "T")}},
+        otherLongId}},
       {"a line break comes in", {b2, b2Length, twoLines}},
       {"part of a line", {b2 + 4, 2, "B2"}},
       {"a line naming no unit", {text.find("Begin B2"), 10, "Begin B3 x"}},
