@@ -20,22 +20,28 @@ using Col = tables::DataFormCol;
 bool before(const MapPosition& a, const MapPosition& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
 
 // A unit's texts: of its row where it has one (with what was typed there),
-// else of its record. The ID, name and nation are views of the record.
+// else of its record. The ID, name and nation are views of the record, which
+// the table's columns of them read too; the strength is read only where it
+// is shown.
 struct UnitViews {
-  tables::CellText unitId, name, nation, strength, x, y;
+  tables::CellText unitId, name, nation, x, y;
 };
 
 bool hasRow(const tables::TableView& units, const scenario::UnitRecord& record) {
   return record.row != 0 && record.row < units.rowCount();
 }
 
-UnitViews viewsOf(const tables::TableView& units, const scenario::UnitRecord& record, tables::CellText strength) {
+UnitViews viewsOf(const tables::TableView& units, const scenario::UnitRecord& record) {
   if (hasRow(units, record))
-    return {units.cell(Col::unitId, record.row), units.cell(Col::unitName, record.row),
-            units.cell(Col::nationality, record.row), units.cell(Col::strength, record.row),
+    return {record.unitId.view(), record.unitName.view(), record.nationality.view(),
             units.cell(Col::x, record.row), units.cell(Col::y, record.row)};
-  return {record.unitId.view(), record.unitName.view(), record.nationality.view(), std::move(strength),
-          record.xCoord.view(), record.yCoord.view()};
+  return {record.unitId.view(), record.unitName.view(), record.nationality.view(), record.xCoord.view(),
+          record.yCoord.view()};
+}
+
+tables::CellText strengthOf(const tables::TableView& units, const scenario::UnitRecord& record) {
+  if (hasRow(units, record)) return units.cell(Col::strength, record.row);
+  return tables::CellText(tables::NumberText(record.strength));
 }
 
 std::string utf8(std::string_view text) { return platform::windows1252ToUtf8(text); }
@@ -72,7 +78,7 @@ ScenarioMap buildScenarioMap(const MapSource& source) {
   std::string_view previousNation;
   for (std::size_t i = 0; i < onMap; ++i) {
     const scenario::UnitRecord& record = s.units[i];
-    const UnitViews views = viewsOf(units, record, {});
+    const UnitViews views = viewsOf(units, record);
     MapUnit unit;
     unit.record = static_cast<std::uint32_t>(i);
     unit.row = hasRow(units, record) ? record.row : 0;
@@ -139,10 +145,14 @@ MapUnitTexts mapUnitTexts(const MapSource& source, const MapUnit& unit) {
   // A map shown a moment before another open names no record of it.
   if (unit.record >= source.scenario.units.size()) return {};
   const scenario::UnitRecord& record = source.scenario.units[unit.record];
-  const UnitViews views = viewsOf(source.units, record, tables::CellText(tables::NumberText(record.strength)));
-  return {views.unitId.str(),   std::string(tables::nameForBox(views.name)), views.nation.str(),
-          views.strength.str(), views.x.str(),
-          views.y.str(),        record.fileLine};
+  const UnitViews views = viewsOf(source.units, record);
+  return {views.unitId.str(),
+          std::string(tables::nameForBox(views.name)),
+          views.nation.str(),
+          strengthOf(source.units, record).str(),
+          views.x.str(),
+          views.y.str(),
+          record.fileLine};
 }
 
 std::vector<std::size_t> ScenarioMap::unitsAt(MapPosition at) const {
