@@ -48,12 +48,6 @@ FieldText readValue(const scenario::Scenario& s, FieldId field, std::size_t i) {
   }
 }
 
-// The typed text of a unit's field, else the value `unit` (record `i`) holds.
-FieldText unitField(const scenario::UnitRecord& unit, const FieldEdits& edits, FieldId field, std::size_t i) {
-  const std::string* typed = edits.find(field, i);
-  return typed ? FieldText(std::string_view(*typed)) : unitValue(unit, field);
-}
-
 FieldText releaseField(const scenario::ReleaseRecord& release, const FieldEdits& edits, FieldId field, std::size_t i) {
   const std::string* typed = edits.find(field, i);
   return typed ? FieldText(std::string_view(*typed)) : releaseValue(release, field);
@@ -66,6 +60,11 @@ scenario::UnitLineTexts unitLine(const scenario::UnitRecord& unit, const FieldTe
 }
 
 }  // namespace
+
+FieldText unitField(const scenario::UnitRecord& unit, const FieldEdits& edits, FieldId field, std::size_t i) {
+  const std::string* typed = edits.find(field, i);
+  return typed ? FieldText(std::string_view(*typed)) : unitValue(unit, field);
+}
 
 FieldText fieldValue(const scenario::Scenario& s, const FieldEdits& edits, FieldId field, std::size_t record) {
   const std::string* typed = edits.find(field, record);

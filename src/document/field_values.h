@@ -18,6 +18,9 @@ namespace document {
 inline constexpr std::string_view allOnSpotMark = "Y";
 
 FieldText fieldValue(const scenario::Scenario& s, const FieldEdits& edits, FieldId field, std::size_t record);
+// The same for a unit's field where its record `unit` (number `i`) is at
+// hand, so that reading several of its fields reads its line once.
+FieldText unitField(const scenario::UnitRecord& unit, const FieldEdits& edits, FieldId field, std::size_t i);
 
 // A unit on the map, a reinforcement group's member, a release and an AI
 // order, each line with the values typed into its fields.

@@ -1,5 +1,6 @@
 #include "map/scenario_map.h"
 
+#include "document/field_values.h"
 #include "platform/code_page.h"
 #include "tables/ai_order_grid.h"
 #include "tables/cell_text.h"
@@ -21,26 +22,32 @@ bool before(const MapPosition& a, const MapPosition& b) { return a.y < b.y || (a
 
 // A unit's texts: of its row where it has one (with what was typed there),
 // else of its record. The ID, name and nation are views of the record, which
-// the table's columns of them read too; the strength is read only where it
-// is shown.
+// the table's columns of them read too; its line is read once, and the
+// strength only where it is shown.
 struct UnitViews {
   tables::CellText unitId, name, nation, x, y;
 };
 
 bool hasRow(const tables::TableView& units, const scenario::UnitRecord& record) {
-  return record.row != 0 && record.row < units.rowCount();
+  return record.row != 0 && record.row < units.rowCount() && units.source() != nullptr;
 }
 
-UnitViews viewsOf(const tables::TableView& units, const scenario::UnitRecord& record) {
+// The text typed into a field of the unit's row, else the record's value.
+tables::CellText rowField(const tables::TableView& units, const scenario::UnitRecord& record, std::size_t i,
+                          document::FieldId field) {
+  return document::unitField(record, *units.source()->edits, field, i);
+}
+
+UnitViews viewsOf(const tables::TableView& units, const scenario::UnitRecord& record, std::size_t i) {
   if (hasRow(units, record))
     return {record.unitId.view(), record.unitName.view(), record.nationality.view(),
-            units.cell(Col::x, record.row), units.cell(Col::y, record.row)};
+            rowField(units, record, i, document::FieldId::unitX), rowField(units, record, i, document::FieldId::unitY)};
   return {record.unitId.view(), record.unitName.view(), record.nationality.view(), record.xCoord.view(),
           record.yCoord.view()};
 }
 
-tables::CellText strengthOf(const tables::TableView& units, const scenario::UnitRecord& record) {
-  if (hasRow(units, record)) return units.cell(Col::strength, record.row);
+tables::CellText strengthOf(const tables::TableView& units, const scenario::UnitRecord& record, std::size_t i) {
+  if (hasRow(units, record)) return rowField(units, record, i, document::FieldId::unitStrength);
   return tables::CellText(tables::NumberText(record.strength));
 }
 
@@ -78,7 +85,7 @@ ScenarioMap buildScenarioMap(const MapSource& source) {
   std::string_view previousNation;
   for (std::size_t i = 0; i < onMap; ++i) {
     const scenario::UnitRecord& record = s.units[i];
-    const UnitViews views = viewsOf(units, record);
+    const UnitViews views = viewsOf(units, record, i);
     MapUnit unit;
     unit.record = static_cast<std::uint32_t>(i);
     unit.row = hasRow(units, record) ? record.row : 0;
@@ -145,11 +152,11 @@ MapUnitTexts mapUnitTexts(const MapSource& source, const MapUnit& unit) {
   // A map shown a moment before another open names no record of it.
   if (unit.record >= source.scenario.units.size()) return {};
   const scenario::UnitRecord& record = source.scenario.units[unit.record];
-  const UnitViews views = viewsOf(source.units, record);
+  const UnitViews views = viewsOf(source.units, record, unit.record);
   return {views.unitId.str(),
           std::string(tables::nameForBox(views.name)),
           views.nation.str(),
-          strengthOf(source.units, record).str(),
+          strengthOf(source.units, record, unit.record).str(),
           views.x.str(),
           views.y.str(),
           record.fileLine};

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEngine>
-#include <QPixmap>
+#include <QImage>
 
 #include <algorithm>
 #include <array>
@@ -142,45 +142,112 @@ bool shownUnit(const map::ScenarioMap& map, const std::vector<bool>& shown, std:
   return nation >= shown.size() || shown[nation];
 }
 
+// Arrows are drawn a nation at a time, the lines with one call and the heads
+// as plain triangles: thousands of arrows drawn one by one, each head a path
+// of its own, are slow.
 void drawOrders(QPainter& painter, const map::ScenarioMap& map, const std::vector<bool>& shown,
                 const MapFrame& frame, const QRectF& seen) {
   const double radius = unitRadius(frame.cell);
-  for (const map::MapOrder& order : map.orders) {
+  const double head = std::clamp(radius * 1.3, 5.0, 12.0);
+  std::vector<std::vector<std::size_t>> byNation(map.nations.size() + 1);
+  for (std::size_t k = 0; k < map.orders.size(); ++k) {
+    const map::MapOrder& order = map.orders[k];
     if (!shownUnit(map, shown, order.unit)) continue;
-    const map::MapUnit& unit = map.units[order.unit];
-    const QPointF from = frame.centreOf(*unit.at), to = frame.centreOf(order.target);
+    const QPointF from = frame.centreOf(*map.units[order.unit].at), to = frame.centreOf(order.target);
     if (!seen.intersects(QRectF(from, to).normalized().adjusted(-1, -1, 1, 1))) continue;
-    QColor colour = nationColor(unit.nationIndex);
+    byNation[std::min<std::size_t>(map.units[order.unit].nationIndex, map.nations.size())].push_back(k);
+  }
+  std::vector<QLineF> lines;
+  std::vector<std::array<QPointF, 3>> heads;
+  for (std::size_t nation = 0; nation < byNation.size(); ++nation) {
+    if (byNation[nation].empty()) continue;
+    QColor colour = nationColor(nation);
     colour.setAlpha(170);
+    lines.clear();
+    heads.clear();
+    for (const std::size_t k : byNation[nation]) {
+      const map::MapOrder& order = map.orders[k];
+      const QPointF from = frame.centreOf(*map.units[order.unit].at), to = frame.centreOf(order.target);
+      if (const std::optional<std::array<QPointF, 3>> tip = style::arrowHead(from, to, head)) {
+        lines.emplace_back(from, to);
+        heads.push_back(*tip);
+      }
+    }
     painter.setPen(QPen(colour, std::clamp(frame.cell * 0.08, 1.0, 2.5)));
-    style::drawArrow(painter, from, to, std::clamp(radius * 1.3, 5.0, 12.0));
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (const auto& tip : heads) painter.drawConvexPolygon(tip.data(), 3);
+  }
+  painter.setBrush(Qt::NoBrush);
+}
+
+// A small picture drawn once and placed at whole pixels wherever it shows:
+// on a raster surface that is a plain copy, where drawing each shape again
+// (or placing the picture between pixels) is slow.
+class Stamp {
+public:
+  template <typename Draw>
+  Stamp(QPainter& onto, double side, Draw draw) : side_(static_cast<int>(std::ceil(side))) {
+    const double ratio = onto.device()->devicePixelRatioF();
+    image_ = QImage(QSize(side_, side_) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(Qt::transparent);
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, QPointF(side_ / 2.0, side_ / 2.0));
+  }
+  void placeAt(QPainter& painter, QPointF centre) const {
+    const QPointF corner = centre - QPointF(side_ / 2.0, side_ / 2.0);
+    painter.drawImage(QPoint(qRound(corner.x()), qRound(corner.y())), image_);
+  }
+
+private:
+  int side_;
+  QImage image_;
+};
+
+bool rasterSurface(QPainter& painter) {
+  return painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Raster;
+}
+
+// A ring round each position where units of more than one nation stand.
+void drawContested(QPainter& painter, const map::ScenarioMap& map, const std::vector<bool>& shown,
+                   const MapFrame& frame, const QRectF& seen) {
+  const double ring = unitRadius(frame.cell) + 3;
+  const QPen pen(style::warning, 2);
+  std::optional<Stamp> stamp;
+  if (rasterSurface(painter))
+    stamp.emplace(painter, 2 * ring + 4, [&](QPainter& p, QPointF centre) {
+      p.setPen(pen);
+      p.drawEllipse(centre, ring, ring);
+    });
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(pen);
+  for (const MapPosition& at : map.contested) {
+    const QPointF centre = frame.centreOf(at);
+    if (!seen.contains(centre) || map::shownUnitsAt(map, shown, at).empty()) continue;
+    if (stamp) stamp->placeAt(painter, centre);
+    else painter.drawEllipse(centre, ring, ring);
   }
 }
 
+// Every point of a nation is one stamp on a raster surface; other surfaces
+// (SVG) get true circles.
 void drawUnits(QPainter& painter, const map::ScenarioMap& map, const std::vector<bool>& shown, const MapFrame& frame,
                const QRectF& seen) {
-  // On a raster surface every point of a nation is one picture, drawn once
-  // and then copied: tens of thousands of round shapes drawn one by one are
-  // slow. Other surfaces (SVG) get true circles.
   const double radius = unitRadius(frame.cell);
   const QPen outline(QColor(0, 0, 0, 160), radius >= 4 ? 1 : 0.5);
-  const bool raster = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Raster;
-  const double ratio = painter.device()->devicePixelRatioF();
-  const int stampSide = static_cast<int>(std::ceil(2 * radius + 2));
-  std::vector<QPixmap> stamps(raster ? map.nations.size() : 0);
-  const auto stampOf = [&](std::size_t nation) -> const QPixmap& {
-    QPixmap& stamp = stamps[nation];
-    if (stamp.isNull()) {
-      stamp = QPixmap(QSize(stampSide, stampSide) * ratio);
-      stamp.setDevicePixelRatio(ratio);
-      stamp.fill(Qt::transparent);
-      QPainter dot(&stamp);
-      dot.setRenderHint(QPainter::Antialiasing);
-      dot.setPen(outline);
-      dot.setBrush(nationColor(nation));
-      dot.drawEllipse(QPointF(stampSide / 2.0, stampSide / 2.0), radius, radius);
-    }
-    return stamp;
+  const bool raster = rasterSurface(painter);
+  std::vector<std::optional<Stamp>> stamps(raster ? map.nations.size() : 0);
+  const auto stampOf = [&](std::size_t nation) -> const Stamp& {
+    if (!stamps[nation])
+      stamps[nation].emplace(painter, 2 * radius + 2, [&](QPainter& dot, QPointF centre) {
+        dot.setPen(outline);
+        dot.setBrush(nationColor(nation));
+        dot.drawEllipse(centre, radius, radius);
+      });
+    return *stamps[nation];
   };
   painter.setPen(outline);
   for (const std::size_t i : map.byPosition) {
@@ -189,7 +256,7 @@ void drawUnits(QPainter& painter, const map::ScenarioMap& map, const std::vector
     const QPointF centre = frame.centreOf(*unit.at);
     if (!seen.contains(centre)) continue;
     if (raster) {
-      painter.drawPixmap(centre - QPointF(stampSide / 2.0, stampSide / 2.0), stampOf(unit.nationIndex));
+      stampOf(unit.nationIndex).placeAt(painter, centre);
     } else {
       painter.setBrush(nationColor(unit.nationIndex));
       painter.drawEllipse(centre, radius, radius);
@@ -251,19 +318,25 @@ void drawArrivals(QPainter& painter, const map::ScenarioMap& map, const MapFrame
 
 namespace style {
 
-void drawArrow(QPainter& painter, QPointF from, QPointF to, double head) {
+std::optional<std::array<QPointF, 3>> arrowHead(QPointF from, QPointF to, double head) {
   const QPointF along = to - from;
   const double length = std::hypot(along.x(), along.y());
-  if (length < 1) return;
+  if (length < 1) return std::nullopt;
   const QPointF unit = along / length;
   const QPointF across(-unit.y(), unit.x());
+  return std::array<QPointF, 3>{to, to - unit * head + across * head * 0.5, to - unit * head - across * head * 0.5};
+}
+
+void drawArrow(QPainter& painter, QPointF from, QPointF to, double head) {
+  const std::optional<std::array<QPointF, 3>> tip = arrowHead(from, to, head);
+  if (!tip) return;
   painter.drawLine(from, to);
-  QPainterPath tip;
-  tip.moveTo(to);
-  tip.lineTo(to - unit * head + across * head * 0.5);
-  tip.lineTo(to - unit * head - across * head * 0.5);
-  tip.closeSubpath();
-  painter.fillPath(tip, painter.pen().color());
+  QPainterPath path;
+  path.moveTo((*tip)[0]);
+  path.lineTo((*tip)[1]);
+  path.lineTo((*tip)[2]);
+  path.closeSubpath();
+  painter.fillPath(path, painter.pen().color());
 }
 
 }  // namespace style
@@ -323,13 +396,7 @@ void drawScenarioMap(QPainter& painter, const map::ScenarioMap& map, const map::
   if (layers.orders) drawOrders(painter, map, shown, frame, seen);  // under the units
   drawUnits(painter, map, shown, frame, seen);
 
-  if (layers.findings) {
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(style::warning, 2));
-    for (const MapPosition& at : map.contested)
-      if (seen.contains(frame.centreOf(at)) && !map::shownUnitsAt(map, shown, at).empty())
-        painter.drawEllipse(frame.centreOf(at), radius + 3, radius + 3);
-  }
+  if (layers.findings) drawContested(painter, map, shown, frame, seen);
   if (frame.cell >= unitIdCell) drawUnitIds(painter, map, shown, frame, area);
   if (layers.arrivals) drawArrivals(painter, map, frame, area, seen);
 

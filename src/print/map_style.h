@@ -5,6 +5,9 @@
 #include <QPointF>
 #include <QPolygonF>
 
+#include <array>
+#include <optional>
+
 class QPainter;
 
 namespace printing::style {
@@ -23,5 +26,7 @@ inline QPolygonF diamond(QPointF centre, double size) {
 
 // A line from `from` to `to` in the painter's pen, with a head `head` long.
 void drawArrow(QPainter& painter, QPointF from, QPointF to, double head);
+// The head's corners alone, its point first; none for an arrow under a pixel long.
+std::optional<std::array<QPointF, 3>> arrowHead(QPointF from, QPointF to, double head);
 
 }  // namespace printing::style

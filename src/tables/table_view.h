@@ -58,6 +58,8 @@ public:
   // a row that shows no record or a column outside the table.
   CellText cell(int col, int row) const;
   const Column* column(int col) const;
+  // What the cells are read from (null for a table without records).
+  const TableSource* source() const { return source_; }
   // Whether (col, row) shows a record's field that typing writes.
   bool typingCell(int col, int row) const;
 
