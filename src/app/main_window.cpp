@@ -18,6 +18,7 @@
 #include "app/progress_status.h"
 #include "app/unit_panel.h"
 #include "app/up_down.h"
+#include "platform/file_check.h"
 #include "platform/file_error.h"
 #include "platform/path_resolve.h"
 #include "print/oob_document.h"
@@ -38,11 +39,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <filesystem>
 #include <stdexcept>
 
@@ -58,22 +56,13 @@ const QString sortKey = QStringLiteral("sortMethod");  // "nation" or "oob"
 const QString mapLayoutKey = QStringLiteral("mapLayout");  // "hex-columns", "hex-rows" or "squares"
 
 // Why the help file cannot be read, or nothing when it can; an empty text
-// when there is none. Looked at, not opened: opening a named pipe put there
-// would wait for a writer.
+// when there is none: the built-in guide is then the help, with nothing to report.
 std::optional<QString> helpFileProblem(const std::filesystem::path& file) {
-  struct stat info {};
-  QString reason;
-  if (::stat(file.c_str(), &info) != 0) {
-    // No help file at all is the usual case here: the built-in guide is the help, with nothing to report.
-    if (errno == ENOENT) return QString();
-    reason = QString::fromLocal8Bit(std::strerror(errno));
-  } else if (::access(file.c_str(), R_OK) != 0)
-    reason = QString::fromLocal8Bit(std::strerror(errno));
-  else if (!S_ISREG(info.st_mode))
-    reason = QStringLiteral("it is not a regular file");
-  else
-    return std::nullopt;
-  return QStringLiteral("cannot open help file %1: %2").arg(QString::fromStdString(platform::quotedPath(file)), reason);
+  const std::optional<std::string> reason = platform::whyUnreadable(file);
+  if (!reason) return std::nullopt;
+  if (reason->empty()) return QString();
+  return QStringLiteral("cannot open help file %1: %2")
+      .arg(QString::fromStdString(platform::quotedPath(file)), QString::fromLocal8Bit(reason->c_str()));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ bool DocumentFile::changedOnDisk(const std::filesystem::path& file) const {
   if (!stamp_) return false;
   std::optional<platform::FileStamp> now = platform::currentStamp(file);
   if (!now) return false;  // nothing there to overwrite
-  bool sameFile = (now->device == stamp_->device && now->inode == stamp_->inode) ||
+  bool sameFile = now->sameFile(*stamp_) ||
                   platform::canonicalPath(file) == platform::canonicalPath(file_);
   return sameFile && *now != *stamp_;
 }

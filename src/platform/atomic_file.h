@@ -12,8 +12,8 @@
 
 #include <filesystem>
 #include <string>
+#include <cstdint>
 #include <string_view>
-#include <sys/types.h>
 
 namespace platform {
 
@@ -59,7 +59,7 @@ private:
   std::filesystem::path tempPath_;  // the new bytes, renamed over the target or copied into it
   int fd_ = -1;
   Way way_ = Way::Closed;
-  mode_t mode_ = 0;      // the permission bits the temporary file is given
+  std::uint32_t mode_ = 0;  // the permission bits (or attributes) the temporary file is given
 };
 
 // Throws WriteProtectedError or FileError "cannot write '<target>': ..." when

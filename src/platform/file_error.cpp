@@ -1,20 +1,21 @@
 #include "platform/file_error.h"
 
 #include <cstring>
-#include <sys/stat.h>
 
 namespace platform {
 
 namespace {
 
-std::string_view kindOf(mode_t mode) {
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISLNK(mode)) return "a symbolic link";
-  return "something else";
+std::string_view kindOf(FileKind kind) {
+  switch (kind) {
+    case FileKind::NamedPipe: return "a named pipe";
+    case FileKind::CharacterDevice: return "a character device";
+    case FileKind::BlockDevice: return "a block device";
+    case FileKind::Socket: return "a socket";
+    case FileKind::Folder: return "a folder";
+    case FileKind::SymbolicLink: return "a symbolic link";
+    default: return "something else";
+  }
 }
 
 }  // namespace
@@ -35,9 +36,9 @@ void throwFileError(std::string_view action, const std::filesystem::path& path, 
   throw FileError(fileErrorMessage(action, path, std::strerror(err)));
 }
 
-void throwNotRegularFile(std::string_view action, const std::filesystem::path& path, mode_t mode) {
+void throwNotRegularFile(std::string_view action, const std::filesystem::path& path, FileKind kind) {
   std::string reason = "it is ";
-  reason += kindOf(mode);
+  reason += kindOf(kind);
   reason += ", not a regular file";
   throw FileError(fileErrorMessage(action, path, reason));
 }

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace platform {
 
@@ -27,9 +26,12 @@ std::string fileErrorMessage(std::string_view action, const std::filesystem::pat
 // "cannot <action> '<path>': <reason of errno>"
 [[noreturn]] void throwFileError(std::string_view action, const std::filesystem::path& path, int err);
 
+// What stands at a path, as far as reading and writing care.
+enum class FileKind { Regular, NamedPipe, CharacterDevice, BlockDevice, Socket, Folder, SymbolicLink, Other };
+
 // "cannot <action> '<path>': it is a named pipe, not a regular file" (or a
-// character device, a block device, a socket, a folder), from `mode` of stat.
-[[noreturn]] void throwNotRegularFile(std::string_view action, const std::filesystem::path& path, mode_t mode);
+// character device, a block device, a socket, a folder).
+[[noreturn]] void throwNotRegularFile(std::string_view action, const std::filesystem::path& path, FileKind kind);
 
 std::string quotedPath(const std::filesystem::path& path);
 

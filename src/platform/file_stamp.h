@@ -7,15 +7,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <sys/types.h>
 
 namespace platform {
 
 struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
+  // Which file: its volume and its number there (the device and inode of a
+  // POSIX system, the volume serial and file index of Windows).
+  std::uint64_t volume = 0;
+  std::uint64_t fileNumber = 0;
+  std::uint64_t fileNumberHigh = 0;  // a volume whose file numbers have 128 bits
+  std::int64_t size = 0;
   std::int64_t modifiedSeconds = 0;
   std::int64_t modifiedNanoseconds = 0;
   // The change time, which a write, chmod or chown sets and which no
@@ -25,9 +26,11 @@ struct FileStamp {
   std::int64_t changedNanoseconds = 0;
 
   bool operator==(const FileStamp&) const = default;
+  // Whether both stamps are of one file, whatever its version.
+  bool sameFile(const FileStamp& other) const {
+    return volume == other.volume && fileNumber == other.fileNumber && fileNumberHigh == other.fileNumberHigh;
+  }
 };
-
-FileStamp stampOf(const struct stat& info);
 
 struct FileRead {
   std::string bytes;

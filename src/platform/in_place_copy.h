@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <sys/stat.h>
 
 namespace platform {
 
@@ -19,22 +18,5 @@ std::filesystem::path inPlaceCopyOf(const std::filesystem::path& file);
 // at the copy's name beside the file that `file` names, links followed as a
 // save follows them.
 std::optional<std::filesystem::path> leftoverInPlaceCopy(const std::filesystem::path& file);
-
-// The steps of StagedFile's in-place save.
-
-// Copies every byte of the open file `fd`, described by `info`, to `copy`
-// through a temporary file renamed over whatever is at that name (a link is
-// replaced, never followed), with the owner and permission bits of `info`
-// given before the first byte (LostOwner::ClearBits); syncs the copy and its
-// folder. Throws FileError "cannot write '<target>': ..." and leaves no copy.
-void keepInPlaceCopy(int fd, const struct stat& info, const std::filesystem::path& copy,
-                     const std::filesystem::path& target);
-
-// Writes the kept bytes back over `fd`, cuts it to their size and syncs it;
-// false when that failed too.
-bool restoreFromCopy(int fd, const std::filesystem::path& copy);
-
-// Removes the copy, once the file holds whole bytes again.
-void removeInPlaceCopy(const std::filesystem::path& copy);
 
 }  // namespace platform

@@ -4,9 +4,8 @@
 // leaves one behind; the next save of the same file removes it once the
 // process that made it is known to be gone.
 
-#include "platform/unique_fd.h"
-
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,23 +27,13 @@ std::string tempNamePrefix(std::string_view name, std::string_view hostTag);
 // This host's tag, as temporary names made by this process carry it.
 std::string thisHostTag();
 
-struct TempFile {
-  UniqueFd fd;
-  std::filesystem::path path;
-};
-
-// A new, empty temporary file beside `file`, made with O_EXCL (so never
-// through a link) and mode 0600, after the stale ones of `file` are removed.
-// Throws FileError "cannot write '<target>': ...".
-TempFile makeTempFileBeside(const std::filesystem::path& file, const std::filesystem::path& target);
+// The process ID that "PID-XXXXXX", the rest of a temporary name after its
+// prefix, carries as this program writes it; 0 for any other text.
+std::uint32_t processIdOfRest(std::string_view rest);
 
 // Removes the temporary files of `file` made on this host by a process that
 // no longer runs. Leaves alone another host's, a running process's, a link,
 // and any name that only looks like one. Best effort.
 void removeStaleTempFiles(const std::filesystem::path& file);
-
-// Flushes the folder's entries (a rename, a removal) to disk; false with
-// errno set when that fails.
-bool syncFolder(const std::filesystem::path& folder);
 
 }  // namespace platform

@@ -37,6 +37,10 @@ declare -A file_may=(
 # because scenario-tool needs a QGuiApplication for print's drawing (fonts)
 # and window-screenshot runs the window. Everything else stays plain C++.
 declare -A qt_allowed=([print]=1 [app]=1 [tools]=1)
+# The folders that must build on every system: they reach the system only
+# through platform/, so they include no POSIX header.
+declare -A posix_banned=([app]=1 [tools]=1)
+posix_header='^(unistd|fcntl|dirent|pwd|grp|poll|termios|spawn|dlfcn|signal|sys/.*|netinet/.*|arpa/.*)\.h$'
 include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
 
 status=0
@@ -56,6 +60,11 @@ for folder in "${!below[@]}"; do
         echo "$file:$line: includes Qt header <$header>" >&2
         status=1
       fi
+      continue
+    fi
+    if [[ $bracket == '<' && -n ${posix_banned[$folder]:-} && $header =~ $posix_header ]]; then
+      echo "$file:$line: includes POSIX header <$header>; $folder/ reaches the system only through platform/" >&2
+      status=1
       continue
     fi
     while [[ $header == ./* || $header == ../* ]]; do header=${header#*/}; done

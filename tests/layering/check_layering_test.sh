@@ -20,7 +20,7 @@ printf '#include "tables/d.h"\n#include "document/l.h"\n' >"$good/src/map/h.cpp"
 printf '#include "map/h.h"\n#include "tables/d.h"\n' >"$good/src/exchange/i.cpp"
 printf '#include <QPainter>\n#include <QtGui/QImage>\n#include "map/h.h"\n#include "oob/c.h"\n#include "platform/a.h"\n' \
   >"$good/src/print/j.cpp"
-printf '#include <QWidget>\n#include "window_state/f.h"\n#include "exchange/i.h"\n#include "print/j.h"\n' >"$good/src/app/g.cpp"
+printf '#include <QWidget>\n#include <cstdio>\n#include "window_state/f.h"\n#include "exchange/i.h"\n#include "print/j.h"\n' >"$good/src/app/g.cpp"
 printf '#include <QGuiApplication>\n#include "exchange/i.h"\n#include "print/j.h"\n#include "k.h"\n' >"$good/tools/k.cpp"
 printf '#include <QApplication>\n#include "app/g.h"\n' >"$good/tools/window_screenshot.cpp"
 bash "$check" "$good/src" "$good/tools" || { echo "FAIL: a tree that keeps the layering was refused" >&2; exit 1; }
@@ -64,6 +64,10 @@ expect_refused src/document/l.cpp '#include "window_state/f.h"'
 expect_refused src/document/l.cpp '#include "tables/d.h"'
 # Only window-screenshot may reach the window.
 expect_refused tools/k.cpp '#include "app/g.h"'
+# The window and the tools reach the system only through platform/.
+expect_refused src/app/g.cpp '#include <unistd.h>'
+expect_refused tools/k.cpp '#include <sys/stat.h>'
+expect_refused tools/window_screenshot.cpp '#include <fcntl.h>'
 
 # A tools folder that is missing is a failure, not a pass.
 mkdir -p "$scratch/no_tools"

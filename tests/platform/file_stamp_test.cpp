@@ -38,8 +38,16 @@ TEST_F(Stamps, AreTakenFromTheFileReadAndEqualWhileItIsUntouched) {
   platform::FileRead read = platform::readFileWithStamp(file, "scenario file");
   struct stat info = testing_support::statOf(file);
   EXPECT_EQ(read.bytes, "old contents");
-  EXPECT_EQ(read.stamp, (FileStamp{info.st_dev, info.st_ino, 12, 1000000000, 500, info.st_ctim.tv_sec,
-                                   info.st_ctim.tv_nsec}));
+  FileStamp expected;
+  expected.volume = info.st_dev;
+  expected.fileNumber = info.st_ino;
+  expected.size = 12;
+  expected.modifiedSeconds = 1000000000;
+  expected.modifiedNanoseconds = 500;
+  expected.changedSeconds = info.st_ctim.tv_sec;
+  expected.changedNanoseconds = info.st_ctim.tv_nsec;
+  EXPECT_EQ(read.stamp, expected);
+  EXPECT_TRUE(read.stamp.sameFile(expected));
   EXPECT_EQ(currentStamp(file), read.stamp);
   std::filesystem::create_symlink("a.scn", dir / "link.scn");
   EXPECT_EQ(currentStamp(dir / "link.scn"), read.stamp);  // links followed
@@ -48,9 +56,11 @@ TEST_F(Stamps, AreTakenFromTheFileReadAndEqualWhileItIsUntouched) {
 struct Change {
   const char* name;
   std::function<void(const std::filesystem::path&)> apply;
+  bool sameFile = true;  // the file itself stays; only a new one put in its place differs
 };
 
-// Each field on its own tells a changed file: the others are put back.
+// Each field on its own tells a changed file: the others are put back. Only
+// a file put in its place is another file.
 TEST_F(Stamps, DifferOnceAnotherProgramChangedTheFile) {
   const Change changes[] = {
       {"modifiedSeconds", [](const auto& p) { setModified(p, 1000000001, 500); }},
@@ -64,7 +74,8 @@ TEST_F(Stamps, DifferOnceAnotherProgramChangedTheFile) {
        [](const auto& p) {
          platform::replaceFileAtomically(p, "old contents");
          setModified(p, 1000000000, 500);
-       }},
+       },
+       false},
       // Same inode, size and modification time: only the change time tells.
       {"rewrittenInPlaceWithItsTimeRestored",
        [](const auto& p) {
@@ -83,6 +94,7 @@ TEST_F(Stamps, DifferOnceAnotherProgramChangedTheFile) {
     change.apply(file);
     ASSERT_TRUE(currentStamp(file).has_value());
     EXPECT_NE(*currentStamp(file), before);
+    EXPECT_EQ(currentStamp(file)->sameFile(before), change.sameFile);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/file_attributes.h"
+#include "platform/posix_files.h"
 
 #include <cerrno>
 #include <unistd.h>

@@ -1,12 +1,11 @@
 #include "platform/atomic_file.h"
 
-#include "platform/file_attributes.h"
 #include "platform/file_error.h"
 #include "platform/in_place_copy.h"
+#include "platform/posix_files.h"
 #include "platform/replace_target.h"
 #include "platform/save_steps.h"
 #include "platform/temp_file.h"
-#include "platform/unique_fd.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -46,7 +45,7 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
   mode_ = copying     ? takeOwner(fd_, from, LostOwner::ClearBits)
           : replacing ? takeOwner(fd_, from, LostOwner::KeepBits)
                       : permissionsForNewFile();
-  if (::fchmod(fd_, mode_) != 0) fail(errno);
+  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) fail(errno);
 }
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
@@ -105,7 +104,7 @@ void StagedFile::commit() {
 
 void StagedFile::commitByRename() {
   // Again: a write by a process without the privilege clears the set-ID bits.
-  if (::fchmod(fd_, mode_) != 0) fail(errno);
+  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) fail(errno);
   if (::fsync(fd_) != 0) fail(errno);
   int fd = fd_;
   fd_ = -1;
@@ -126,7 +125,7 @@ void StagedFile::commitInPlace() {
   if (!fd) fail(errno);
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) fail(errno);
-  if (!S_ISREG(info.st_mode)) throwNotRegularFile("write", target_, info.st_mode);
+  if (!S_ISREG(info.st_mode)) throwNotRegularFile("write", target_, fileKindOf(info.st_mode));
 
   struct stat staged {};
   if (::fstat(fd_, &staged) != 0) fail(errno);

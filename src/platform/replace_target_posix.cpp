@@ -2,6 +2,7 @@
 
 #include "platform/file_error.h"
 #include "platform/in_place_copy.h"
+#include "platform/posix_files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -39,7 +40,7 @@ void checkWritable(const std::filesystem::path& file, const struct stat& info, c
 void checkCopyName(const std::filesystem::path& copy, const std::filesystem::path& target) {
   struct stat info {};
   if (::lstat(copy.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) throwNotRegularFile("write", copy, info.st_mode);
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) throwNotRegularFile("write", copy, fileKindOf(info.st_mode));
   } else if (errno != ENOENT) {
     throwFileError("write", copy, errno);
   }
@@ -77,7 +78,7 @@ ReplaceTarget inspectReplaceTarget(const std::filesystem::path& target, StagedFi
   // With Links::Replace a link is itself replaced: what it points to is
   // neither looked at nor written.
   if (S_ISLNK(info.st_mode)) return result;
-  if (!S_ISREG(info.st_mode)) throwNotRegularFile("write", target, info.st_mode);
+  if (!S_ISREG(info.st_mode)) throwNotRegularFile("write", target, fileKindOf(info.st_mode));
   checkWritable(result.finalPath, info, target, links);
   // A second name the user made on purpose must see the save. With
   // Links::Replace the name alone is ours, so it gets a file of its own.
