@@ -10,16 +10,48 @@ std::filesystem::path installFolder(const std::filesystem::path& currentFolder) 
   return resolveInFolder(driveRoot(currentFolder), "program files/Quarrystone");
 }
 
+namespace {
+
+bool set(const char* value) { return value != nullptr && *value != '\0'; }
+
+bool holdsNationList(const std::filesystem::path& folder) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(resolveInFolder(folder, "nations.txt"), ec);
+}
+
+// The game in the Wine prefix, where one holds it.
+std::optional<std::filesystem::path> gameUnderWine(const WineSetting& wine, const std::filesystem::path& startFolder) {
+  std::filesystem::path prefix;
+  if (set(wine.prefix)) prefix = startFolder / wine.prefix;
+  else if (set(wine.home)) prefix = std::filesystem::path(wine.home) / ".wine";
+  else return std::nullopt;
+  for (const char* programFiles : {"drive_c/Program Files/Quarrystone", "drive_c/Program Files (x86)/Quarrystone"}) {
+    std::filesystem::path folder = resolveInFolder(prefix, programFiles);
+    if (holdsNationList(folder)) return folder;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::filesystem::path gameFolder(const std::optional<std::filesystem::path>& chosen, const char* variable,
-                                 const std::filesystem::path& startFolder) {
+                                 const std::filesystem::path& startFolder, const WineSetting& wine) {
   if (chosen && !chosen->empty()) return startFolder / *chosen;
-  if (variable != nullptr && *variable != '\0') return startFolder / variable;
-  return installFolder(startFolder);
+  if (set(variable)) return startFolder / variable;
+  std::filesystem::path installed = installFolder(startFolder);
+#ifndef _WIN32
+  if (!holdsNationList(installed))
+    if (std::optional<std::filesystem::path> underWine = gameUnderWine(wine, startFolder)) return *underWine;
+#else
+  (void)wine;  // the game's own folder is the install folder
+#endif
+  return installed;
 }
 
 std::filesystem::path gameFolder(const std::optional<std::filesystem::path>& chosen,
                                  const std::filesystem::path& startFolder) {
-  return gameFolder(chosen, std::getenv(gameFolderVariable), startFolder);
+  return gameFolder(chosen, std::getenv(gameFolderVariable), startFolder,
+                    WineSetting{std::getenv("WINEPREFIX"), std::getenv("HOME")});
 }
 
 }  // namespace platform

@@ -77,4 +77,45 @@ TEST(GameFolder, IsTheChosenFolderElseTheVariableElseTheInstallFolder) {
   for (const Case& c : cases) EXPECT_EQ(platform::gameFolder(c.chosen, c.variable, start.path()), c.expected) << c.name;
 }
 
+// Without a nation list in the install folder, the game a Wine prefix holds:
+// the prefix named, else ~/.wine; "Program Files" before "Program Files (x86)";
+// a folder without a nation list is passed over. The caller's own prefix and
+// home never count: both are given here.
+TEST(GameFolder, IsTheGameInTheWinePrefixWhenTheInstallFolderHoldsNone) {
+  TempDir start;
+  const std::filesystem::path installed = platform::installFolder(start.path());
+  if (std::filesystem::exists(installed / "nations.txt")) GTEST_SKIP() << "this machine has the game installed";
+  TempDir prefix, home, bare;
+  writeBytes(prefix / "drive_c" / "Program Files (x86)" / "Quarrystone" / "nations.txt", "Germany\r\n");
+  writeBytes(home / ".wine" / "drive_c" / "program files" / "QUARRYSTONE" / "nations.txt", "Germany\r\n");
+  writeBytes(home / ".wine" / "drive_c" / "Program Files (x86)" / "Quarrystone" / "nations.txt", "Germany\r\n");
+  writeBytes(bare / "drive_c" / "Program Files" / "Quarrystone" / "units.dat", "x");
+  const std::string prefixText = prefix.path().string(), homeText = home.path().string(),
+                    bareText = bare.path().string();
+  struct Case {
+    const char* name;
+    platform::WineSetting wine;
+    std::filesystem::path expected;
+  };
+  const Case cases[] = {
+      {"the prefix named", {prefixText.c_str(), homeText.c_str()}, prefix / "drive_c" / "Program Files (x86)" / "Quarrystone"},
+      {"else the home's, Program Files first, names matched without case",
+       {nullptr, homeText.c_str()},
+       home / ".wine" / "drive_c" / "program files" / "QUARRYSTONE"},
+      {"an empty prefix is unset", {"", homeText.c_str()}, home / ".wine" / "drive_c" / "program files" / "QUARRYSTONE"},
+      {"a prefix without the game", {bareText.c_str(), homeText.c_str()}, installed},
+      {"no prefix and no home", {nullptr, nullptr}, installed},
+  };
+#ifdef _WIN32
+  for (const Case& c : cases) EXPECT_EQ(platform::gameFolder(std::nullopt, nullptr, start.path(), c.wine), installed);
+#else
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::gameFolder(std::nullopt, nullptr, start.path(), c.wine), c.expected) << c.name;
+#endif
+  // The folder chosen and the variable still come first.
+  const platform::WineSetting wine{prefixText.c_str(), nullptr};
+  EXPECT_EQ(platform::gameFolder(std::filesystem::path("/chosen"), nullptr, start.path(), wine), "/chosen");
+  EXPECT_EQ(platform::gameFolder(std::nullopt, "/variable", start.path(), wine), "/variable");
+}
+
 }  // namespace
