@@ -65,7 +65,14 @@ bool namesAbsolutePath(std::string_view name) {
 std::filesystem::path resolveInFolder(const std::filesystem::path& folder, std::string_view name) {
   std::filesystem::path base = folder;
   if (namesAbsolutePath(name)) base = driveRoot(folder);
-  if (hasDriveLetter(name)) name.remove_prefix(2);
+  if (hasDriveLetter(name)) {
+#ifdef _WIN32
+    // The drive named; elsewhere there are no drive letters, so the name
+    // stands on the drive of the folder.
+    base = std::filesystem::path(std::string(name.substr(0, 2)) + "\\");
+#endif
+    name.remove_prefix(2);
+  }
 
   std::vector<std::string> parts = splitComponents(name);
   std::filesystem::path exact = base;

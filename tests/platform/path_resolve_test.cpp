@@ -29,11 +29,17 @@ TEST(ResolveInFolder, PrefersTheExactNameAndKeepsMissingNamesAsWritten) {
   EXPECT_EQ(resolveInFolder(dir.path(), "Missing\\x.oob"), dir / "Missing" / "x.oob");
 }
 
+// A drive letter names that drive on Windows; elsewhere, where there are
+// none, the name stands on the drive of the folder, as a leading separator does.
 TEST(ResolveInFolder, LeadingSeparatorStartsAtTheDriveRoot) {
   TempDir dir;
   auto root = platform::driveRoot(dir.path());
   EXPECT_EQ(resolveInFolder(dir.path(), "\\zz-not-there\\n.txt"), root / "zz-not-there" / "n.txt");
+#ifdef _WIN32
+  EXPECT_EQ(resolveInFolder(dir.path(), "Q:\\zz-not-there"), std::filesystem::path("Q:\\zz-not-there"));
+#else
   EXPECT_EQ(resolveInFolder(dir.path(), "C:\\zz-not-there"), root / "zz-not-there");
+#endif
 }
 
 TEST(DriveRoot, IsTheMountPointHoldingTheFolder) {
