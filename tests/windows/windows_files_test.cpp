@@ -1,0 +1,143 @@
+// What a designer on Windows meets that no POSIX test covers: the read-only
+// attribute, a file another program holds open, names beyond the ANSI code
+// page and paths longer than 260 characters.
+
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
+#include "platform/line_reader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// A folder of the test's own, removed with what it holds.
+class Folder {
+public:
+  Folder() {
+    path_ = fs::temp_directory_path() / ("ironvale-windows-" + std::to_string(GetCurrentProcessId()) + "-" +
+                                         std::to_string(count_++));
+    fs::create_directories(path_);
+  }
+  ~Folder() {
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(path_, ignored))
+      SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    fs::remove_all(path_, ignored);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  const fs::path& path() const { return path_; }
+
+private:
+  static inline int count_ = 0;
+  fs::path path_;
+};
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+}
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Another program holding `file` open without sharing it for writing, until
+// the object goes.
+class HeldOpen {
+public:
+  explicit HeldOpen(const fs::path& file) {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE outRead = nullptr, outWrite = nullptr, inRead = nullptr;
+    CreatePipe(&outRead, &outWrite, &inherited, 0);
+    CreatePipe(&inRead, &input_, &inherited, 0);
+    SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
+    start.hStdInput = inRead;
+    start.hStdOutput = outWrite;
+    start.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    std::wstring command = L"\"" + fs::path(IRONVALE_HOLD_FILE_OPEN).wstring() + L"\" \"" + file.wstring() + L"\"";
+    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process_);
+    CloseHandle(outWrite);
+    CloseHandle(inRead);
+    char said[8] = {};
+    DWORD got = 0;
+    held_ = started_ && ReadFile(outRead, said, 5, &got, nullptr) && std::string(said, got) == "held\n";
+    CloseHandle(outRead);
+  }
+  ~HeldOpen() {
+    CloseHandle(input_);  // ends its wait
+    if (started_) {
+      WaitForSingleObject(process_.hProcess, 10000);
+      CloseHandle(process_.hProcess);
+      CloseHandle(process_.hThread);
+    }
+  }
+  HeldOpen(const HeldOpen&) = delete;
+  HeldOpen& operator=(const HeldOpen&) = delete;
+  bool held() const { return held_; }
+
+private:
+  HANDLE input_ = nullptr;
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+  bool held_ = false;
+};
+
+TEST(WindowsFiles, AReadOnlyFileIsRefusedAsWriteProtected) {
+  Folder folder;
+  const fs::path file = folder.path() / "a.scn";
+  writeBytes(file, "old");
+  ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_THROW(platform::replaceFileAtomically(file, "new"), platform::WriteProtectedError);
+  EXPECT_EQ(readBytes(file), "old");
+}
+
+TEST(WindowsFiles, AFileAnotherProgramHoldsOpenIsNamedInTheErrorAndKept) {
+  Folder folder;
+  const fs::path file = folder.path() / "held.scn";
+  writeBytes(file, "old");
+  HeldOpen other(file);
+  ASSERT_TRUE(other.held());
+  try {
+    platform::replaceFileAtomically(file, "new");
+    ADD_FAILURE() << "the save went through a file another program held open";
+  } catch (const platform::FileError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("held.scn"));
+  }
+  EXPECT_EQ(readBytes(file), "old");
+  // Nothing of the failed save is left beside it.
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path())) ++entries;
+  EXPECT_EQ(entries, 1u);
+}
+
+TEST(WindowsFiles, NamesBeyondTheCodePageAndLongPathsReadAndSave) {
+  Folder folder;
+  const fs::path nonAscii = folder.path() / fs::path(u8"Ст\u00e9p\u4e2d.scn");
+  fs::path deep = folder.path();
+  while (deep.wstring().size() < 300) deep /= std::wstring(40, L'd');
+  fs::create_directories(deep);
+  for (const fs::path& file : {nonAscii, deep / "long.scn"}) {
+    SCOPED_TRACE(file.u8string().size());
+    platform::replaceFileAtomically(file, "first");
+    platform::replaceFileAtomically(file, "second\r\n");
+    EXPECT_EQ(platform::readFileBytes(file, "scenario file"), "second\r\n");
+  }
+}
+
+}  // namespace
