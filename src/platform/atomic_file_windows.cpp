@@ -200,13 +200,15 @@ void StagedFile::commitInPlace() {
   if (int err = reached(InPlaceStep::CopyKept)) giveUp(static_cast<DWORD>(err), false);
 
   const std::uint64_t size = static_cast<std::uint64_t>(stagedSize.QuadPart);
-  // Reserving less than the file holds would cut it, so only growth is reserved.
+  // Reserving less than the file holds would cut it, so only growth is
+  // reserved; a file system that cannot reserve is written without.
   if (stagedSize.QuadPart > oldSize.QuadPart) {
     FILE_ALLOCATION_INFO room{};
     room.AllocationSize = stagedSize;
     if (!::SetFileInformationByHandle(file.get(), FileAllocationInfo, &room, sizeof room)) {
       const DWORD err = ::GetLastError();
-      if (err != ERROR_INVALID_PARAMETER && err != ERROR_NOT_SUPPORTED && err != ERROR_INVALID_FUNCTION)
+      if (err != ERROR_INVALID_PARAMETER && err != ERROR_NOT_SUPPORTED && err != ERROR_INVALID_FUNCTION &&
+          err != ERROR_CALL_NOT_IMPLEMENTED)
         giveUp(err, false);
     }
   }
