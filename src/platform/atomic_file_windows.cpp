@@ -173,7 +173,8 @@ void StagedFile::commitByRename() {
 // meanwhile, not write it.
 void StagedFile::commitInPlace() {
   UniqueHandle file(::CreateFileW(systemPath(finalPath_).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                                  nullptr));
   if (!file) {
     const DWORD err = ::GetLastError();
     if (heldByAnotherProgram(err)) {

@@ -38,8 +38,8 @@ DWORD giveSecurityOf(HANDLE file, const std::filesystem::path& from, const std::
   // same folder: elsewhere the other folder's entries could open it to more
   // people than the original, so there it stands as it is.
   const bool inherits = !(control & SE_DACL_PROTECTED) && sameFolder(from, fileName);
-  const SECURITY_INFORMATION what =
-      DACL_SECURITY_INFORMATION | (inherits ? UNPROTECTED_DACL_SECURITY_INFORMATION : PROTECTED_DACL_SECURITY_INFORMATION);
+  const SECURITY_INFORMATION what = DACL_SECURITY_INFORMATION | (inherits ? UNPROTECTED_DACL_SECURITY_INFORMATION
+                                                                          : PROTECTED_DACL_SECURITY_INFORMATION);
   const DWORD err = ::SetSecurityInfo(file, SE_FILE_OBJECT, what, nullptr, nullptr, access, nullptr);
   // The owner and group take a privilege most users do not hold; the saver
   // then stays the owner, as of any file they make.
@@ -62,8 +62,8 @@ bool keepsAccessLists(HANDLE file) {
 }
 
 bool giveAttributes(HANDLE file, DWORD attributes, LARGE_INTEGER created) {
-  constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                         FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  constexpr DWORD kept =
+      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
   FILE_BASIC_INFO basic{};  // a time of zero is left as it is
   basic.CreationTime = created;
   basic.FileAttributes = (attributes & kept) != 0 ? (attributes & kept) : FILE_ATTRIBUTE_NORMAL;

@@ -70,7 +70,8 @@ void keepInPlaceCopy(HANDLE file, const std::filesystem::path& original, const s
   };
   // The copy is never open to more people than the file: its access list
   // is given before the first byte, where the volume keeps one.
-  if (DWORD err = giveSecurityOf(temp.handle.get(), original, temp.path); err != 0 && keepsAccessLists(temp.handle.get()))
+  if (DWORD err = giveSecurityOf(temp.handle.get(), original, temp.path);
+      err != 0 && keepsAccessLists(temp.handle.get()))
     giveUp(err);
   std::uint64_t copied = 0;
   if (DWORD err = copyBytes(file, temp.handle.get(), copied)) giveUp(err);
@@ -81,7 +82,8 @@ void keepInPlaceCopy(HANDLE file, const std::filesystem::path& original, const s
   const DWORD attributes = ::GetFileAttributesW(copyName.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
     ::SetFileAttributesW(copyName.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
-  if (!::MoveFileExW(systemPath(temp.path).c_str(), copyName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  if (!::MoveFileExW(systemPath(temp.path).c_str(), copyName.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     giveUp(::GetLastError());
 }
 

@@ -29,9 +29,10 @@ std::wstring withoutLongPrefix(std::wstring path) {
 // refused now, before anything is written.
 void checkWritable(const std::filesystem::path& file, const std::filesystem::path& target, StagedFile::Links links,
                    bool inPlace) {
-  const DWORD access = inPlace ? GENERIC_READ | GENERIC_WRITE
-                               : links == StagedFile::Links::Replace ? DELETE : GENERIC_WRITE | DELETE;
-  UniqueHandle handle(openExisting(file, access, FILE_FLAG_BACKUP_SEMANTICS));
+  const DWORD access = inPlace                               ? GENERIC_READ | GENERIC_WRITE
+                       : links == StagedFile::Links::Replace ? DELETE
+                                                             : GENERIC_WRITE | DELETE;
+  UniqueHandle handle(openExisting(file, access));
   if (handle) return;
   const DWORD err = ::GetLastError();
   if (heldByAnotherProgram(err)) throwHeldOpen("write", target);

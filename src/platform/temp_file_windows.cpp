@@ -47,19 +47,20 @@ std::string thisHostTag() {
 
 TempFile makeTempFileBeside(const std::filesystem::path& file, const std::filesystem::path& target) {
   removeStaleTempFiles(file);
-  const std::wstring start = (folderOf(file) / widened(tempNamePrefix(narrowed(file.filename().native()), thisHostTag())))
-                                 .native() +
-                             std::to_wstring(::GetCurrentProcessId()) + L'-';
+  const std::wstring start =
+      (folderOf(file) / widened(tempNamePrefix(narrowed(file.filename().native()), thisHostTag()))).native() +
+      std::to_wstring(::GetCurrentProcessId()) + L'-';
   for (int tries = 0;; ++tries) {
     std::filesystem::path name = start + widened(randomLetters());
     // Not shared with other programs while it is written; FILE_SHARE_DELETE
     // lets it be moved over the target while still open.
-    HANDLE made = ::CreateFileW(systemPath(name).c_str(),
-                                GENERIC_READ | GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER | READ_CONTROL,
-                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE made = ::CreateFileW(
+        systemPath(name).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER | READ_CONTROL,
+        FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (made != INVALID_HANDLE_VALUE) return TempFile{UniqueHandle(made), std::move(name)};
     const DWORD err = ::GetLastError();
-    if ((err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS) || tries >= 100) throwWindowsError("write", target, err);
+    if ((err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS) || tries >= 100)
+      throwWindowsError("write", target, err);
   }
 }
 

@@ -24,7 +24,8 @@ namespace platform {
 // An open handle, closed when the object goes.
 class UniqueHandle {
 public:
-  explicit UniqueHandle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle == nullptr ? INVALID_HANDLE_VALUE : handle) {}
+  explicit UniqueHandle(HANDLE handle = INVALID_HANDLE_VALUE)
+      : handle_(handle == nullptr ? INVALID_HANDLE_VALUE : handle) {}
   ~UniqueHandle() {
     if (*this) ::CloseHandle(handle_);
   }
