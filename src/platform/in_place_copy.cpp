@@ -18,7 +18,9 @@ std::filesystem::path inPlaceCopyOf(const std::filesystem::path& file) {
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
     name.resize(cut);
   }
-  return file.parent_path() / (name + std::string(copySuffix));
+  name += copySuffix;
+  // The name is UTF-8, which only a char8_t text tells the path on Windows.
+  return file.parent_path() / std::u8string(name.begin(), name.end());
 }
 
 }  // namespace platform
