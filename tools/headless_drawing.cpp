@@ -26,6 +26,8 @@ void withGuiApplication(const std::function<void()>& draw) {
 
 }  // namespace
 
+bool canDrawHeadless() { return true; }
+
 std::string oobPdfHeadless(const oob::StyledLines& lines) {
   std::string bytes;
   withGuiApplication([&] { bytes = printing::oobPdf(lines); });

@@ -11,6 +11,10 @@
 
 #include <string>
 
+// False in a build without Qt, which draws nothing: there map and oob --pdf
+// end in trouble with "not available in this build".
+bool canDrawHeadless();
+
 std::string oobPdfHeadless(const oob::StyledLines& lines);
 
 struct MapPictures {

@@ -16,9 +16,11 @@
 #include "oob/unit_entry.h"
 #include "platform/atomic_file.h"
 #include "platform/byte_sink.h"
+#include "platform/console.h"
 #include "platform/file_error.h"
 #include "platform/install_folder.h"
 #include "platform/line_reader.h"
+#include "platform/path_text.h"
 #include "platform/process_signals.h"
 #include "platform/shown_text.h"
 #include "platform/text_encoding.h"
@@ -166,6 +168,9 @@ constexpr std::size_t gitRenameArguments = 9;
 // compare (unmerged) comes as the only argument.
 bool calledByGit() { return std::getenv("GIT_DIFF_PATH_COUNTER") != nullptr; }
 
+// A file named on the command line, whose arguments are UTF-8 on every system.
+std::filesystem::path fileNamed(std::string_view name) { return platform::pathFromUtf8(name); }
+
 // "-" as an output file is standard output; a file named "-" is written as
 // ./-. One output at most may go there, and none where the command lists
 // its own findings there.
@@ -177,8 +182,8 @@ void checkStandardOutput(const Arguments& args) {
   auto note = [&outputs](const std::optional<std::filesystem::path>& file, const std::string& what) {
     if (file && toStandardOutput(*file)) outputs.push_back(what);
   };
-  if (c == "roundtrip" || c == "edit") note(args.files[1], "OUT.scn");
-  if (c == "apply") note(args.files[2], "OUT.scn");
+  if (c == "roundtrip" || c == "edit") note(fileNamed(args.files[1]), "OUT.scn");
+  if (c == "apply") note(fileNamed(args.files[2]), "OUT.scn");
   note(args.oobOut, "--oob-out");
   note(args.htmlFile, "--html");
   note(args.pdfFile, "--pdf");
@@ -209,10 +214,11 @@ void writeScenarioToStandardOutput(window_state::Editor& ed) {
   ed.writeScenarioToSave(sink);
 }
 
-Arguments parse(int argc, char** argv) {
+Arguments parse(const std::vector<std::string>& argv) {
+  const std::size_t argc = argv.size();
   Arguments args;
   bool operandsOnly = false;  // after "--" every argument is a command or a file, "-x.scn" too
-  for (int i = 1; i < argc; ++i) {
+  for (std::size_t i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (operandsOnly) {
       (args.command.empty() ? args.command : args.files.emplace_back()) = arg;
@@ -223,7 +229,7 @@ Arguments parse(int argc, char** argv) {
       return argv[++i];
     };
     if (arg == "--install-dir") {
-      args.installDir = value();
+      args.installDir = fileNamed(value());
     } else if (arg == "--sort") {
       std::string sort = value();
       if (sort == "oob") args.sort = window_state::SortMethod::SortOOB;
@@ -236,17 +242,17 @@ Arguments parse(int argc, char** argv) {
     } else if (arg == "--backup") {
       args.backup = true;
     } else if (arg == "--csv") {
-      args.csvDir = value();
+      args.csvDir = fileNamed(value());
     } else if (arg == "--html") {
-      args.htmlFile = value();
+      args.htmlFile = fileNamed(value());
     } else if (arg == "--pdf") {
-      args.pdfFile = value();
+      args.pdfFile = fileNamed(value());
     } else if (arg == "--oob-out") {
-      args.oobOut = value();
+      args.oobOut = fileNamed(value());
     } else if (arg == "--png") {
-      args.pngFile = value();
+      args.pngFile = fileNamed(value());
     } else if (arg == "--svg") {
-      args.svgFile = value();
+      args.svgFile = fileNamed(value());
     } else if (arg == "--size") {
       const std::string size = value();
       int pixels = 0;
@@ -386,7 +392,7 @@ void printError(std::string_view message) { std::cerr << "scenario-tool: " << sh
 int check(const Arguments& args) {
   int status = exitFine;
   for (const auto& name : args.files) {
-    std::filesystem::path input = std::filesystem::absolute(name);
+    std::filesystem::path input = std::filesystem::absolute(fileNamed(name));
     std::vector<exchange::Finding> findings;
     try {
       window_state::Editor ed(optionsFor(args, input));
@@ -399,8 +405,8 @@ int check(const Arguments& args) {
     }
     std::string out;
     for (const auto& finding : findings) {
-      std::filesystem::path file = finding.file == input ? std::filesystem::path(name) : finding.file;
-      out += shown(file.string());
+      std::filesystem::path file = finding.file == input ? fileNamed(name) : finding.file;
+      out += shown(platform::pathToUtf8(file));
       if (finding.line > 0) out += ":" + std::to_string(finding.line);
       out += finding.note ? ": note: " : ": ";
       out += shown(finding.message) + "\n";
@@ -432,7 +438,7 @@ int saveEdited(const Arguments& args, window_state::Editor& ed, const std::strin
 int edit(const Arguments& args, window_state::Editor& ed) {
   const bool fromInput = args.files.size() == 2 || args.files[2] == "-";
   const std::string scriptName = fromInput ? "-" : args.files[2];
-  const std::string script = fromInput ? readAll(stdin) : platform::readFileBytes(args.files[2], "edit list");
+  const std::string script = fromInput ? readAll(stdin) : platform::readFileBytes(fileNamed(args.files[2]), "edit list");
   if (platform::isUtf16(script)) throw std::runtime_error(platform::utf16Message(scriptName));
   if (std::optional<exchange::ScriptRefusal> refused =
           exchange::applyEditScript(ed, script, std::filesystem::current_path())) {
@@ -450,7 +456,7 @@ int edit(const Arguments& args, window_state::Editor& ed) {
 int saveEdited(const Arguments& args, window_state::Editor& ed, const std::string& outName) {
   const bool scenarioOut = toStandardOutput(outName);
   const bool oobOut = args.oobOut && toStandardOutput(*args.oobOut);
-  const std::filesystem::path out = scenarioOut ? std::filesystem::path(outName) : std::filesystem::absolute(outName);
+  const std::filesystem::path out = scenarioOut ? fileNamed(outName) : std::filesystem::absolute(fileNamed(outName));
   if (!scenarioOut) ed.checkSaveTarget(out, false);
   const bool oobChanged = ed.oobTextModified();
   if (oobChanged && args.oobOut && !oobOut) platform::checkReplaceable(*args.oobOut, platform::StagedFile::Links::Follow);
@@ -487,15 +493,15 @@ int diff(const Arguments& args) {
   };
   std::vector<Side> sides = {{f[0], {}}, {f[1], {}}};
   if (git) {
-    const std::filesystem::path oldFolder = std::filesystem::absolute(f[0]).parent_path();
-    const std::filesystem::path newFolder = std::filesystem::absolute(renamed ? f[7] : f[0]).parent_path();
+    const std::filesystem::path oldFolder = std::filesystem::absolute(fileNamed(f[0])).parent_path();
+    const std::filesystem::path newFolder = std::filesystem::absolute(fileNamed(renamed ? f[7] : f[0])).parent_path();
     sides[0] = {f[1], {oldFolder}};
     if (newFolder != oldFolder) sides[0].filesFolders.push_back(newFolder);
     sides[1] = {f[4], {newFolder}};
   }
   std::vector<std::unique_ptr<window_state::Editor>> opened;
   for (const Side& side : sides) {
-    const std::filesystem::path input = std::filesystem::absolute(side.file);
+    const std::filesystem::path input = std::filesystem::absolute(fileNamed(side.file));
     std::vector<std::string> problems;
     for (std::size_t tried = 0; tried == 0 || (!problems.empty() && tried < side.filesFolders.size()); ++tried) {
       window_state::EditorOptions options = optionsFor(args, input);
@@ -535,7 +541,7 @@ int diff(const Arguments& args) {
 // The tables back from CSV files: each changed cell printed, then applied
 // and saved, unless only printing was asked for.
 int apply(const Arguments& args, window_state::Editor& ed) {
-  const exchange::ImportPlan plan = exchange::planTableImport(ed, exchange::readTableCsvFolder(args.files[1]));
+  const exchange::ImportPlan plan = exchange::planTableImport(ed, exchange::readTableCsvFolder(fileNamed(args.files[1])));
   if (plan.problem) {
     std::cerr << shown(exchange::describeImportProblem(*plan.problem)) << "\n";
     return exitFound;
@@ -563,7 +569,7 @@ void writeMap(const window_state::Editor& ed, const Arguments& args, const std::
   }
   request.layout = args.mapLayout.value_or(map::MapLayout::HexColumns);
   request.title = ed.scenario().title;
-  request.file = input.filename().string();
+  request.file = platform::pathToUtf8(input.filename());
   request.pixels = args.mapSize.value_or(defaultMapPixels);
   request.png = args.pngFile.has_value();
   request.svg = args.svgFile.has_value();
@@ -575,7 +581,10 @@ void writeMap(const window_state::Editor& ed, const Arguments& args, const std::
 int run(const Arguments& args) {
   if (args.command == "check") return check(args);
   if (args.command == "diff") return diff(args);
-  std::filesystem::path input = std::filesystem::absolute(args.files[0]);
+  // Checked before the scenario is read: a build without Qt draws nothing.
+  if (!canDrawHeadless() && (args.command == "map" || args.pdfFile))
+    throw std::runtime_error(std::string(args.command == "map" ? "map" : "oob --pdf") + " is not available in this build");
+  std::filesystem::path input = std::filesystem::absolute(fileNamed(args.files[0]));
   window_state::Editor ed(optionsFor(args, input));
 
   std::vector<std::string> problems = ed.OpenScenario(input, args.sort);
@@ -588,7 +597,7 @@ int run(const Arguments& args) {
   if (args.command == "edit") return edit(args, ed);
   if (args.command == "apply") return apply(args, ed);
   if (args.command == "roundtrip" && toStandardOutput(args.files[1])) writeScenarioToStandardOutput(ed);
-  else if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(args.files[1]), args.backup);
+  else if (args.command == "roundtrip") ed.SaveScenario(std::filesystem::absolute(fileNamed(args.files[1])), args.backup);
   else if (args.command == "tables" && args.csvDir) exchange::writeTableCsvFolder(ed, *args.csvDir);
   else if (args.command == "tables") printTables(ed);
   else if (args.command == "oob" && args.htmlFile)
@@ -601,11 +610,10 @@ int run(const Arguments& args) {
   return std::fflush(stdout) == 0 ? exitFine : exitTrouble;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int toolMain(const std::vector<std::string>& argv) {
   platform::ignoreFileSizeSignal();
-  for (int i = 1; i < argc; ++i) {
+  platform::useBinaryStandardStreams();
+  for (std::size_t i = 1; i < argv.size(); ++i) {
     std::string_view arg = argv[i];
     if (arg == "--") break;  // what follows names files, whatever it looks like
     if (arg == "--help" || arg == "-h") {
@@ -618,7 +626,7 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    return run(parse(argc, argv));
+    return run(parse(argv));
   } catch (const UsageError& e) {
     // One line: the usage text would bury it, and as git's diff driver it
     // would land in the middle of git's output. --help prints it.
@@ -629,3 +637,12 @@ int main(int argc, char** argv) {
     return exitTrouble;
   }
 }
+
+}  // namespace
+
+// Windows gives the command line as UTF-16 only to a wide entry point.
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) { return toolMain(platform::argumentsFromWide(argc, argv)); }
+#else
+int main(int argc, char** argv) { return toolMain(std::vector<std::string>(argv, argv + argc)); }
+#endif

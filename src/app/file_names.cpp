@@ -1,6 +1,7 @@
 #include "app/file_names.h"
 
 #include "app/code_page.h"
+#include "platform/path_text.h"
 
 #include <string>
 
@@ -52,11 +53,11 @@ std::filesystem::path toPath(const QString& file) {
     runStart = at + 1;
   }
   flush(file.size());
-  return bytes;
+  return platform::pathFromUtf8(bytes);
 }
 
 QString toQString(const std::filesystem::path& path) {
-  const std::string& bytes = path.native();
+  const std::string bytes = platform::pathToUtf8(path);
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
   for (std::size_t at = 0; at < bytes.size();) {

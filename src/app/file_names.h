@@ -5,6 +5,8 @@
 // UTF-8 (one written on a Latin-1 system, say) has no text of its own. Such a
 // name keeps each byte that is not part of a UTF-8 character as a lone
 // surrogate, U+DC80 to U+DCFF, so that its text comes back as the same bytes.
+// The bytes are the name's as platform/path_text.h spells it: on Windows,
+// whose names are UTF-16, always UTF-8.
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "app/folder_listing.h"
 
 #include "app/file_names.h"
+#include "platform/path_text.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -46,7 +47,7 @@ bool FolderListing::list(const std::filesystem::path& folder) {
   entries_.clear();
   for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     const std::filesystem::path name = it->path().filename();
-    if (name.native().starts_with('.')) continue;
+    if (platform::pathToUtf8(name).starts_with('.')) continue;
     std::error_code statError;
     const std::filesystem::file_status status = it->status(statError);  // a link counts as what it names
     if (statError) continue;

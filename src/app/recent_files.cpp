@@ -1,6 +1,7 @@
 #include "app/recent_files.h"
 
 #include "app/file_names.h"
+#include "platform/path_text.h"
 
 #include <QByteArray>
 #include <QVariant>
@@ -13,12 +14,12 @@ namespace {
 const QString filesKey = QStringLiteral("recentFiles");
 const QString folderKey = QStringLiteral("lastFolder");
 
-// Kept as the file system's bytes: a name that is not UTF-8 has no text that
-// the settings file would keep whole.
-QVariant stored(const QString& file) { return QByteArray::fromStdString(toPath(file).native()); }
+// Kept as the name's bytes (platform/path_text.h): a name that is not UTF-8
+// has no text that the settings file would keep whole.
+QVariant stored(const QString& file) { return QByteArray::fromStdString(platform::pathToUtf8(toPath(file))); }
 
 QString read(const QVariant& value) {
-  if (value.typeId() == QMetaType::QByteArray) return toQString(value.toByteArray().toStdString());
+  if (value.typeId() == QMetaType::QByteArray) return toQString(platform::pathFromUtf8(value.toByteArray().toStdString()));
   return value.toString();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/path_resolve.h"
 
 #include "platform/install_folder.h"
+#include "platform/path_text.h"
 
 #include <optional>
 #include <string>
@@ -24,14 +25,16 @@ bool existsNoFollow(const std::filesystem::path& p) {
 
 // The entry of `folder` that matches `component` without regard to case; of
 // several, the smallest name, so the choice does not depend on listing order.
+// Names are compared as the game's files spell them, in the code page: an
+// entry whose name has no spelling there matches nothing.
 std::optional<std::string> findIgnoringCase(const std::filesystem::path& folder, const std::string& component) {
   std::error_code ec;
   std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : folder, ec);
   if (ec) return std::nullopt;
   std::optional<std::string> best;
   for (const auto& entry : it) {
-    std::string name = entry.path().filename().string();
-    if (equalsIgnoringAsciiCase(name, component) && (!best || name < *best)) best = name;
+    std::optional<std::string> name = pathToCodePage(entry.path().filename());
+    if (name && equalsIgnoringAsciiCase(*name, component) && (!best || *name < *best)) best = std::move(name);
   }
   return best;
 }
@@ -76,21 +79,21 @@ std::filesystem::path resolveInFolder(const std::filesystem::path& folder, std::
 
   std::vector<std::string> parts = splitComponents(name);
   std::filesystem::path exact = base;
-  for (const auto& part : parts) exact /= part;
+  for (const auto& part : parts) exact /= pathFromCodePage(part);
   if (existsNoFollow(exact)) return exact;
 
   std::filesystem::path resolved = base;
   bool matching = true;
   for (const auto& part : parts) {
-    if (matching && part != "." && part != ".." && !existsNoFollow(resolved / part)) {
+    if (matching && part != "." && part != ".." && !existsNoFollow(resolved / pathFromCodePage(part))) {
       std::optional<std::string> found = findIgnoringCase(resolved, part);
       if (found) {
-        resolved /= *found;
+        resolved /= pathFromCodePage(*found);
         continue;
       }
       matching = false;  // nothing below a missing folder can be found either
     }
-    resolved /= part;
+    resolved /= pathFromCodePage(part);
   }
   return resolved;
 }

@@ -34,7 +34,9 @@ TEST(TableCsvFolder, ReplacesALinkPlantedAtATableName) {
   const std::filesystem::path folder = basic.dir / "tables", victim = basic.dir / "victim";
   testing_support::writeBytes(victim, "precious\n");
   std::filesystem::create_directory(folder);
-  std::filesystem::create_symlink(victim, folder / "DataForm.csv");
+  std::error_code linkError;
+  std::filesystem::create_symlink(victim, folder / "DataForm.csv", linkError);
+  if (linkError) GTEST_SKIP() << "no symbolic link can be made here: " << linkError.message();
   exchange::writeTableCsvFolder(basic.ed, folder);
   EXPECT_EQ(testing_support::readBytes(victim), "precious\n");
   EXPECT_FALSE(std::filesystem::is_symlink(folder / "DataForm.csv"));

@@ -6,6 +6,7 @@
 #include "app/file_names.h"
 #include "app/folder_listing.h"
 #include "app/recent_files.h"
+#include "platform/path_text.h"
 #include "support/non_regular_files.h"
 #include "window_fixture.h"
 
@@ -54,8 +55,8 @@ void FileNamesTest::everyNameComesBackAsItsBytes() {
       {"\xf0\x9f\x97\xba map", QStringLiteral("\U0001F5FA map")},  // four bytes
   };
   for (const auto& [bytes, shown] : names) {
-    const QString text = app::toQString(bytes);
-    QCOMPARE(app::toPath(text).native(), bytes);
+    const QString text = app::toQString(platform::pathFromUtf8(bytes));
+    QCOMPARE(platform::pathToUtf8(app::toPath(text)), bytes);
     QCOMPARE(app::shownName(text), shown);
   }
 }
@@ -80,7 +81,7 @@ void FileNamesTest::theOpenDialogListsAndChoosesANameThatIsNotUtf8() {
   QCOMPARE(name->text(), QStringLiteral("Crève.scn"));
   browser.accept();
   QCOMPARE(browser.result(), int(QDialog::Accepted));
-  QCOMPARE(browser.chosen().native(), (dir / latin1Name).native());
+  QCOMPARE(platform::pathToUtf8(browser.chosen()), platform::pathToUtf8(dir / latin1Name));
 
   // Typed: a folder is gone to, a missing file is refused with a note.
   browser.start(qPath(dir.path()), QString());

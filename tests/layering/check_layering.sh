@@ -38,9 +38,10 @@ declare -A file_may=(
 # and window-screenshot runs the window. Everything else stays plain C++.
 declare -A qt_allowed=([print]=1 [app]=1 [tools]=1)
 # The folders that must build on every system: they reach the system only
-# through platform/, so they include no POSIX header.
+# through platform/, so they include no POSIX or Windows header.
 declare -A posix_banned=([app]=1 [tools]=1)
 posix_header='^(unistd|fcntl|dirent|pwd|grp|poll|termios|spawn|dlfcn|signal|sys/.*|netinet/.*|arpa/.*)\.h$'
+windows_header='^(windows|winbase|winnt|winerror|fileapi|handleapi|processthreadsapi|shellapi|shlobj|aclapi|io|direct|process|share)\.h$'
 include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
 
 status=0
@@ -64,6 +65,11 @@ for folder in "${!below[@]}"; do
     fi
     if [[ $bracket == '<' && -n ${posix_banned[$folder]:-} && $header =~ $posix_header ]]; then
       echo "$file:$line: includes POSIX header <$header>; $folder/ reaches the system only through platform/" >&2
+      status=1
+      continue
+    fi
+    if [[ $bracket == '<' && -n ${posix_banned[$folder]:-} && ${header,,} =~ $windows_header ]]; then
+      echo "$file:$line: includes Windows header <$header>; $folder/ reaches the system only through platform/" >&2
       status=1
       continue
     fi

@@ -68,6 +68,9 @@ expect_refused tools/k.cpp '#include "app/g.h"'
 expect_refused src/app/g.cpp '#include <unistd.h>'
 expect_refused tools/k.cpp '#include <sys/stat.h>'
 expect_refused tools/window_screenshot.cpp '#include <fcntl.h>'
+expect_refused tools/k.cpp '#include <windows.h>'
+expect_refused src/app/g.cpp '#include <io.h>'
+expect_refused src/app/g.cpp '#include <Windows.h>'
 
 # A tools folder that is missing is a failure, not a pass.
 mkdir -p "$scratch/no_tools"

@@ -54,7 +54,12 @@ TEST(LineReader, ReportsTheFileAndReasonWhenItCannotOpen) {
     FAIL() << "no error";
   } catch (const platform::FileError& e) {
     EXPECT_THAT(e.what(), HasSubstr("cannot open scenario file '" + (dir / "missing.scn").string() + "'"));
+#ifdef _WIN32
+    // Windows words its reasons in the user's language.
+    EXPECT_THAT(e.what(), testing::ContainsRegex("': \\w"));
+#else
     EXPECT_THAT(e.what(), HasSubstr("No such file or directory"));
+#endif
   }
   EXPECT_THROW(LineReader::open(dir.path(), "scenario file"), platform::FileError);  // a folder is no file
 }

@@ -1,5 +1,6 @@
 #include "platform/install_folder.h"
 #include "platform/path_resolve.h"
+#include "platform/path_text.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,43 @@ using testing_support::writeBytes;
 
 namespace {
 
+// Whether the folder's file system tells names apart by case (POSIX ones do;
+// Windows' do not, and there the name as written already names the file).
+bool caseSensitive(const TempDir& dir) {
+  writeBytes(dir / "case.probe", "x");
+  const bool sensitive = !std::filesystem::exists(dir / "CASE.PROBE");
+  std::filesystem::remove(dir / "case.probe");
+  return sensitive;
+}
+
+// The name found: on a case-sensitive file system the very spelling of the
+// file, elsewhere a name of the same file.
+void expectResolvedTo(const TempDir& dir, std::string_view name, const std::filesystem::path& file) {
+  const std::filesystem::path resolved = resolveInFolder(dir.path(), name);
+  if (caseSensitive(dir)) EXPECT_EQ(resolved, file) << name;
+  else EXPECT_TRUE(std::filesystem::equivalent(resolved, file)) << name << " gave " << resolved;
+}
+
 TEST(ResolveInFolder, MatchesEachComponentWithoutRegardToCase) {
   TempDir dir;
   writeBytes(dir / "Germany" / "Units.DAT", "x");
   writeBytes(dir / "Battle.OOB", "x");
-  EXPECT_EQ(resolveInFolder(dir.path(), "battle.oob"), dir / "Battle.OOB");
-  EXPECT_EQ(resolveInFolder(dir.path(), "GERMANY\\units.dat"), dir / "Germany" / "Units.DAT");
-  EXPECT_EQ(resolveInFolder(dir.path(), "germany/units.dat"), dir / "Germany" / "Units.DAT");
+  expectResolvedTo(dir, "battle.oob", dir / "Battle.OOB");
+  expectResolvedTo(dir, "GERMANY\\units.dat", dir / "Germany" / "Units.DAT");
+  expectResolvedTo(dir, "germany/units.dat", dir / "Germany" / "Units.DAT");
+}
+
+// The game's names are Windows-1252; a name outside ASCII is found under its
+// own characters on every system (on POSIX, as the bytes it is written in).
+TEST(ResolveInFolder, FindsANameInTheCodePage) {
+  TempDir dir;
+  writeBytes(dir.path() / platform::pathFromCodePage("Cr\xe8ve") / platform::pathFromCodePage("UNITS.dat"), "x");
+  expectResolvedTo(dir, "Cr\xe8ve\\units.DAT", dir.path() / platform::pathFromCodePage("Cr\xe8ve") / "UNITS.dat");
 }
 
 TEST(ResolveInFolder, PrefersTheExactNameAndKeepsMissingNamesAsWritten) {
   TempDir dir;
+  if (!caseSensitive(dir)) GTEST_SKIP() << "a file system that ignores case holds no two names that differ only in case";
   writeBytes(dir / "a.oob", "x");
   writeBytes(dir / "A.oob", "x");
   EXPECT_EQ(resolveInFolder(dir.path(), "A.oob"), dir / "A.oob");
@@ -43,13 +70,17 @@ TEST(ResolveInFolder, LeadingSeparatorStartsAtTheDriveRoot) {
 }
 
 TEST(DriveRoot, IsTheMountPointHoldingTheFolder) {
-  EXPECT_EQ(platform::driveRoot("/"), "/");
   TempDir dir;
   auto root = platform::driveRoot(dir / "not" / "yet");
-  EXPECT_EQ(dir.path().string().rfind(root.string(), 0), 0u);  // an ancestor of the folder
+  EXPECT_EQ(dir.path().native().rfind(root.native(), 0), 0u);  // an ancestor of the folder
+#ifdef _WIN32
+  EXPECT_EQ(platform::driveRoot("C:\\Windows\\System32"), "C:\\");  // the drive
+#else
+  EXPECT_EQ(platform::driveRoot("/"), "/");
   if (std::filesystem::exists("/proc/sys/kernel")) {
     EXPECT_EQ(platform::driveRoot("/proc/sys/kernel").string().rfind("/proc", 0), 0u);
   }
+#endif
 }
 
 TEST(InstallFolder, IsProgramFilesQuarrystoneOnTheDriveResolvedWithoutCase) {
@@ -64,6 +95,10 @@ TEST(InstallFolder, IsProgramFilesQuarrystoneOnTheDriveResolvedWithoutCase) {
 TEST(GameFolder, IsTheChosenFolderElseTheVariableElseTheInstallFolder) {
   TempDir start;
   const std::filesystem::path installed = platform::installFolder(start.path());
+  // Absolute on every system: "/chosen", or on Windows "C:\chosen".
+  const std::filesystem::path root = start.path().root_path(), chosen = root / "chosen";
+  const std::string variableText = (root / "variable").string();
+  const char* variable = variableText.c_str();
   struct Case {
     const char* name;
     std::optional<std::filesystem::path> chosen;
@@ -71,13 +106,13 @@ TEST(GameFolder, IsTheChosenFolderElseTheVariableElseTheInstallFolder) {
     std::filesystem::path expected;
   };
   const Case cases[] = {
-      {"chosen wins over the variable", std::filesystem::path("/chosen"), "/variable", "/chosen"},
-      {"chosen, no variable", std::filesystem::path("/chosen"), nullptr, "/chosen"},
-      {"the variable without a choice", std::nullopt, "/variable", "/variable"},
-      {"an empty choice is none", std::filesystem::path(), "/variable", "/variable"},
+      {"chosen wins over the variable", chosen, variable, chosen},
+      {"chosen, no variable", chosen, nullptr, chosen},
+      {"the variable without a choice", std::nullopt, variable, root / "variable"},
+      {"an empty choice is none", std::filesystem::path(), variable, root / "variable"},
       {"neither: the install folder", std::nullopt, nullptr, installed},
       {"an empty variable is unset", std::nullopt, "", installed},
-      {"a relative choice from the start folder", std::filesystem::path("game"), "/variable", start / "game"},
+      {"a relative choice from the start folder", std::filesystem::path("game"), variable, start / "game"},
       {"a relative variable from the start folder", std::nullopt, "game", start / "game"},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::gameFolder(c.chosen, c.variable, start.path()), c.expected) << c.name;

@@ -1,9 +1,9 @@
 #pragma once
-// A fresh folder for one test, removed afterwards.
+// A fresh folder for one test, removed afterwards, and files' bytes.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,11 +13,22 @@ namespace testing_support {
 
 class TempDir {
 public:
+  // Plain C++, so that the Windows build has it too: a folder made is one no
+  // one else made, as create_directory says whether it made it.
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ironvale-test-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    if (made == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    path_ = made;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::filesystem::path candidate = base / ("ironvale-test-" + std::to_string(random()));
+      std::error_code error;
+      if (std::filesystem::create_directory(candidate, error)) {
+        path_ = std::move(candidate);
+        return;
+      }
+      if (error) throw std::runtime_error("cannot make a temporary folder in " + base.string() + ": " + error.message());
+    }
+    throw std::runtime_error("cannot make a temporary folder in " + base.string());
   }
   ~TempDir() {
     std::error_code ignored;
