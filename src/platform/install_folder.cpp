@@ -12,6 +12,13 @@ std::filesystem::path installFolder(const std::filesystem::path& currentFolder) 
 
 namespace {
 
+// On Windows the game's own folder is the install folder.
+#ifdef _WIN32
+constexpr bool gameMayRunUnderWine = false;
+#else
+constexpr bool gameMayRunUnderWine = true;
+#endif
+
 bool set(const char* value) { return value != nullptr && *value != '\0'; }
 
 bool holdsNationList(const std::filesystem::path& folder) {
@@ -39,12 +46,8 @@ std::filesystem::path gameFolder(const std::optional<std::filesystem::path>& cho
   if (chosen && !chosen->empty()) return startFolder / *chosen;
   if (set(variable)) return startFolder / variable;
   std::filesystem::path installed = installFolder(startFolder);
-#ifndef _WIN32
-  if (!holdsNationList(installed))
+  if (gameMayRunUnderWine && !holdsNationList(installed))
     if (std::optional<std::filesystem::path> underWine = gameUnderWine(wine, startFolder)) return *underWine;
-#else
-  (void)wine;  // the game's own folder is the install folder
-#endif
   return installed;
 }
 

@@ -155,8 +155,10 @@ TEST(GameFolder, IsTheGameInTheWinePrefixWhenTheInstallFolderHoldsNone) {
 #endif
   // The folder chosen and the variable still come first.
   const platform::WineSetting wine{prefixText.c_str(), nullptr};
-  EXPECT_EQ(platform::gameFolder(std::filesystem::path("/chosen"), nullptr, start.path(), wine), "/chosen");
-  EXPECT_EQ(platform::gameFolder(std::nullopt, "/variable", start.path(), wine), "/variable");
+  const std::filesystem::path chosen = start.path().root_path() / "chosen";
+  const std::string variable = (start.path().root_path() / "variable").string();
+  EXPECT_EQ(platform::gameFolder(chosen, nullptr, start.path(), wine), chosen);
+  EXPECT_EQ(platform::gameFolder(std::nullopt, variable.c_str(), start.path(), wine), variable);
 }
 
 }  // namespace
