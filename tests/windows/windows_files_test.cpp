@@ -20,6 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
+// `path` (absolute) as the system takes it past 260 characters.
+std::wstring longForm(const fs::path& path) { return L"\\\\?\\" + fs::path(path).make_preferred().wstring(); }
+
 // A folder of the test's own, removed with what it holds.
 class Folder {
 public:
@@ -28,17 +31,33 @@ public:
                                          std::to_string(count_++));
     fs::create_directories(path_);
   }
-  ~Folder() {
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(path_, ignored))
-      SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-    fs::remove_all(path_, ignored);
-  }
+  ~Folder() { removeAll(path_); }
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
   const fs::path& path() const { return path_; }
 
 private:
+  // Read-only files and paths past 260 characters included.
+  static void removeAll(const fs::path& folder) {
+    WIN32_FIND_DATAW found;
+    HANDLE listing = FindFirstFileW((longForm(folder) + L"\\*").c_str(), &found);
+    if (listing != INVALID_HANDLE_VALUE) {
+      do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        const fs::path entry = folder / name;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+          removeAll(entry);
+        } else {
+          SetFileAttributesW(longForm(entry).c_str(), FILE_ATTRIBUTE_NORMAL);
+          DeleteFileW(longForm(entry).c_str());
+        }
+      } while (FindNextFileW(listing, &found));
+      FindClose(listing);
+    }
+    RemoveDirectoryW(longForm(folder).c_str());
+  }
+
   static inline int count_ = 0;
   fs::path path_;
 };
@@ -51,6 +70,13 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
 std::string readBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The program built beside this test program.
+fs::path programBesideThisOne(const wchar_t* name) {
+  wchar_t self[MAX_PATH * 4] = {};
+  GetModuleFileNameW(nullptr, self, static_cast<DWORD>(std::size(self)));
+  return fs::path(self).parent_path() / name;
 }
 
 // Another program holding `file` open without sharing it for writing, until
@@ -70,13 +96,15 @@ public:
     start.hStdInput = inRead;
     start.hStdOutput = outWrite;
     start.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    std::wstring command = L"\"" + fs::path(IRONVALE_HOLD_FILE_OPEN).wstring() + L"\" \"" + file.wstring() + L"\"";
+    std::wstring command = L"\"" + programBesideThisOne(L"hold-file-open.exe").wstring() + L"\" \"" +
+                           file.wstring() + L"\"";
     started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process_);
     CloseHandle(outWrite);
     CloseHandle(inRead);
     char said[8] = {};
     DWORD got = 0;
-    held_ = started_ && ReadFile(outRead, said, 5, &got, nullptr) && std::string(said, got) == "held\n";
+    // Its standard output is text: the line may end in CR LF.
+    held_ = started_ && ReadFile(outRead, said, 4, &got, nullptr) && std::string(said, got) == "held";
     CloseHandle(outRead);
   }
   ~HeldOpen() {
@@ -130,8 +158,10 @@ TEST(WindowsFiles, NamesBeyondTheCodePageAndLongPathsReadAndSave) {
   Folder folder;
   const fs::path nonAscii = folder.path() / fs::path(u8"Ст\u00e9p\u4e2d.scn");
   fs::path deep = folder.path();
-  while (deep.wstring().size() < 300) deep /= std::wstring(40, L'd');
-  fs::create_directories(deep);
+  while (deep.wstring().size() < 300) {
+    deep /= std::wstring(40, L'd');
+    ASSERT_TRUE(CreateDirectoryW(longForm(deep).c_str(), nullptr)) << GetLastError();
+  }
   for (const fs::path& file : {nonAscii, deep / "long.scn"}) {
     SCOPED_TRACE(file.u8string().size());
     platform::replaceFileAtomically(file, "first");
