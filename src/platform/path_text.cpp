@@ -75,8 +75,9 @@ std::u16string toUtf16(std::wstring_view text) {
   return units;
 }
 
-// A wide string for the native name from UTF-16 units.
-std::wstring toWide(std::u16string_view units) {
+// A wide string for the native name from UTF-16 units; only a system whose
+// names are wide calls it.
+[[maybe_unused]] std::wstring toWide(std::u16string_view units) {
   std::wstring wide;
   for (std::size_t at = 0; at < units.size(); ++at) {
     if constexpr (sizeof(wchar_t) == 2) wide += static_cast<wchar_t>(units[at]);
