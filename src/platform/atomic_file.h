@@ -51,7 +51,8 @@ private:
 
   void commitByRename();
   void commitInPlace();
-  void fail(int err);
+  [[noreturn]] void fail(int err);
+  [[noreturn]] void failNotOpen();  // written to or committed after it was closed
   void discard() noexcept;
 
   std::filesystem::path target_;     // as the caller named it, for messages

@@ -48,20 +48,6 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
   if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) fail(errno);
 }
 
-StagedFile::StagedFile(StagedFile&& other) noexcept
-    : target_(std::move(other.target_)),
-      finalPath_(std::move(other.finalPath_)),
-      tempPath_(std::move(other.tempPath_)),
-      fd_(other.fd_),
-      way_(other.way_),
-      mode_(other.mode_) {
-  other.fd_ = -1;
-  other.tempPath_.clear();
-  other.way_ = Way::Closed;
-}
-
-StagedFile::~StagedFile() { discard(); }
-
 void StagedFile::discard() noexcept {
   if (fd_ >= 0) {
     ::close(fd_);
@@ -74,13 +60,15 @@ void StagedFile::discard() noexcept {
   way_ = Way::Closed;
 }
 
+void StagedFile::failNotOpen() { fail(EBADF); }
+
 void StagedFile::fail(int err) {
   discard();
   throwFileError("write", target_, err);
 }
 
 void StagedFile::write(std::string_view bytes) {
-  if (way_ == Way::Closed) fail(EBADF);
+  if (way_ == Way::Closed) failNotOpen();
   while (!bytes.empty()) {
     ssize_t done = ::write(fd_, bytes.data(), bytes.size());
     if (done < 0) {
@@ -89,17 +77,6 @@ void StagedFile::write(std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(done));
   }
-}
-
-void StagedFile::commit() {
-  if (way_ == Way::InPlace) {
-    commitInPlace();
-  } else if (way_ == Way::Rename) {
-    commitByRename();
-  } else {
-    fail(EBADF);
-  }
-  way_ = Way::Closed;
 }
 
 void StagedFile::commitByRename() {
@@ -171,12 +148,6 @@ void StagedFile::commitInPlace() {
   if (int err = reached(InPlaceStep::NewSynced)) giveUp(err, true);
   removeInPlaceCopy(copy);
   discard();  // the staged bytes are in the file now
-}
-
-void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes, StagedFile::Links links) {
-  StagedFile file(target, links);
-  file.write(bytes);
-  file.commit();
 }
 
 }  // namespace platform

@@ -88,20 +88,6 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
   if (!giveAttributes(handle, mode_, created)) fail(static_cast<int>(::GetLastError()));
 }
 
-StagedFile::StagedFile(StagedFile&& other) noexcept
-    : target_(std::move(other.target_)),
-      finalPath_(std::move(other.finalPath_)),
-      tempPath_(std::move(other.tempPath_)),
-      fd_(other.fd_),
-      way_(other.way_),
-      mode_(other.mode_) {
-  other.fd_ = -1;
-  other.tempPath_.clear();
-  other.way_ = Way::Closed;
-}
-
-StagedFile::~StagedFile() { discard(); }
-
 void StagedFile::discard() noexcept {
   if (fd_ >= 0) {
     ::_close(fd_);
@@ -114,13 +100,15 @@ void StagedFile::discard() noexcept {
   way_ = Way::Closed;
 }
 
+void StagedFile::failNotOpen() { fail(ERROR_INVALID_HANDLE); }
+
 void StagedFile::fail(int err) {
   discard();
   throwWindowsError("write", target_, static_cast<DWORD>(err));
 }
 
 void StagedFile::write(std::string_view bytes) {
-  if (way_ == Way::Closed) fail(ERROR_INVALID_HANDLE);
+  if (way_ == Way::Closed) failNotOpen();
   while (!bytes.empty()) {
     const DWORD length = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::size_t{1} << 30));
     DWORD done = 0;
@@ -128,17 +116,6 @@ void StagedFile::write(std::string_view bytes) {
     if (done == 0) fail(ERROR_WRITE_FAULT);
     bytes.remove_prefix(done);
   }
-}
-
-void StagedFile::commit() {
-  if (way_ == Way::InPlace) {
-    commitInPlace();
-  } else if (way_ == Way::Rename) {
-    commitByRename();
-  } else {
-    fail(ERROR_INVALID_HANDLE);
-  }
-  way_ = Way::Closed;
 }
 
 // The move replaces the target's name in one step, written through to disk
@@ -235,12 +212,6 @@ void StagedFile::commitInPlace() {
   if (int err = reached(InPlaceStep::NewSynced)) giveUp(static_cast<DWORD>(err), true);
   removeInPlaceCopy(copy);
   discard();  // the staged bytes are in the file now
-}
-
-void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes, StagedFile::Links links) {
-  StagedFile file(target, links);
-  file.write(bytes);
-  file.commit();
 }
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/install_folder.h"
 
+#include "platform/console.h"
 #include "platform/path_resolve.h"
+#include "platform/path_text.h"
 
-#include <cstdlib>
+#include <string>
 
 namespace platform {
 
@@ -29,8 +31,8 @@ bool holdsNationList(const std::filesystem::path& folder) {
 // The game in the Wine prefix, where one holds it.
 std::optional<std::filesystem::path> gameUnderWine(const WineSetting& wine, const std::filesystem::path& startFolder) {
   std::filesystem::path prefix;
-  if (set(wine.prefix)) prefix = startFolder / wine.prefix;
-  else if (set(wine.home)) prefix = std::filesystem::path(wine.home) / ".wine";
+  if (set(wine.prefix)) prefix = startFolder / pathFromUtf8(wine.prefix);
+  else if (set(wine.home)) prefix = pathFromUtf8(wine.home) / ".wine";
   else return std::nullopt;
   for (const char* programFiles : {"drive_c/Program Files/Quarrystone", "drive_c/Program Files (x86)/Quarrystone"}) {
     std::filesystem::path folder = resolveInFolder(prefix, programFiles);
@@ -44,7 +46,7 @@ std::optional<std::filesystem::path> gameUnderWine(const WineSetting& wine, cons
 std::filesystem::path gameFolder(const std::optional<std::filesystem::path>& chosen, const char* variable,
                                  const std::filesystem::path& startFolder, const WineSetting& wine) {
   if (chosen && !chosen->empty()) return startFolder / *chosen;
-  if (set(variable)) return startFolder / variable;
+  if (set(variable)) return startFolder / pathFromUtf8(variable);
   std::filesystem::path installed = installFolder(startFolder);
   if (gameMayRunUnderWine && !holdsNationList(installed))
     if (std::optional<std::filesystem::path> underWine = gameUnderWine(wine, startFolder)) return *underWine;
@@ -53,8 +55,11 @@ std::filesystem::path gameFolder(const std::optional<std::filesystem::path>& cho
 
 std::filesystem::path gameFolder(const std::optional<std::filesystem::path>& chosen,
                                  const std::filesystem::path& startFolder) {
-  return gameFolder(chosen, std::getenv(gameFolderVariable), startFolder,
-                    WineSetting{std::getenv("WINEPREFIX"), std::getenv("HOME")});
+  const auto valueOf = [](const char* name) { return environmentVariable(name).value_or(std::string()); };
+  const std::string variable = valueOf(gameFolderVariable);
+  const std::string prefix = valueOf("WINEPREFIX");
+  const std::string home = valueOf("HOME");
+  return gameFolder(chosen, variable.c_str(), startFolder, WineSetting{prefix.c_str(), home.c_str()});
 }
 
 }  // namespace platform

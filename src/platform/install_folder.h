@@ -18,8 +18,8 @@ std::filesystem::path installFolder(const std::filesystem::path& currentFolder);
 inline constexpr const char* gameFolderVariable = "IRONVALE_GAME_DIR";
 
 // Where a designer who runs the game under Wine has it: the prefix the
-// WINEPREFIX variable names, else ".wine" in the HOME folder. Null or empty
-// values are unset.
+// WINEPREFIX variable names, else ".wine" in the HOME folder, each as
+// path_text.h's pathFromUtf8 takes it. Null or empty values are unset.
 struct WineSetting {
   const char* prefix = nullptr;
   const char* home = nullptr;
@@ -27,7 +27,8 @@ struct WineSetting {
 
 // The game folder, the same for the window and the tool: the one the user
 // chose (the window's preference, the tool's --install-dir), else the folder
-// `variable` names (the value of IRONVALE_GAME_DIR; null or empty: unset),
+// `variable` names (the value of IRONVALE_GAME_DIR as pathFromUtf8 takes it;
+// null or empty: unset),
 // else the install folder on the drive of `startFolder`, the folder the
 // program was started in. A relative folder is taken from `startFolder`.
 // Outside Windows, when that install folder holds no nation list, the game

@@ -1,9 +1,11 @@
 // What a designer on Windows meets that no POSIX test covers: the read-only
 // attribute, a file another program holds open, names beyond the ANSI code
-// page and paths longer than 260 characters.
+// page and paths longer than 260 characters, in files and in the game folder
+// the environment names.
 
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/install_folder.h"
 #include "platform/line_reader.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdlib.h>
 #include <string>
 
 namespace {
@@ -168,6 +171,13 @@ TEST(WindowsFiles, NamesBeyondTheCodePageAndLongPathsReadAndSave) {
     platform::replaceFileAtomically(file, "second\r\n");
     EXPECT_EQ(platform::readFileBytes(file, "scenario file"), "second\r\n");
   }
+}
+
+TEST(WindowsFiles, TheGameFolderTheEnvironmentNamesMayBeBeyondTheCodePage) {
+  const wchar_t* name = L"D:\\Spiele \u0421\u0442\u4e2d\\Quarrystone";
+  ASSERT_EQ(_wputenv_s(L"IRONVALE_GAME_DIR", name), 0);
+  EXPECT_EQ(platform::gameFolder(std::nullopt, fs::path(L"C:\\scenarios")).wstring(), name);
+  _wputenv_s(L"IRONVALE_GAME_DIR", L"");
 }
 
 }  // namespace
