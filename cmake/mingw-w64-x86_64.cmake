@@ -26,4 +26,4 @@ set(IRONVALE_WINE_LOADER /usr/lib/wine/wine64 CACHE FILEPATH "The Wine loader th
 set(IRONVALE_WINEPREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "The Wine prefix the Windows programs run in")
 set(CMAKE_CROSSCOMPILING_EMULATOR
     /usr/bin/env WINEPREFIX=${IRONVALE_WINEPREFIX} WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml="
-    ${IRONVALE_WINE_LOADER})
+    /bin/sh ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh ${IRONVALE_WINE_LOADER})
