@@ -113,9 +113,10 @@ TEST(AtomicReplace, SavesNamesUpToTheNameLimit) {
   for (const auto& name : names) {
     SCOPED_TRACE(name.size());
     TempDir dir;
-    replaceFileAtomically(dir / name, "first");
-    replaceFileAtomically(dir / name, "second");
-    EXPECT_EQ(readBytes(dir / name), "second");
+    const fs::path file = dir.path() / testing_support::pathOfUtf8(name);
+    replaceFileAtomically(file, "first");
+    replaceFileAtomically(file, "second");
+    EXPECT_EQ(readBytes(file), "second");
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{name});
   }
 }

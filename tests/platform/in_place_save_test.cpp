@@ -21,6 +21,8 @@ using in_place_fixture::save;
 using platform::InPlaceStep;
 using testing::StartsWith;
 using testing_support::namesIn;
+using testing_support::pathOfUtf8;
+using testing_support::utf8Of;
 using testing_support::readBytes;
 using testing_support::TempDir;
 using testing_support::writeBytes;
@@ -36,9 +38,9 @@ TEST(InPlaceCopy, IsNamedBesideTheFileWithinTheNameLimit) {
   EXPECT_EQ(platform::inPlaceCopyOf("x.scn"), "x.scn.saving");
   std::string accented;
   for (int i = 0; i < 125; ++i) accented += "\xc3\xa9";  // 250 bytes: cut to 124 characters
-  EXPECT_EQ(platform::inPlaceCopyOf("/d/" + accented).filename().string(), accented.substr(0, 248) + ".saving");
-  EXPECT_EQ(platform::inPlaceCopyOf("/d/" + std::string(255, 'n')).filename().string(),
-            std::string(248, 'n') + ".saving");
+  EXPECT_EQ(utf8Of(platform::inPlaceCopyOf(pathOfUtf8("/d/" + accented)).filename()),
+            accented.substr(0, 248) + ".saving");
+  EXPECT_EQ(utf8Of(platform::inPlaceCopyOf("/d/" + std::string(255, 'n')).filename()), std::string(248, 'n') + ".saving");
 }
 
 // A leftover is a regular file at the copy's name beside the file a save
