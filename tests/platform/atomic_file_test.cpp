@@ -1,79 +1,62 @@
+// Replacing a file as every system must: the new bytes and nothing beside
+// them, the permissions kept, a hard-linked file rewritten in place, long
+// names, and a failure that names the target.
+
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
-#include "platform/process_signals.h"
-#include "support/file_size_limit.h"
-#include "support/scratch_mount.h"
-#include "support/non_regular_files.h"
+#include "platform/file_stamp.h"
+#include "support/file_facts.h"
+#include "support/folder_names.h"
+#include "support/system_words.h"
 #include "support/temp_dir.h"
 
-#include <csignal>
 #include <gmock/gmock.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <iostream>
-#include <optional>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using platform::replaceFileAtomically;
 using platform::StagedFile;
 using testing::HasSubstr;
 using testing_support::namesIn;
 using testing_support::readBytes;
-using testing_support::statOf;
 using testing_support::TempDir;
 using testing_support::writeBytes;
 
 namespace {
 
-mode_t modeOf(const std::filesystem::path& p) {
-  struct stat info {};
-  ::stat(p.c_str(), &info);
-  return info.st_mode & 07777;
+namespace fs = std::filesystem;
+
+std::size_t entriesIn(const fs::path& folder) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++n;
+  return n;
 }
 
-std::size_t entriesIn(const std::filesystem::path& folder) {
-  std::size_t n = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
-  return n;
+// Gives `file` the permission bits 0640 (on Windows: writable, as it was)
+// and returns them as the system now reports them, for a save to keep.
+fs::perms makePrivate(const fs::path& file) {
+  fs::permissions(file, fs::perms(0640));
+  return fs::status(file).permissions();
 }
 
 TEST(AtomicReplace, ReplacesContentsAndKeepsPermissionBits) {
   TempDir dir;
   auto file = dir / "a.scn";
   writeBytes(file, "old");
-  ::chmod(file.c_str(), 0640);
+  const fs::perms kept = makePrivate(file);
   replaceFileAtomically(file, "new\r\n");
   EXPECT_EQ(readBytes(file), "new\r\n");
-  EXPECT_EQ(modeOf(file), 0640u);
+  EXPECT_EQ(fs::status(file).permissions(), kept);
   EXPECT_EQ(entriesIn(dir.path()), 1u);  // no temporary file left behind
-}
-
-TEST(AtomicReplace, NewFileGetsTheUsualPermissions) {
-  TempDir dir;
-  mode_t mask = ::umask(022);
-  replaceFileAtomically(dir / "b.scn", "x");
-  ::umask(mask);
-  EXPECT_EQ(modeOf(dir / "b.scn"), 0644u);
-}
-
-TEST(AtomicReplace, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
-  TempDir dir;
-  writeBytes(dir / "real" / "target.scn", "old");
-  std::filesystem::create_symlink("real/target.scn", dir / "link.scn");
-  replaceFileAtomically(dir / "link.scn", "new");
-  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.scn"));
-  EXPECT_EQ(readBytes(dir / "real" / "target.scn"), "new");
 }
 
 TEST(AtomicReplace, FailureNamesTheTargetAndLeavesNothing) {
   TempDir dir;
   writeBytes(dir / "file", "x");
   struct Case {
-    std::filesystem::path target;
+    fs::path target;
     const char* reason;
-  } cases[] = {{dir / "gone" / "a.scn", "No such file or directory"}, {dir / "file" / "a.scn", "Not a directory"}};
+  } cases[] = {{dir / "gone" / "a.scn", testing_support::system_words::noSuchFile},
+               {dir / "file" / "a.scn", testing_support::system_words::notAFolder}};
   for (const auto& c : cases) {
     try {
       replaceFileAtomically(c.target, "data");
@@ -84,69 +67,6 @@ TEST(AtomicReplace, FailureNamesTheTargetAndLeavesNothing) {
     }
   }
   EXPECT_EQ(entriesIn(dir.path()), 1u);
-}
-
-TEST(FileSizeSignal, IsIgnoredSoAWriteOverTheLimitFailsLikeAnyOther) {
-  struct sigaction previous {};
-  ::sigaction(SIGXFSZ, nullptr, &previous);
-  std::signal(SIGXFSZ, SIG_DFL);
-  platform::ignoreFileSizeSignal();
-  struct sigaction now {};
-  ::sigaction(SIGXFSZ, nullptr, &now);
-  ::sigaction(SIGXFSZ, &previous, nullptr);
-  EXPECT_EQ(now.sa_handler, SIG_IGN);
-}
-
-// A write cut off halfway, in ways root too must respect, leaves the old file
-// byte for byte (under every name) and no temporary file. A hard-linked file,
-// rewritten in place, fails when its new size is reserved.
-TEST(AtomicReplace, FailureInTheMiddleOfWritingKeepsTheOldFile) {
-  enum class Cut { SizeLimit, FullDisk };
-  struct Case {
-    const char* name;
-    Cut cut;
-    bool hardLinked;
-  } cases[] = {{"sizeLimit", Cut::SizeLimit, false},
-               {"sizeLimitHardLinked", Cut::SizeLimit, true},
-               {"fullDisk", Cut::FullDisk, false},
-               {"fullDiskHardLinked", Cut::FullDisk, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir dir;
-    std::optional<testing_support::ScratchMount> disk;
-    std::filesystem::path folder = dir / "files";
-    std::string bytes(5000, 'x');
-    if (c.cut == Cut::FullDisk) {
-      disk.emplace(testing_support::ScratchMount::tinyTmpfs(folder, 64 * 1024));
-      if (!disk->mounted()) {
-        std::cout << "cannot mount a tmpfs here: " << c.name << " not run\n";
-        continue;
-      }
-      bytes.assign(1 << 20, 'x');
-    }
-    auto file = folder / "a.scn";
-    writeBytes(file, "old contents\r\n");
-    if (c.hardLinked) std::filesystem::create_hard_link(file, folder / "b.scn");
-    auto namesBefore = namesIn(folder);
-    bool threw = false;
-    {
-      std::optional<testing_support::FileSizeLimit> limit;
-      if (c.cut == Cut::SizeLimit) limit.emplace(1000);
-      try {
-        replaceFileAtomically(file, bytes);
-      } catch (const platform::FileError& e) {
-        threw = true;
-        EXPECT_THAT(e.what(), HasSubstr("cannot write '" + file.string() + "'"));
-      }
-    }
-    EXPECT_TRUE(threw);
-    // Compared as a whole but not printed: a wrong result may be a megabyte.
-    EXPECT_TRUE(readBytes(file) == "old contents\r\n") << readBytes(file).size() << " bytes";
-    if (c.hardLinked) {
-      EXPECT_TRUE(readBytes(folder / "b.scn") == "old contents\r\n") << readBytes(folder / "b.scn").size() << " bytes";
-    }
-    EXPECT_EQ(namesIn(folder), namesBefore);
-  }
 }
 
 // Every name of a hard-linked file sees the save: the file is rewritten in
@@ -165,69 +85,21 @@ TEST(AtomicReplace, HardLinkedFileIsWrittenInPlaceUnlessTheNameIsOurs) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     writeBytes(dir / "a.scn", c.before);
-    ::chmod((dir / "a.scn").c_str(), 0640);
-    std::filesystem::create_hard_link(dir / "a.scn", dir / "b.scn");
-    ino_t inode = statOf(dir / "a.scn").st_ino;
+    const fs::perms kept = makePrivate(dir / "a.scn");
+    fs::create_hard_link(dir / "a.scn", dir / "b.scn");
+    const std::optional<platform::FileStamp> before = platform::currentStamp(dir / "a.scn");
+    ASSERT_TRUE(before.has_value());
     StagedFile staged(dir / "a.scn", c.links);
     staged.write(c.after);
     staged.commit();
     bool inPlace = c.links == StagedFile::Links::Follow;
     EXPECT_EQ(readBytes(dir / "a.scn"), c.after);
     EXPECT_EQ(readBytes(dir / "b.scn"), inPlace ? c.after : c.before);
-    EXPECT_EQ(statOf(dir / "a.scn").st_ino == inode, inPlace);
-    EXPECT_EQ(statOf(dir / "a.scn").st_mode & 07777, 0640u);
+    EXPECT_EQ(platform::currentStamp(dir / "a.scn")->sameFile(*before), inPlace);
+    EXPECT_EQ(testing_support::linkCount(dir / "a.scn"), inPlace ? 2u : 1u);
+    EXPECT_EQ(fs::status(dir / "a.scn").permissions(), kept);
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.scn", "b.scn"}));
   }
-}
-
-// Owner and group are kept; the set-id bits too, so the mode is set after
-// the owner (a chown clears them). We run as root, who may give any owner.
-TEST(AtomicReplace, KeepsOwnerGroupAndSetIdBits) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner";
-  TempDir dir;
-  auto file = dir / "a.scn";
-  writeBytes(file, "old");
-  ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0);
-  ASSERT_EQ(::chmod(file.c_str(), 06750), 0);
-  replaceFileAtomically(file, "new");
-  struct stat info = statOf(file);
-  EXPECT_EQ(readBytes(file), "new");
-  EXPECT_EQ(info.st_uid, 12345u);
-  EXPECT_EQ(info.st_gid, 12345u);
-  EXPECT_EQ(info.st_mode & 07777, 06750u);
-}
-
-// A user who may not give the file its old owner still keeps its group when
-// the user is a member of it. Saved from a child process turned that user.
-TEST(AtomicReplace, KeepsTheGroupAloneWhereTheOwnerCannotBeKept) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
-  TempDir dir;
-  auto file = dir / "a.scn";
-  writeBytes(file, "old");
-  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
-  ASSERT_EQ(::chown(file.c_str(), 23456, 777), 0);
-  ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    gid_t groups[] = {777};
-    bool became = ::setgroups(1, groups) == 0 && ::setgid(12345) == 0 && ::setuid(12345) == 0;
-    bool saved = false;
-    try {
-      replaceFileAtomically(file, "new");
-      saved = true;
-    } catch (...) {
-    }
-    ::_exit(became && saved ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  struct stat info = statOf(file);
-  EXPECT_EQ(readBytes(file), "new");
-  EXPECT_EQ(info.st_uid, 12345u);  // the saver's, as for any file the saver makes
-  EXPECT_EQ(info.st_gid, 777u);
-  EXPECT_EQ(info.st_mode & 07777, 0666u);
 }
 
 // The temporary name is the target's with 12 bytes more; a name near the
@@ -241,9 +113,10 @@ TEST(AtomicReplace, SavesNamesUpToTheNameLimit) {
   for (const auto& name : names) {
     SCOPED_TRACE(name.size());
     TempDir dir;
-    replaceFileAtomically(dir / name, "first");
-    replaceFileAtomically(dir / name, "second");
-    EXPECT_EQ(readBytes(dir / name), "second");
+    const fs::path file = dir.path() / testing_support::pathOfUtf8(name);
+    replaceFileAtomically(file, "first");
+    replaceFileAtomically(file, "second");
+    EXPECT_EQ(readBytes(file), "second");
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{name});
   }
 }

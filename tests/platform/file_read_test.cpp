@@ -1,37 +1,23 @@
+// Reading a file whole refuses what is no scenario file on every system: a
+// folder, a missing file, one over the size limit.
+
+#include "hostile_reads.h"
 #include "platform/bounded_read.h"
 #include "platform/file_error.h"
-#include "platform/file_stamp.h"
-#include "platform/line_reader.h"
-#include "support/non_regular_files.h"
+#include "support/system_words.h"
 #include "support/temp_dir.h"
 
-#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <system_error>
 
+using hostile_reads::HostileRead;
+using hostile_reads::HostileReads;
 using testing::HasSubstr;
 using testing_support::TempDir;
 using testing_support::writeBytes;
 
-namespace {
-
-// Each way of reading a file whole must refuse the same things.
-const std::function<void(const std::filesystem::path&)> readers[] = {
-    [](const std::filesystem::path& p) { platform::readFileBytes(p, "scenario file"); },
-    [](const std::filesystem::path& p) { platform::readFileWithStamp(p, "scenario file"); },
-    [](const std::filesystem::path& p) { platform::LineReader::open(p, "scenario file"); },
-};
-
-struct HostileRead {
-  const char* name;
-  // Makes the thing to read in `dir`; an empty path where the machine cannot.
-  std::function<std::filesystem::path(const TempDir& dir)> make;
-  const char* reason;
-  friend void PrintTo(const HostileRead& c, std::ostream* os) { *os << c.name; }
-};
-
-class HostileReads : public testing::TestWithParam<HostileRead> {};
+namespace hostile_reads {
 
 // None of these may block (a FIFO without a writer), grow memory without end
 // (/dev/zero) or be read as a scenario; the test program's time limit
@@ -53,46 +39,27 @@ TEST_P(HostileReads, AreRefusedNamingTheFileAndWhatItIs) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileReads,
     testing::Values(
-        HostileRead{"fifoWithoutWriter",
-                    [](const TempDir& d) {
-                      testing_support::makeFifo(d / "a.scn");
-                      return d / "a.scn";
-                    },
-                    "it is a named pipe, not a regular file"},
-        HostileRead{"devZero", [](const TempDir&) { return std::filesystem::path("/dev/zero"); },
-                    "it is a character device, not a regular file"},
-        HostileRead{"linkToDevZero",
-                    [](const TempDir& d) {
-                      std::filesystem::create_symlink("/dev/zero", d / "a.scn");
-                      return d / "a.scn";
-                    },
-                    "it is a character device, not a regular file"},
-        HostileRead{"blockDevice",
-                    [](const TempDir& d) {
-                      return testing_support::makeBlockDevice(d / "a.scn") ? d / "a.scn" : std::filesystem::path();
-                    },
-                    "it is a block device, not a regular file"},
         HostileRead{"folder",
                     [](const TempDir& d) {
                       std::filesystem::create_directory(d / "a.scn");
                       return d / "a.scn";
                     },
                     "it is a folder, not a regular file"},
-        HostileRead{"socket",
-                    [](const TempDir& d) {
-                      testing_support::makeSocket(d / "a.scn");
-                      return d / "a.scn";
-                    },
-                    "it is a socket, not a regular file"},
         HostileRead{"sparseFileOneByteOverTheLimit",
                     [](const TempDir& d) {
                       writeBytes(d / "a.scn", "");
-                      if (::truncate((d / "a.scn").c_str(), static_cast<off_t>(platform::maxReadableFileSize + 1)) != 0) return std::filesystem::path();
-                      return d / "a.scn";
+                      std::error_code error;
+                      std::filesystem::resize_file(d / "a.scn", platform::maxReadableFileSize + 1, error);
+                      return error ? std::filesystem::path() : d / "a.scn";
                     },
                     "it is larger than 1 GiB"},
-        HostileRead{"missing", [](const TempDir& d) { return d / "a.scn"; }, "No such file or directory"}),
-    [](const auto& param) { return std::string(param.param.name); });
+        HostileRead{"missing", [](const TempDir& d) { return d / "a.scn"; },
+                    testing_support::system_words::noSuchFile}),
+    nameOf);
+
+}  // namespace hostile_reads
+
+namespace {
 
 struct SizeCase {
   const char* name;
@@ -128,26 +95,6 @@ TEST(BoundedRead, HoldsTheLimitForTheReportedSize) {
       EXPECT_EQ(std::string(e.what()), expected);
     }
   }
-}
-
-// Files of /proc say size 0 and yield more: reading stops at the limit.
-TEST(BoundedRead, HoldsTheLimitForWhatReadingYields) {
-  const std::filesystem::path maps = "/proc/self/maps";
-  if (!std::filesystem::exists(maps) || std::filesystem::file_size(maps) != 0) GTEST_SKIP() << "no /proc here";
-  EXPECT_GT(platform::readRegularFile(maps, "map", 1 << 20).bytes.size(), 16u);
-  try {
-    platform::readRegularFile(maps, "map", 16);
-    FAIL() << "no error";
-  } catch (const platform::FileError& e) {
-    EXPECT_EQ(std::string(e.what()), "cannot read map '/proc/self/maps': it is larger than 16 bytes");
-  }
-}
-
-TEST(BoundedRead, FollowsLinksToARegularFile) {
-  TempDir dir;
-  writeBytes(dir / "real.scn", std::string("a\0b\r\n", 5));
-  std::filesystem::create_symlink("real.scn", dir / "link.scn");
-  EXPECT_EQ(platform::readFileBytes(dir / "link.scn", "scenario file"), std::string("a\0b\r\n", 5));
 }
 
 }  // namespace

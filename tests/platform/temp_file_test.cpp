@@ -1,25 +1,22 @@
-// Temporary files: named after the target, host and process within the
-// 255-byte name limit, and removed by the next save once they are stale.
+// Temporary files are named after the target, host and process within the
+// 255-byte name limit.
 
 #include "platform/atomic_file.h"
 #include "platform/temp_file.h"
-#include "support/child_process.h"
-#include "support/non_regular_files.h"
+#include "support/file_facts.h"
+#include "support/folder_names.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 
 using platform::hostTag;
 using platform::tempNamePrefix;
 using testing::Each;
 using testing::StartsWith;
 using testing_support::namesIn;
-using testing_support::readBytes;
 using testing_support::TempDir;
-using testing_support::writeBytes;
 
 namespace {
 
@@ -88,52 +85,8 @@ TEST(TempNames, AStagedFileIsNamedAfterItsTargetHostAndProcess) {
   ASSERT_EQ(names.size(), 1u);
   const std::string prefix = tempNamePrefix(name, platform::thisHostTag());
   EXPECT_LE(names[0].size(), 255u);
-  ASSERT_THAT(names[0], StartsWith(prefix + std::to_string(::getpid()) + "-"));
-  EXPECT_EQ(names[0].size(), prefix.size() + std::to_string(::getpid()).size() + 7);
-}
-
-// What a save of a.scn removes beside it: only a regular file named as this
-// host's temporary file of a.scn by a process that has ended.
-TEST(StaleTempFiles, OnlyThisHostsFilesOfEndedProcessesAreRemovedBySaves) {
-  const std::string here = platform::thisHostTag();
-  const std::string ended = std::to_string(testing_support::endedProcessId());
-  const std::string running = std::to_string(::getppid());
-  const std::string ours = tempNamePrefix("a.scn", here);
-  struct Case {
-    const char* name;
-    std::string file;
-    enum { File, Link, Folder } kind;
-    bool removed;
-  } cases[] = {
-      {"endedProcess", ours + ended + "-Ab3xYz", Case::File, true},
-      {"runningProcess", ours + running + "-Ab3xYz", Case::File, false},
-      {"otherHost", tempNamePrefix("a.scn", "elsewhere") + ended + "-Ab3xYz", Case::File, false},
-      {"linkNamedLikeOne", ours + ended + "-Lnk001", Case::Link, false},
-      {"folderNamedLikeOne", ours + ended + "-Dir001", Case::Folder, false},
-      {"otherTarget", tempNamePrefix("a.scn2", here) + ended + "-Ab3xYz", Case::File, false},
-      {"shortRandomPart", ours + ended + "-Ab3xY", Case::File, false},
-      {"somethingAfter", ours + ended + "-Ab3xYz.keep", Case::File, false},
-      {"leadingZero", ours + "0" + ended + "-Ab3xYz", Case::File, false},
-      {"noProcess", ours + "-Ab3xYz", Case::File, false},
-      {"processZero", ours + "0-Ab3xYz", Case::File, false},
-  };
-  for (bool hardLinked : {false, true}) {
-    SCOPED_TRACE(hardLinked ? "written in place" : "renamed");
-    TempDir dir;
-    writeBytes(dir / "victim", "precious");
-    writeBytes(dir / "a.scn", "old");
-    if (hardLinked) std::filesystem::create_hard_link(dir / "a.scn", dir / "b.scn");
-    for (const auto& c : cases) {
-      if (c.kind == Case::File) writeBytes(dir / c.file, "stale");
-      if (c.kind == Case::Link) std::filesystem::create_symlink(dir / "victim", dir / c.file);
-      if (c.kind == Case::Folder) std::filesystem::create_directory(dir / c.file);
-    }
-    platform::replaceFileAtomically(dir / "a.scn", "new");
-    EXPECT_EQ(readBytes(dir / "a.scn"), "new");
-    EXPECT_EQ(readBytes(dir / "victim"), "precious");
-    for (const auto& c : cases)
-      EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(dir / c.file)), !c.removed) << c.name;
-  }
+  ASSERT_THAT(names[0], StartsWith(prefix + std::to_string(testing_support::thisProcessId()) + "-"));
+  EXPECT_EQ(names[0].size(), prefix.size() + std::to_string(testing_support::thisProcessId()).size() + 7);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// Things at a path that are not regular files, and a look at what a folder
-// holds, for tests of what the file layer refuses and leaves behind.
+// Things at a path that are not regular files, for tests of what the file
+// layer refuses, and a file's status as the system gives it.
 
-#include <algorithm>
+#include "support/folder_names.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -36,14 +37,6 @@ inline void makeSocket(const std::filesystem::path& at) {
 // does not let the process make one.
 inline bool makeBlockDevice(const std::filesystem::path& at) {
   return ::mknod(at.c_str(), S_IFBLK | 0600, makedev(7, 0)) == 0;
-}
-
-// The names in `folder`, sorted, hidden ones included.
-inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 inline struct stat statOf(const std::filesystem::path& p) {

@@ -2,6 +2,7 @@
 // A fresh folder for one test, removed afterwards, and files' bytes.
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -34,6 +35,12 @@ public:
     std::error_code ignored;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
                                  ignored);
+    if (std::filesystem::remove_all(path_, ignored) != static_cast<std::uintmax_t>(-1)) return;
+    // Windows removes no read-only file: each is made writable first.
+    for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored))
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
+                                   ignored);
     std::filesystem::remove_all(path_, ignored);
   }
   TempDir(const TempDir&) = delete;
