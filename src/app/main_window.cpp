@@ -62,7 +62,7 @@ std::optional<QString> helpFileProblem(const std::filesystem::path& file) {
   if (!reason) return std::nullopt;
   if (reason->empty()) return QString();
   return QStringLiteral("cannot open help file %1: %2")
-      .arg(QString::fromStdString(platform::quotedPath(file)), QString::fromLocal8Bit(reason->c_str()));
+      .arg(QString::fromStdString(platform::quotedPath(file)), QString::fromStdString(*reason));
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
   if (checked.writeInPlace) {
     // The new bytes wait in a temporary file open to its owner alone, until
     // commit() copies them over the target a block at a time.
-    removeStaleTempFiles(finalPath_);
     TempFile temp = makeTempFileBeside(finalPath_, target_);
     fd_ = temp.fd.release();
     tempPath_ = std::move(temp.path);

@@ -1,5 +1,7 @@
 #include "platform/file_error.h"
 
+#include "platform/path_text.h"
+
 #include <cstring>
 
 namespace platform {
@@ -20,7 +22,7 @@ std::string_view kindOf(FileKind kind) {
 
 }  // namespace
 
-std::string quotedPath(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string quotedPath(const std::filesystem::path& path) { return "'" + pathToUtf8(path) + "'"; }
 
 std::string fileErrorMessage(std::string_view action, const std::filesystem::path& path, std::string_view reason) {
   std::string message = "cannot ";

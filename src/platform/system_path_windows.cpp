@@ -1,5 +1,7 @@
 #include "platform/windows_files.h"
 
+#include "platform/path_text.h"
+
 #include <cwctype>
 
 namespace platform {
@@ -28,24 +30,6 @@ bool reservedDeviceName(std::wstring_view name) {
 }
 
 }  // namespace
-
-std::wstring widened(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-  return wide;
-}
-
-std::string narrowed(std::wstring_view utf16) {
-  if (utf16.empty()) return {};
-  const int length =
-      ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), text.data(), length, nullptr,
-                        nullptr);
-  return text;
-}
 
 std::wstring fullPath(const std::filesystem::path& path) {
   const std::wstring& name = path.native();
@@ -87,7 +71,7 @@ std::string windowsErrorText(DWORD err) {
          (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ' || message.back() == L'.'))
     message.pop_back();
   if (message.empty()) return "system error " + std::to_string(err);
-  return narrowed(message);
+  return wideToUtf8(message);
 }
 
 void throwWindowsError(std::string_view action, const std::filesystem::path& path, DWORD err) {

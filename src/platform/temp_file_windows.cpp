@@ -1,3 +1,4 @@
+#include "platform/path_text.h"
 #include "platform/temp_file.h"
 #include "platform/windows_files.h"
 
@@ -33,6 +34,11 @@ bool processIsGone(DWORD pid) {
   return ::WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0;
 }
 
+// How every temporary name of `file` made on this host begins.
+std::filesystem::path tempNamePrefixOf(const std::filesystem::path& file) {
+  return pathFromUtf8(tempNamePrefix(pathToUtf8(file.filename()), thisHostTag()));
+}
+
 }  // namespace
 
 std::string thisHostTag() {
@@ -42,16 +48,15 @@ std::string thisHostTag() {
     size = static_cast<DWORD>(std::size(name));
     if (!::GetComputerNameW(name, &size)) size = 0;
   }
-  return hostTag(narrowed(std::wstring_view(name, size)));
+  return hostTag(wideToUtf8(std::wstring_view(name, size)));
 }
 
 TempFile makeTempFileBeside(const std::filesystem::path& file, const std::filesystem::path& target) {
   removeStaleTempFiles(file);
-  const std::wstring start =
-      (folderOf(file) / widened(tempNamePrefix(narrowed(file.filename().native()), thisHostTag()))).native() +
-      std::to_wstring(::GetCurrentProcessId()) + L'-';
+  const std::wstring start = (folderOf(file) / tempNamePrefixOf(file)).native() +
+                             std::to_wstring(::GetCurrentProcessId()) + L'-';
   for (int tries = 0;; ++tries) {
-    std::filesystem::path name = start + widened(randomLetters());
+    std::filesystem::path name = start + pathFromUtf8(randomLetters()).native();
     // Not shared with other programs while it is written; FILE_SHARE_DELETE
     // lets it be moved over the target while still open.
     HANDLE made = ::CreateFileW(
@@ -65,7 +70,7 @@ TempFile makeTempFileBeside(const std::filesystem::path& file, const std::filesy
 }
 
 void removeStaleTempFiles(const std::filesystem::path& file) {
-  const std::wstring prefix = widened(tempNamePrefix(narrowed(file.filename().native()), thisHostTag()));
+  const std::wstring prefix = tempNamePrefixOf(file).native();
   const std::filesystem::path folder = folderOf(file);
   WIN32_FIND_DATAW found{};
   HANDLE handle = ::FindFirstFileExW(systemPath(folder / (prefix + L'*')).c_str(), FindExInfoBasic, &found,
@@ -78,7 +83,7 @@ void removeStaleTempFiles(const std::filesystem::path& file) {
     if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
     if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
       continue;
-    const DWORD pid = processIdOfRest(narrowed(name.substr(prefix.size())));
+    const DWORD pid = processIdOfRest(wideToUtf8(name.substr(prefix.size())));
     if (pid == 0 || pid == ::GetCurrentProcessId()) continue;
     if (processIsGone(pid)) stale.emplace_back(name);
   } while (::FindNextFileW(handle, &found));

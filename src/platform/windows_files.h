@@ -46,10 +46,6 @@ private:
   HANDLE handle_;
 };
 
-// UTF-8 and the UTF-16 of Windows names, both ways.
-std::wstring widened(std::string_view utf8);
-std::string narrowed(std::wstring_view utf16);
-
 // The path as the wide calls take it: an absolute path too long for the
 // classic limit gets the "\\?\" prefix (which also turns off the parsing
 // that would drop a trailing dot or space); a shorter one is passed as it is.

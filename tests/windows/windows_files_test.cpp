@@ -5,6 +5,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/in_place_copy.h"
 #include "platform/install_folder.h"
 #include "platform/line_reader.h"
 
@@ -171,6 +172,20 @@ TEST(WindowsFiles, NamesBeyondTheCodePageAndLongPathsReadAndSave) {
     platform::replaceFileAtomically(file, "second\r\n");
     EXPECT_EQ(platform::readFileBytes(file, "scenario file"), "second\r\n");
   }
+}
+
+// A Windows name need not be well-formed UTF-16; the library's own narrowing
+// of such a name throws, which must not replace the error or the copy's name.
+TEST(WindowsFiles, ANameWithALoneSurrogateIsNamedInErrorsAndGetsItsKeptCopy) {
+  Folder folder;
+  const fs::path file = folder.path() / std::wstring(L"a\xD800z.scn");
+  try {
+    platform::readFileBytes(file, "scenario file");
+    ADD_FAILURE() << "a missing file was read";
+  } catch (const platform::FileError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("a\xED\xA0\x80z.scn'"));
+  }
+  EXPECT_EQ(platform::inPlaceCopyOf(file).wstring(), file.wstring() + L".saving");
 }
 
 TEST(WindowsFiles, TheGameFolderTheEnvironmentNamesMayBeBeyondTheCodePage) {
