@@ -2,7 +2,6 @@
 // save, driven from the command line for checking scenarios in bulk. What it
 // prints is what the editor window shows, byte for byte.
 
-#include "document/changed_on_disk.h"
 #include "window_state/editor.h"
 #include "exchange/edit_script.h"
 #include "exchange/exports.h"
@@ -18,6 +17,7 @@
 #include "platform/byte_sink.h"
 #include "platform/console.h"
 #include "platform/file_error.h"
+#include "platform/in_place_copy.h"
 #include "platform/install_folder.h"
 #include "platform/line_reader.h"
 #include "platform/path_text.h"
@@ -52,6 +52,10 @@ constexpr const char* usageText =
     "                                   keeps a file OUT replaces as OUT.bak, as the window's\n"
     "                                   backup does. A write-protected OUT, or one that is no\n"
     "                                   plain file, is refused: exit status 2, nothing written\n"
+    "  restore FILE                     put back the contents a cut-off save of FILE kept in\n"
+    "                                   FILE.saving: written into FILE in place, so that every\n"
+    "                                   hard link sees them, synced, then the copy removed;\n"
+    "                                   exit status 2 when there is no copy\n"
     "  tables IN.scn                    the five tables, one line per row, cells separated by TAB\n"
     "  oob IN.scn [--no-detail] [--marks]\n"
     "                                   the printable order of battle; --marks starts each line\n"
@@ -124,9 +128,12 @@ constexpr const char* usageText =
     "                      most, not with apply (it lists there) or --backup. A file named\n"
     "                      - is ./-\n"
     "\n"
+    "A save waits up to 5 seconds while another program saves the same file, then gives\n"
+    "up. It is refused while a copy kept by a cut-off save (FILE.saving) is beside the file.\n"
+    "\n"
     "exit status: 0 fine (check: no problem; diff: equal), 1 problems found, scenarios\n"
-    "differ or an edit refused, 2 trouble (a file that cannot be read or written, a usage\n"
-    "error). As a git diff driver, diff exits 0 unless there was trouble.\n";
+    "differ or an edit refused, 2 trouble (a file that cannot be read or written, a save\n"
+    "refused, a usage error). As a git diff driver, diff exits 0 unless there was trouble.\n";
 
 // A map picture's side: big enough to see, small enough to allocate.
 constexpr int minMapPixels = 64;
@@ -287,7 +294,7 @@ Arguments parse(const std::vector<std::string>& argv) {
   }
   const std::string& c = args.command;
   if (c != "roundtrip" && c != "tables" && c != "oob" && c != "labels" && c != "check" && c != "edit" && c != "diff" &&
-      c != "apply" && c != "map")
+      c != "apply" && c != "map" && c != "restore")
     throw UsageError(c.empty() ? "no command given" : "unknown command " + c);
   if (c == "edit") {
     if (args.files.size() != 2 && args.files.size() != 3) throw UsageError("edit takes IN.scn OUT.scn and the edits");
@@ -387,6 +394,10 @@ constexpr int exitTrouble = 2;   // a file that cannot be read or written, a usa
 // A message on standard error, its control bytes escaped.
 void printError(std::string_view message) { std::cerr << "scenario-tool: " << shown(message) << "\n"; }
 
+void noteWaiting(const std::filesystem::path& file) {
+  printError("waiting for another program to finish saving " + platform::quotedPath(file));
+}
+
 // Every file is checked, one that cannot be read included: its reason goes to
 // standard error and the run ends in trouble, which outranks problems found.
 int check(const Arguments& args) {
@@ -463,7 +474,7 @@ int saveEdited(const Arguments& args, window_state::Editor& ed, const std::strin
   if (oobChanged && !args.oobOut) {
     if (!ed.oobTextFile()) throw std::runtime_error("the order of battle changed, but it can only be written with --oob-out");
     platform::checkReplaceable(*ed.oobTextFile(), platform::StagedFile::Links::Follow);
-    if (ed.oobChangedOnDisk()) throw document::ChangedOnDiskError(*ed.oobTextFile());
+    if (ed.oobChangedOnDisk()) throw platform::ChangedOnDiskError(*ed.oobTextFile());
   }
   if (scenarioOut) writeScenarioToStandardOutput(ed);
   else ed.SaveScenario(out, false);
@@ -581,11 +592,17 @@ void writeMap(const window_state::Editor& ed, const Arguments& args, const std::
 int run(const Arguments& args) {
   if (args.command == "check") return check(args);
   if (args.command == "diff") return diff(args);
+  if (args.command == "restore") {
+    const std::filesystem::path file = std::filesystem::absolute(fileNamed(args.files[0]));
+    platform::restoreKeptCopy(file, [&file] { noteWaiting(file); });
+    return exitFine;
+  }
   // Checked before the scenario is read: a build without Qt draws nothing.
   if (!canDrawHeadless() && (args.command == "map" || args.pdfFile))
     throw std::runtime_error(std::string(args.command == "map" ? "map" : "oob --pdf") + " is not available in this build");
   std::filesystem::path input = std::filesystem::absolute(fileNamed(args.files[0]));
   window_state::Editor ed(optionsFor(args, input));
+  ed.setSaveWaitNotice(noteWaiting);
 
   std::vector<std::string> problems = ed.OpenScenario(input, args.sort);
   if (!problems.empty()) throw std::runtime_error(problems.front());

@@ -6,7 +6,6 @@
 #include "app/dialogs.h"
 #include "app/file_names.h"
 #include "app/main_window.h"
-#include "document/changed_on_disk.h"
 #include "platform/file_error.h"
 
 #include <QFile>

@@ -292,7 +292,9 @@ void Document::saveOob(bool overwriteChanged) {
                               "', which is not a file of the scenario's folder that was read; choose the file "
                               "with Scen OOB first");
   }
-  oob_.save(overwriteChanged);
+  oob_.save(overwriteChanged, [this] {
+    if (saveWaitNotice_) saveWaitNotice_(*oob_.file());
+  });
   history_.markOobSaved();
 }
 

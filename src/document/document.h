@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,12 +107,17 @@ public:
   // "<file>.bak" when `backup` is set. Refuses, writing nothing, a target or
   // backup that is write-protected or not a plain file, and (unless
   // `overwriteChanged`) the file last opened or saved when another program
-  // changed it since.
+  // changed it since, and any file while the copy of a cut-off save is kept
+  // beside it. Waits for another save of the file to end first.
   void save(const std::filesystem::path& file, bool backup, bool overwriteChanged);
   // Save OOB: the text written over the file it came from, refused like a
   // save when another program changed that file; or written to another file.
   void saveOob(bool overwriteChanged);
   void saveOobAs(const std::filesystem::path& file);
+  // Called when a save has to wait for another save of the same file to end.
+  void setSaveWaitNotice(std::function<void(const std::filesystem::path&)> notice) {
+    saveWaitNotice_ = std::move(notice);
+  }
   // Whether a step between each file's saved point and now changes it.
   bool scenarioModified() const { return loaded_ && history_.scenarioModified(); }
   bool oobModified() const { return history_.oobModified(); }
@@ -140,6 +146,7 @@ private:
   std::vector<std::string> nationNames_;  // as read at opening: the order of battle's nation prefixes
   std::vector<std::uint32_t> aiOrderSaveOrder_;
   History history_;
+  std::function<void(const std::filesystem::path&)> saveWaitNotice_;
 };
 
 }  // namespace document

@@ -1,13 +1,14 @@
 // The save: the file's bytes built from the kept lines and the records with
 // their typed values, and written over the target safely.
 
-#include "document/changed_on_disk.h"
+#include "platform/file_error.h"
 #include "document/document.h"
 #include "document/field_values.h"
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
 #include "platform/byte_sink.h"
 #include "platform/file_stamp.h"
+#include "platform/save_lock.h"
 #include "platform/line_reader.h"
 #include "scenario/record_writer.h"
 
@@ -145,8 +146,13 @@ void Document::checkSaveTarget(const std::filesystem::path& file, bool backup) c
 
 void Document::save(const std::filesystem::path& file, bool backup, bool overwriteChanged) {
   if (!loaded_) return;
+  // One save of a file at a time: what is checked below is what the save
+  // before this one left, and nothing changes it until this one ends.
+  platform::SaveLock lock(file, [&] {
+    if (saveWaitNotice_) saveWaitNotice_(file);
+  });
   // Every refusal comes before the first byte is written, backup included.
-  if (!overwriteChanged && changedOnDisk(file)) throw document::ChangedOnDiskError(file);
+  if (!overwriteChanged && changedOnDisk(file)) throw platform::ChangedOnDiskError(file);
   checkSaveTarget(file, backup);
   std::error_code ec;
   if (backup && std::filesystem::exists(file, ec)) {
@@ -157,11 +163,11 @@ void Document::save(const std::filesystem::path& file, bool backup, bool overwri
     platform::readFileInBlocks(file, "scenario file", [&copy](std::string_view block) { copy.write(block); });
     copy.commit();
   }
-  platform::StagedFile staged(file);
+  platform::StagedFile staged(lock);
   platform::ByteSink sink([&staged](std::string_view block) { staged.write(block); });
   writeScenario(sink);
   staged.commit();
-  file_.readOrWritten(file, platform::currentStamp(file));
+  file_.readOrWritten(file, staged.committedStamp());
   history_.markScenarioSaved();
 }
 

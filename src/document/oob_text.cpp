@@ -1,9 +1,9 @@
 #include "document/oob_text.h"
 
-#include "document/changed_on_disk.h"
 #include "oob/unit_entry.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/save_lock.h"
 
 #include <cstring>
 
@@ -64,11 +64,14 @@ void OobText::change(const std::vector<TextChange>& changes, bool undoing) {
   oob::spliceText(text_, splices);
 }
 
-void OobText::save(bool overwriteChanged) {
+void OobText::save(bool overwriteChanged, const std::function<void()>& waiting) {
   if (!file_) throw platform::FileError("cannot save the order of battle: no file of the scenario's folder holds it");
-  if (!overwriteChanged && changedOnDisk()) throw ChangedOnDiskError(*file_);
-  platform::replaceFileAtomically(*file_, oob::oobFileBytes(text()));
-  stamp_ = platform::currentStamp(*file_);
+  platform::SaveLock lock(*file_, waiting);
+  if (!overwriteChanged && changedOnDisk()) throw platform::ChangedOnDiskError(*file_);
+  platform::StagedFile staged(lock);
+  staged.write(oob::oobFileBytes(text()));
+  staged.commit();
+  stamp_ = staged.committedStamp();
 }
 
 void OobText::saveAs(const std::filesystem::path& file) const {

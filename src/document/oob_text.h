@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,8 +50,9 @@ public:
 
   const std::optional<std::filesystem::path>& file() const { return file_; }
   // Written over its file; refused (ChangedOnDiskError) when another program
-  // changed that file since, unless `overwriteChanged`.
-  void save(bool overwriteChanged);
+  // changed that file since, unless `overwriteChanged`; under the lock of a
+  // save, calling `waiting` when another save holds it.
+  void save(bool overwriteChanged, const std::function<void()>& waiting = {});
   void saveAs(const std::filesystem::path& file) const;
   bool changedOnDisk() const;
 

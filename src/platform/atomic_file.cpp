@@ -11,7 +11,9 @@ StagedFile::StagedFile(StagedFile&& other) noexcept
       tempPath_(std::move(other.tempPath_)),
       fd_(other.fd_),
       way_(other.way_),
-      mode_(other.mode_) {
+      mode_(other.mode_),
+      lock_(other.lock_),
+      committedStamp_(other.committedStamp_) {
   other.fd_ = -1;
   other.tempPath_.clear();
   other.way_ = Way::Closed;

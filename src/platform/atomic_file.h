@@ -10,12 +10,17 @@
 // target with more than one hard link is rewritten in place (see commit()).
 // The temporary file is ".NAME.tmp-HOST-PID-XXXXXX" (platform/temp_file.h).
 
-#include <filesystem>
-#include <string>
+#include "platform/file_stamp.h"
+
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
+
+class SaveLock;
 
 // One file being replaced. Nothing is visible at the target until commit();
 // destroying an uncommitted StagedFile removes its temporary file.
@@ -33,6 +38,11 @@ public:
   // give, so that the copy is never open to more people than the original.
   explicit StagedFile(const std::filesystem::path& target, Links links = Links::Follow,
                       const std::filesystem::path& attributesOf = {});
+  // The save of the file `lock` holds (Links::Follow). A target that did not
+  // exist when it was locked is made only while its name is still free, else
+  // commit() throws ChangedOnDiskError. On POSIX the new file is locked too
+  // before it takes the name, until its stamp is taken.
+  explicit StagedFile(SaveLock& lock);
   ~StagedFile();
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;
@@ -45,6 +55,9 @@ public:
   // sees the saved bytes; its old bytes are kept, synced, beside it as
   // "NAME.saving" until the new ones are on disk (platform/in_place_copy.h).
   void commit();
+  // The stamp of the file as commit() left it, taken before any other save
+  // could change it where the system allows; nothing before a commit.
+  const std::optional<FileStamp>& committedStamp() const { return committedStamp_; }
 
 private:
   enum class Way { Rename, InPlace, Closed };
@@ -61,6 +74,8 @@ private:
   int fd_ = -1;
   Way way_ = Way::Closed;
   std::uint32_t mode_ = 0;  // the permission bits (or attributes) the temporary file is given
+  SaveLock* lock_ = nullptr;  // the lock of the save this file belongs to, if any
+  std::optional<FileStamp> committedStamp_;
 };
 
 // Throws WriteProtectedError or FileError "cannot write '<target>': ..." when

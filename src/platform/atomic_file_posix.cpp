@@ -4,6 +4,7 @@
 #include "platform/in_place_copy.h"
 #include "platform/posix_files.h"
 #include "platform/replace_target.h"
+#include "platform/save_lock.h"
 #include "platform/save_steps.h"
 #include "platform/temp_file.h"
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -22,6 +24,9 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
     : target_(target) {
   ReplaceTarget checked = inspectReplaceTarget(target, links);
   finalPath_ = std::move(checked.finalPath);
+  // What a save cut off while it kept its copy left: the copy's own
+  // temporary files, which a save by rename would never meet otherwise.
+  if (links == Links::Follow) removeStaleTempFiles(inPlaceCopyOf(finalPath_));
   if (checked.writeInPlace) {
     // The new bytes wait in a temporary file open to its owner alone, until
     // commit() copies them over the target a block at a time.
@@ -45,6 +50,15 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
           : replacing ? takeOwner(fd_, from, LostOwner::KeepBits)
                       : permissionsForNewFile();
   if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) fail(errno);
+}
+
+StagedFile::StagedFile(SaveLock& lock) : StagedFile(lock.target(), Links::Follow) {
+  lock_ = &lock;
+  // The new file is locked before it takes the target's name, so that a
+  // save which opens it there waits until this one has taken its stamp.
+  if (way_ == Way::Rename && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    // a file system without locks: the save goes on, as SaveLock does
+  }
 }
 
 void StagedFile::discard() noexcept {
@@ -82,11 +96,24 @@ void StagedFile::commitByRename() {
   // Again: a write by a process without the privilege clears the set-ID bits.
   if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) fail(errno);
   if (::fsync(fd_) != 0) fail(errno);
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) fail(errno);
-  if (::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) fail(errno);
+  if (lock_ != nullptr && !lock_->targetExisted()) {
+    // No file was there to lock: another save may have made one since.
+    if (int err = renameNoReplace(tempPath_, finalPath_); err == EEXIST) {
+      discard();
+      throw ChangedOnDiskError(target_);
+    } else if (err != 0) {
+      fail(err);
+    }
+  } else if (::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
+    fail(errno);
+  }
   tempPath_.clear();
+  // The file's own stamp, which the rename set: taken from the open file,
+  // it is this save's even when another has replaced the name since.
+  struct stat info {};
+  if (::fstat(fd_, &info) == 0) committedStamp_ = stampOf(info);
+  ::close(fd_);  // synced already; this lets the new file's lock go
+  fd_ = -1;
   syncFolder(finalPath_.parent_path());  // best effort: the rename itself has already succeeded
 }
 
@@ -107,12 +134,12 @@ void StagedFile::commitInPlace() {
   if (::fstat(fd_, &staged) != 0) fail(errno);
 
   const std::filesystem::path copy = inPlaceCopyOf(finalPath_);
-  keepInPlaceCopy(fd.get(), info, copy, target_);
+  const FileStamp kept = keepInPlaceCopy(fd.get(), info, copy, target_);
   const auto giveUp = [&](int err, bool touched) {
     if (touched && !restoreFromCopy(fd.get(), copy))
       throw FileError(fileErrorMessage("write", target_, std::strerror(err)) + "; the file as it was is kept in " +
                       quotedPath(copy));
-    removeInPlaceCopy(copy);
+    removeInPlaceCopy(copy, kept);
     fail(err);
   };
   if (int err = reached(InPlaceStep::CopyKept)) giveUp(err, false);
@@ -145,7 +172,9 @@ void StagedFile::commitInPlace() {
   }
   if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0) giveUp(errno, true);
   if (int err = reached(InPlaceStep::NewSynced)) giveUp(err, true);
-  removeInPlaceCopy(copy);
+  struct stat written {};
+  if (::fstat(fd.get(), &written) == 0) committedStamp_ = stampOf(written);
+  removeInPlaceCopy(copy, kept);
   discard();  // the staged bytes are in the file now
 }
 

@@ -3,6 +3,7 @@
 #include "platform/file_error.h"
 #include "platform/in_place_copy.h"
 #include "platform/replace_target.h"
+#include "platform/save_lock.h"
 #include "platform/save_steps.h"
 #include "platform/temp_file.h"
 #include "platform/windows_files.h"
@@ -47,6 +48,9 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
     : target_(target) {
   ReplaceTarget checked = inspectReplaceTarget(target, links);
   finalPath_ = std::move(checked.finalPath);
+  // What a save cut off while it kept its copy left: the copy's own
+  // temporary files, which a save by move would never meet otherwise.
+  if (links == Links::Follow) removeStaleTempFiles(inPlaceCopyOf(finalPath_));
   if (checked.writeInPlace) {
     // The new bytes wait in a temporary file open to those who may read the
     // target, until commit() copies them over the target a block at a time.
@@ -88,6 +92,8 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
   if (!giveAttributes(handle, mode_, created)) fail(static_cast<int>(::GetLastError()));
 }
 
+StagedFile::StagedFile(SaveLock& lock) : StagedFile(lock.target(), Links::Follow) { lock_ = &lock; }
+
 void StagedFile::discard() noexcept {
   if (fd_ >= 0) {
     ::_close(fd_);
@@ -126,9 +132,18 @@ void StagedFile::commitByRename() {
   int fd = fd_;
   fd_ = -1;
   if (::_close(fd) != 0) fail(ERROR_WRITE_FAULT);
+  // No file was there to lock: another save may have made one since, and
+  // the move must not replace it.
+  const bool mustBeNew = lock_ != nullptr && !lock_->targetExisted();
+  // The lock's own handle would keep the target from being replaced.
+  if (lock_ != nullptr) lock_->release();
   if (!::MoveFileExW(systemPath(tempPath_).c_str(), systemPath(finalPath_).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                     (mustBeNew ? 0 : MOVEFILE_REPLACE_EXISTING) | MOVEFILE_WRITE_THROUGH)) {
     const DWORD err = ::GetLastError();
+    if (mustBeNew && (err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS)) {
+      discard();
+      throw ChangedOnDiskError(target_);
+    }
     if (heldByAnotherProgram(err) || (err == ERROR_ACCESS_DENIED && !readOnlyNow(finalPath_))) {
       discard();
       throwHeldOpen("write", target_);
@@ -140,6 +155,7 @@ void StagedFile::commitByRename() {
     fail(static_cast<int>(err));
   }
   tempPath_.clear();
+  committedStamp_ = currentStamp(finalPath_);
 }
 
 // Moving a new file over one name would cut it off from the file's other
@@ -167,12 +183,12 @@ void StagedFile::commitInPlace() {
     fail(static_cast<int>(::GetLastError()));
 
   const std::filesystem::path copy = inPlaceCopyOf(finalPath_);
-  keepInPlaceCopy(file.get(), finalPath_, copy, target_);
+  const FileStamp kept = keepInPlaceCopy(file.get(), finalPath_, copy, target_);
   const auto giveUp = [&](DWORD err, bool touched) {
     if (touched && !restoreFromCopy(file.get(), copy))
       throw FileError(fileErrorMessage("write", target_, windowsErrorText(err)) + "; the file as it was is kept in " +
                       quotedPath(copy));
-    removeInPlaceCopy(copy);
+    removeInPlaceCopy(copy, kept);
     fail(static_cast<int>(err));
   };
   if (int err = reached(InPlaceStep::CopyKept)) giveUp(static_cast<DWORD>(err), false);
@@ -210,7 +226,8 @@ void StagedFile::commitInPlace() {
   }
   if (!setFileSize(file.get(), size) || !::FlushFileBuffers(file.get())) giveUp(::GetLastError(), true);
   if (int err = reached(InPlaceStep::NewSynced)) giveUp(static_cast<DWORD>(err), true);
-  removeInPlaceCopy(copy);
+  if (FileStamp written; stampOf(file.get(), written)) committedStamp_ = written;
+  removeInPlaceCopy(copy, kept);
   discard();  // the staged bytes are in the file now
 }
 

@@ -11,12 +11,18 @@ mode_t takeOwner(int fd, const struct stat& from, LostOwner lost) {
     // the saver's group stays
   }
   mode_t mode = from.st_mode & 07777;
-  if (lost == LostOwner::KeepBits) return mode;
-  // Told by what the file has now, not by which call failed.
+  // Told by what the file has now, not by which call failed. A set-ID bit
+  // never moves to another owner or group: set-user-ID on the saver's file
+  // would run it as the saver.
   struct stat now {};
   const bool known = ::fstat(fd, &now) == 0;
-  if (!known || now.st_uid != from.st_uid) mode &= static_cast<mode_t>(~(S_ISUID | S_IRWXU));
-  if (!known || now.st_gid != from.st_gid) mode &= static_cast<mode_t>(~(S_ISGID | S_IRWXG));
+  const bool ownerKept = known && now.st_uid == from.st_uid;
+  const bool groupKept = known && now.st_gid == from.st_gid;
+  if (!ownerKept) mode &= static_cast<mode_t>(~S_ISUID);
+  if (!groupKept) mode &= static_cast<mode_t>(~S_ISGID);
+  if (lost == LostOwner::KeepBits) return mode;
+  if (!ownerKept) mode &= static_cast<mode_t>(~S_IRWXU);
+  if (!groupKept) mode &= static_cast<mode_t>(~S_IRWXG);
   return mode;
 }
 

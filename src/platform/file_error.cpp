@@ -6,9 +6,7 @@
 
 namespace platform {
 
-namespace {
-
-std::string_view kindOf(FileKind kind) {
+std::string_view fileKindText(FileKind kind) {
   switch (kind) {
     case FileKind::NamedPipe: return "a named pipe";
     case FileKind::CharacterDevice: return "a character device";
@@ -20,7 +18,19 @@ std::string_view kindOf(FileKind kind) {
   }
 }
 
-}  // namespace
+ChangedOnDiskError::ChangedOnDiskError(const std::filesystem::path& file)
+    : FileError(fileErrorMessage("write", file, "it changed on disk since it was opened")), file_(file) {}
+
+SaveLockedError::SaveLockedError(const std::filesystem::path& file)
+    : FileError(fileErrorMessage("write", file, "another program is saving it; try again once that save is done")) {}
+
+KeptCopyError::KeptCopyError(const std::filesystem::path& file, const std::filesystem::path& copy)
+    : FileError(fileErrorMessage("write", file, "a save of it was cut off and kept the file as it was in " +
+                                                    quotedPath(copy) +
+                                                    "; compare that copy with the file, then restore it "
+                                                    "(scenario-tool restore) or remove it")),
+      file_(file),
+      copy_(copy) {}
 
 std::string quotedPath(const std::filesystem::path& path) { return "'" + pathToUtf8(path) + "'"; }
 
@@ -40,7 +50,7 @@ void throwFileError(std::string_view action, const std::filesystem::path& path, 
 
 void throwNotRegularFile(std::string_view action, const std::filesystem::path& path, FileKind kind) {
   std::string reason = "it is ";
-  reason += kindOf(kind);
+  reason += fileKindText(kind);
   reason += ", not a regular file";
   throw FileError(fileErrorMessage(action, path, reason));
 }

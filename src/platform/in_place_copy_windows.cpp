@@ -1,7 +1,9 @@
 #include "platform/in_place_copy.h"
 
 #include "platform/file_error.h"
+#include "platform/file_stamp.h"
 #include "platform/replace_target.h"
+#include "platform/save_lock.h"
 #include "platform/windows_files.h"
 
 #include <vector>
@@ -60,8 +62,8 @@ std::optional<std::filesystem::path> leftoverInPlaceCopy(const std::filesystem::
   return std::nullopt;
 }
 
-void keepInPlaceCopy(HANDLE file, const std::filesystem::path& original, const std::filesystem::path& copy,
-                     const std::filesystem::path& target) {
+FileStamp keepInPlaceCopy(HANDLE file, const std::filesystem::path& original, const std::filesystem::path& copy,
+                          const std::filesystem::path& target) {
   TempFile temp = makeTempFileBeside(copy, target);
   const auto giveUp = [&](DWORD err) {
     if (temp.handle) ::CloseHandle(temp.handle.release());
@@ -76,15 +78,19 @@ void keepInPlaceCopy(HANDLE file, const std::filesystem::path& original, const s
   std::uint64_t copied = 0;
   if (DWORD err = copyBytes(file, temp.handle.get(), copied)) giveUp(err);
   if (!::FlushFileBuffers(temp.handle.get())) giveUp(::GetLastError());
+  FileStamp made;
+  if (!stampOf(temp.handle.get(), made)) giveUp(::GetLastError());
   if (!::CloseHandle(temp.handle.release())) giveUp(::GetLastError());
-  // A read-only file at the copy's name would refuse the move.
-  const std::wstring copyName = systemPath(copy);
-  const DWORD attributes = ::GetFileAttributesW(copyName.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-    ::SetFileAttributesW(copyName.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
-  if (!::MoveFileExW(systemPath(temp.path).c_str(), copyName.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    giveUp(::GetLastError());
+  // Never over a copy another save left, or a file of the user's own.
+  if (!::MoveFileExW(systemPath(temp.path).c_str(), systemPath(copy).c_str(), MOVEFILE_WRITE_THROUGH)) {
+    const DWORD err = ::GetLastError();
+    if (err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS) {
+      ::DeleteFileW(systemPath(temp.path).c_str());
+      throw KeptCopyError(target, copy);
+    }
+    giveUp(err);
+  }
+  return made;
 }
 
 bool restoreFromCopy(HANDLE file, const std::filesystem::path& copy) {
@@ -93,9 +99,43 @@ bool restoreFromCopy(HANDLE file, const std::filesystem::path& copy) {
   return kept && copyBytes(kept.get(), file, size) == 0 && setFileSize(file, size) && ::FlushFileBuffers(file);
 }
 
-void removeInPlaceCopy(const std::filesystem::path& copy) {
+void removeInPlaceCopy(const std::filesystem::path& copy, const FileStamp& made) {
   // Best effort: a copy left here is named by the next open.
-  ::DeleteFileW(systemPath(copy).c_str());
+  const std::optional<FileStamp> now = currentStamp(copy);
+  if (now && now->sameFile(made)) ::DeleteFileW(systemPath(copy).c_str());
+}
+
+// The kept bytes go into the file itself, as an in-place save writes, so
+// that every name of it sees them; the copy goes once they are on disk.
+void restoreKeptCopy(const std::filesystem::path& file, const std::function<void()>& waiting) {
+  SaveLock lock(file, waiting);
+  const std::filesystem::path finalPath = followLinks(file);
+  const std::filesystem::path copy = inPlaceCopyOf(finalPath);
+  const DWORD attributes = ::GetFileAttributesW(systemPath(copy).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES)
+    throw FileError(fileErrorMessage("restore", file,
+                                     "there is no copy " + quotedPath(copy) + " kept by a save that was cut off"));
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) throwNotRegularFile("restore from", copy, FileKind::SymbolicLink);
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) throwNotRegularFile("restore from", copy, FileKind::Folder);
+  const std::optional<FileStamp> kept = currentStamp(copy);
+  if (!kept) throwWindowsError("read", copy, ::GetLastError());
+  if (!lock.targetExisted()) {
+    // Nothing to write into: the copy takes the file's name.
+    if (!::MoveFileExW(systemPath(copy).c_str(), systemPath(finalPath).c_str(), MOVEFILE_WRITE_THROUGH))
+      throwWindowsError("restore", file, ::GetLastError());
+    return;
+  }
+  UniqueHandle target(::CreateFileW(systemPath(finalPath).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!target) {
+    const DWORD err = ::GetLastError();
+    if (heldByAnotherProgram(err)) throwHeldOpen("restore", file);
+    throwWindowsError("restore", file, err);
+  }
+  if (FileKind kind = fileKindOf(target.get()); kind != FileKind::Regular) throwNotRegularFile("restore", file, kind);
+  if (!restoreFromCopy(target.get(), copy)) throwWindowsError("restore", file, ::GetLastError());
+  removeInPlaceCopy(copy, *kept);
 }
 
 }  // namespace platform

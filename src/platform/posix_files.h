@@ -24,9 +24,9 @@ enum class LostOwner { KeepBits, ClearBits };
 // Gives the open file `fd` the owner and group of `from` where this process
 // may, else the group alone (any user may give a file a group of their own),
 // else leaves the saver's, as for any file the saver makes. Returns the
-// permission bits to give it after that: those of `from`, less the user bits
-// when the owner was not given and the group bits when the group was not,
-// with ClearBits.
+// permission bits to give it after that: those of `from`, less set-user-ID
+// when the owner was not given and set-group-ID when the group was not, and
+// with ClearBits less the user or group bits as well.
 mode_t takeOwner(int fd, const struct stat& from, LostOwner lost);
 // What a file made anew by this process gets: 0666 less the umask.
 mode_t permissionsForNewFile();
@@ -39,22 +39,27 @@ struct TempFile {
 // through a link) and mode 0600, after the stale ones of `file` are removed.
 // Throws FileError "cannot write '<target>': ...".
 TempFile makeTempFileBeside(const std::filesystem::path& file, const std::filesystem::path& target);
+// Renames `from` to `to` only while no file has the name `to`: 0, EEXIST
+// when one has, or the error.
+int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
 // Flushes the folder's entries (a rename, a removal) to disk; false with
 // errno set when that fails.
 bool syncFolder(const std::filesystem::path& folder);
 
 // The steps of StagedFile's in-place save.
 // Copies every byte of the open file `fd`, described by `info`, to `copy`
-// through a temporary file renamed over whatever is at that name (a link is
-// replaced, never followed), with the owner and permission bits of `info`
-// given before the first byte (LostOwner::ClearBits); syncs the copy and its
-// folder. Throws FileError "cannot write '<target>': ..." and leaves no copy.
-void keepInPlaceCopy(int fd, const struct stat& info, const std::filesystem::path& copy,
-                     const std::filesystem::path& target);
+// through a temporary file given that name only while it is free, with the
+// owner and permission bits of `info` given before the first byte
+// (LostOwner::ClearBits); syncs the copy and its folder. Returns the copy's
+// stamp. Throws KeptCopyError when something took the name meanwhile, or
+// FileError "cannot write '<target>': ...", and leaves no copy of its own.
+FileStamp keepInPlaceCopy(int fd, const struct stat& info, const std::filesystem::path& copy,
+                          const std::filesystem::path& target);
 // Writes the kept bytes back over `fd`, cuts it to their size and syncs it;
 // false when that failed too.
 bool restoreFromCopy(int fd, const std::filesystem::path& copy);
-// Removes the copy, once the file holds whole bytes again.
-void removeInPlaceCopy(const std::filesystem::path& copy);
+// Removes the copy, once the file holds whole bytes again, when it is still
+// the one this save made (`made`): never another's.
+void removeInPlaceCopy(const std::filesystem::path& copy, const FileStamp& made);
 
 }  // namespace platform

@@ -34,16 +34,23 @@ void checkWritable(const std::filesystem::path& file, const struct stat& info, c
   throwFileError("write", target, err);
 }
 
-// The kept copy of an in-place save replaces whatever file or link has its
-// name, whatever its mode: that name is the program's own. Without a folder
-// to make it in, the file is not written at all.
+// Whatever has the name of the kept copy refuses every save of the file: a
+// copy a cut-off save left may hold the file's only whole contents, and
+// anything else there is the user's own. Nothing of it is replaced.
 void checkCopyName(const std::filesystem::path& copy, const std::filesystem::path& target) {
   struct stat info {};
   if (::lstat(copy.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) throwNotRegularFile("write", copy, fileKindOf(info.st_mode));
-  } else if (errno != ENOENT) {
-    throwFileError("write", copy, errno);
+    if (S_ISREG(info.st_mode)) throw KeptCopyError(target, copy);
+    throwCopyNameTaken(target, copy, fileKindOf(info.st_mode));
   }
+  // A missing folder, or a file where a folder should be, is told when the
+  // new file is made.
+  if (errno != ENOENT && errno != ENOTDIR) throwFileError("write", target, errno);
+}
+
+// Without a folder to make the kept copy in, a file with several hard links
+// is not written at all.
+void checkCopyFolder(const std::filesystem::path& copy, const std::filesystem::path& target) {
   const std::filesystem::path folder = copy.parent_path().empty() ? "." : copy.parent_path();
   if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
     throwWriteProtected(target,
@@ -69,6 +76,7 @@ std::filesystem::path followLinks(const std::filesystem::path& target) {
 
 ReplaceTarget inspectReplaceTarget(const std::filesystem::path& target, StagedFile::Links links) {
   ReplaceTarget result{links == StagedFile::Links::Follow ? followLinks(target) : target, false};
+  if (links == StagedFile::Links::Follow) checkCopyName(inPlaceCopyOf(result.finalPath), target);
   struct stat info {};
   if (::lstat(result.finalPath.c_str(), &info) != 0) {
     // A new file; a missing folder is reported when the temporary file is made.
@@ -83,7 +91,7 @@ ReplaceTarget inspectReplaceTarget(const std::filesystem::path& target, StagedFi
   // A second name the user made on purpose must see the save. With
   // Links::Replace the name alone is ours, so it gets a file of its own.
   result.writeInPlace = links == StagedFile::Links::Follow && info.st_nlink > 1;
-  if (result.writeInPlace) checkCopyName(inPlaceCopyOf(result.finalPath), target);
+  if (result.writeInPlace) checkCopyFolder(inPlaceCopyOf(result.finalPath), target);
   return result;
 }
 

@@ -43,20 +43,23 @@ void checkWritable(const std::filesystem::path& file, const std::filesystem::pat
   throwWindowsError("write", target, err);
 }
 
-// The kept copy of an in-place save replaces whatever file or link has its
-// name, whatever its attributes: that name is the program's own. A folder
-// there refuses the save. Whether the folder lets the copy be made is told
-// when it is made, before the file is touched.
-void checkCopyName(const std::filesystem::path& copy) {
-  if (std::optional<FileKind> device = deviceKindOfPath(copy)) throwNotRegularFile("write", copy, *device);
-  WIN32_FILE_ATTRIBUTE_DATA attributes{};
-  if (::GetFileAttributesExW(systemPath(copy).c_str(), GetFileExInfoStandard, &attributes)) {
-    if ((attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-        !(attributes.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
-      throwNotRegularFile("write", copy, FileKind::Folder);
-  } else if (const DWORD err = ::GetLastError(); !missing(err)) {
-    throwWindowsError("write", copy, err);
+// Whatever has the name of the kept copy refuses every save of the file: a
+// copy a cut-off save left may hold the file's only whole contents, and
+// anything else there is the user's own. Nothing of it is replaced. Whether
+// the folder lets the copy be made is told when it is made, before the file
+// is touched.
+void checkCopyName(const std::filesystem::path& copy, const std::filesystem::path& target) {
+  if (std::optional<FileKind> device = deviceKindOfPath(copy)) throwCopyNameTaken(target, copy, *device);
+  const DWORD attributes = ::GetFileAttributesW(systemPath(copy).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    // A missing folder is told when the new file is made.
+    if (const DWORD err = ::GetLastError(); !missing(err) && err != ERROR_DIRECTORY)
+      throwWindowsError("write", target, err);
+    return;
   }
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) throwCopyNameTaken(target, copy, FileKind::SymbolicLink);
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) throwCopyNameTaken(target, copy, FileKind::Folder);
+  throw KeptCopyError(target, copy);
 }
 
 }  // namespace
@@ -90,6 +93,7 @@ ReplaceTarget inspectReplaceTarget(const std::filesystem::path& target, StagedFi
   ReplaceTarget result{links == StagedFile::Links::Follow ? followLinks(target) : target, false};
   if (std::optional<FileKind> device = deviceKindOfPath(result.finalPath))
     throwNotRegularFile("write", target, *device);
+  if (links == StagedFile::Links::Follow) checkCopyName(inPlaceCopyOf(result.finalPath), target);
   WIN32_FILE_ATTRIBUTE_DATA attributes{};
   if (!::GetFileAttributesExW(systemPath(result.finalPath).c_str(), GetFileExInfoStandard, &attributes)) {
     // A new file; a missing folder is reported when the temporary file is made.
@@ -119,7 +123,6 @@ ReplaceTarget inspectReplaceTarget(const std::filesystem::path& target, StagedFi
   // Links::Replace the name alone is ours, so it gets a file of its own.
   result.writeInPlace = links == StagedFile::Links::Follow && info.nNumberOfLinks > 1;
   checkWritable(result.finalPath, target, links, result.writeInPlace);
-  if (result.writeInPlace) checkCopyName(inPlaceCopyOf(result.finalPath));
   return result;
 }
 

@@ -1,8 +1,9 @@
 #include "platform/temp_file.h"
 
+#include "platform/short_hash.h"
+
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 
 namespace platform {
@@ -19,12 +20,6 @@ bool tagByte(char c) {
 }
 
 bool alphanumeric(char c) { return tagByte(c) && c != '.' && c != '_' && c != '-'; }
-
-std::uint32_t fnv1a(std::string_view bytes) {
-  std::uint32_t hash = 2166136261u;
-  for (char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash;
-}
 
 }  // namespace
 
@@ -47,10 +42,8 @@ std::string hostTag(std::string_view hostName) {
   for (char c : hostName) tag += tagByte(c) ? c : '_';
   if (tag.empty()) tag = "unknown";
   if (tag.size() <= hostTagMax) return tag;
-  char hash[9];
-  std::snprintf(hash, sizeof hash, "%08x", static_cast<unsigned>(fnv1a(hostName)));
   tag.resize(hostTagMax - 9);
-  return tag + '~' + hash;
+  return tag + '~' + shortHash(hostName);
 }
 
 std::string tempNamePrefix(std::string_view name, std::string_view hostTag) {

@@ -105,16 +105,17 @@ bool setFileSize(HANDLE file, std::uint64_t size);
 
 // The steps of StagedFile's in-place save, as on POSIX.
 // Copies every byte of the open file `file` to `copy` through a temporary
-// file moved over whatever is at that name (a link is replaced, never
-// followed), with the access list of `original` given before the first
-// byte; flushes it. Throws FileError "cannot write '<target>': ..." and
-// leaves no copy.
-void keepInPlaceCopy(HANDLE file, const std::filesystem::path& original, const std::filesystem::path& copy,
-                     const std::filesystem::path& target);
+// file given that name only while it is free, with the access list of
+// `original` given before the first byte; flushes it. Returns the copy's
+// stamp. Throws KeptCopyError when something took the name meanwhile, or
+// FileError "cannot write '<target>': ...", and leaves no copy of its own.
+FileStamp keepInPlaceCopy(HANDLE file, const std::filesystem::path& original, const std::filesystem::path& copy,
+                          const std::filesystem::path& target);
 // Writes the kept bytes back over `file`, cuts it to their size and flushes
 // it; false when that failed too.
 bool restoreFromCopy(HANDLE file, const std::filesystem::path& copy);
-// Removes the copy, once the file holds whole bytes again.
-void removeInPlaceCopy(const std::filesystem::path& copy);
+// Removes the copy, once the file holds whole bytes again, when it is still
+// the one this save made (`made`): never another's.
+void removeInPlaceCopy(const std::filesystem::path& copy, const FileStamp& made);
 
 }  // namespace platform

@@ -64,6 +64,10 @@ public:
   void SaveScenario(const std::filesystem::path& file, bool backup, bool overwriteChanged = false);
   // Throws what SaveScenario would refuse for a write-protected or odd target.
   void checkSaveTarget(const std::filesystem::path& file, bool backup) const;
+  // Told the file a save waits for while another program saves it.
+  void setSaveWaitNotice(std::function<void(const std::filesystem::path&)> notice) {
+    doc_.setSaveWaitNotice(std::move(notice));
+  }
   // The bytes a save would write, built from the lines kept at opening and
   // the records, each with the values typed into its fields.
   std::string scenarioBytes() const { return doc_.scenarioBytes(); }

@@ -5,6 +5,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
 #include "platform/process_signals.h"
+#include "support/child_process.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_mount.h"
 #include "support/non_regular_files.h"
@@ -12,12 +13,10 @@
 
 #include <csignal>
 #include <gmock/gmock.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using platform::replaceFileAtomically;
@@ -134,36 +133,42 @@ TEST(AtomicReplace, KeepsOwnerGroupAndSetIdBits) {
 }
 
 // A user who may not give the file its old owner still keeps its group when
-// the user is a member of it. Saved from a child process turned that user.
+// the user is a member of it. A set-ID bit never moves to another owner or
+// group: it goes with the owner or the group that could not be kept. Saved
+// from a child process turned that user.
 TEST(AtomicReplace, KeepsTheGroupAloneWhereTheOwnerCannotBeKept) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
-  TempDir dir;
-  auto file = dir / "a.scn";
-  writeBytes(file, "old");
-  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
-  ASSERT_EQ(::chown(file.c_str(), 23456, 777), 0);
-  ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    gid_t groups[] = {777};
-    bool became = ::setgroups(1, groups) == 0 && ::setgid(12345) == 0 && ::setuid(12345) == 0;
-    bool saved = false;
-    try {
+  const struct Case {
+    const char* name;
+    std::vector<gid_t> saverGroups;
+    mode_t fileMode;
+    gid_t newGroup;
+    mode_t newMode;
+  } cases[] = {
+      {"memberOfTheGroup", {777}, 0666, 777, 0666},
+      {"memberOfTheGroupWithSetIds", {777}, 06770, 777, 02770},
+      {"outsiderWithSetIds", {}, 06777, 12345, 0777},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    auto file = dir / "a.scn";
+    writeBytes(file, "old");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    ASSERT_EQ(::chown(file.c_str(), 23456, 777), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
+    const testing_support::ChildEnd end = testing_support::runInChild([&] {
+      if (!testing_support::becomeUser(12345, 12345, c.saverGroups)) return false;
       replaceFileAtomically(file, "new");
-      saved = true;
-    } catch (...) {
-    }
-    ::_exit(became && saved ? 0 : 1);
+      return true;
+    });
+    ASSERT_TRUE(!end.killed && end.code == 0);
+    struct stat info = statOf(file);
+    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(info.st_uid, 12345u);  // the saver's, as for any file the saver makes
+    EXPECT_EQ(info.st_gid, c.newGroup);
+    EXPECT_EQ(info.st_mode & 07777, c.newMode);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  struct stat info = statOf(file);
-  EXPECT_EQ(readBytes(file), "new");
-  EXPECT_EQ(info.st_uid, 12345u);  // the saver's, as for any file the saver makes
-  EXPECT_EQ(info.st_gid, 777u);
-  EXPECT_EQ(info.st_mode & 07777, 0666u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // right after the attributes were given.
 
 #include "platform/atomic_file.h"
+#include "platform/in_place_copy.h"
 #include "platform/save_steps.h"
 #include "support/child_process.h"
 #include "support/non_regular_files.h"
@@ -108,6 +109,9 @@ TEST(CopyAttributes, AreThoseOfTheFileKeptLessWhatCouldNotBeGiven) {
       EXPECT_EQ(readBytes(cutOff), kind == Kind::Backup ? "" : "secret\r\n");
 
       // Done in full, the next save finds the same and leaves nothing else.
+      // The copy left first refuses it until it is restored (here by root:
+      // the copy may be closed even to the saver who made it).
+      if (kind == Kind::KeptCopy) platform::restoreKeptCopy(file);
       end = runInChild([&] {
         if (!become(saver)) return false;
         if (kind == Kind::KeptCopy) {

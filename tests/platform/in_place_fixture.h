@@ -1,6 +1,6 @@
 #pragma once
 // A hard-linked file, which a save rewrites in place behind a copy of its old
-// bytes, and what a save does with whatever already has the copy's name.
+// bytes, and the refusal of a save while something has the copy's name.
 
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
@@ -31,32 +31,45 @@ inline void save(const std::filesystem::path& file, std::string_view bytes) {
 struct CopyNameCase {
   const char* name;
   std::function<void(const testing_support::TempDir&)> plant;  // puts something at "a.scn.saving"
-  bool saved;
+  bool keptCopy;  // a regular file, which the window offers to compare, restore or remove
 };
 
-// Whatever file or link has the copy's name is replaced, never written
-// through, whatever its mode; what a rename cannot replace refuses the save
-// before anything is written.
-inline void expectCopyNameReplacedOrSaveRefused(const CopyNameCase& c) {
+// Whatever has the copy's name refuses the save, of a hard-linked file and
+// of a file saved by rename alike, before anything is written: it may be
+// the only whole copy of the file, or the user's own. Nothing there is
+// replaced, removed or written through.
+inline void expectSaveRefusedWhileTheCopysNameIsTaken(const CopyNameCase& c) {
   using testing_support::namesIn;
   using testing_support::readBytes;
-  SCOPED_TRACE(c.name);
-  testing_support::TempDir dir;
-  const std::filesystem::path file = hardLinked(dir, "old");
-  testing_support::writeBytes(dir / "victim", "precious");
-  c.plant(dir);
-  std::vector<std::string> names = namesIn(dir.path());
-  if (c.saved) {
-    save(file, "new");
-    names.erase(std::remove(names.begin(), names.end(), "a.scn.saving"), names.end());
-  } else {
-    EXPECT_THROW(platform::checkReplaceable(file, platform::StagedFile::Links::Follow), platform::FileError);
-    EXPECT_THROW(save(file, "new"), platform::FileError);
+  for (bool linked : {true, false}) {
+    SCOPED_TRACE(std::string(c.name) + (linked ? ", hard-linked" : ", one name"));
+    testing_support::TempDir dir;
+    const std::filesystem::path file =
+        linked ? hardLinked(dir, "old") : (testing_support::writeBytes(dir / "a.scn", "old"), dir / "a.scn");
+    testing_support::writeBytes(dir / "victim", "precious");
+    c.plant(dir);
+    const std::vector<std::string> names = namesIn(dir.path());
+    const auto refused = [&](const std::function<void()>& save) {
+      try {
+        save();
+        ADD_FAILURE() << "not refused";
+      } catch (const platform::KeptCopyError& e) {
+        EXPECT_TRUE(c.keptCopy) << e.what();
+        EXPECT_EQ(e.copy(), dir / "a.scn.saving");
+      } catch (const platform::FileError& e) {
+        EXPECT_FALSE(c.keptCopy) << e.what();
+        EXPECT_NE(std::string(e.what()).find("a.scn.saving"), std::string::npos) << e.what();
+      }
+    };
+    refused([&] { platform::checkReplaceable(file, platform::StagedFile::Links::Follow); });
+    refused([&] { save(file, "new"); });
+    EXPECT_EQ(readBytes(file), "old");
+    if (linked) {
+      EXPECT_EQ(readBytes(dir / "b.scn"), "old");
+    }
+    EXPECT_EQ(readBytes(dir / "victim"), "precious");
+    EXPECT_EQ(namesIn(dir.path()), names);
   }
-  EXPECT_EQ(readBytes(file), c.saved ? "new" : "old");
-  EXPECT_EQ(readBytes(dir / "b.scn"), c.saved ? "new" : "old");
-  EXPECT_EQ(readBytes(dir / "victim"), "precious");
-  EXPECT_EQ(namesIn(dir.path()), names);
 }
 
 }  // namespace in_place_fixture

@@ -5,6 +5,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
 #include "platform/in_place_copy.h"
+#include "platform/temp_file.h"
 #include "support/child_process.h"
 #include "support/non_regular_files.h"
 #include "support/scratch_mount.h"
@@ -39,15 +40,32 @@ TEST(InPlaceCopy, ALeftoverIsFoundThroughLinksAndIsNoLink) {
   EXPECT_EQ(platform::leftoverInPlaceCopy(dir / "real" / "x.scn"), std::nullopt);
 }
 
-TEST(InPlaceSave, ALinkOrFifoAtTheCopysNameIsReplacedOrTheSaveRefused) {
+TEST(InPlaceSave, ALinkOrFifoAtTheCopysNameRefusesTheSave) {
   const in_place_fixture::CopyNameCase cases[] = {
       {"linkToAFile", [](const TempDir& d) { std::filesystem::create_symlink(d / "victim", d / "a.scn.saving"); },
-       true},
+       false},
       {"linkToNowhere", [](const TempDir& d) { std::filesystem::create_symlink(d / "gone", d / "a.scn.saving"); },
-       true},
+       false},
       {"fifo", [](const TempDir& d) { testing_support::makeFifo(d / "a.scn.saving"); }, false},
   };
-  for (const auto& c : cases) in_place_fixture::expectCopyNameReplacedOrSaveRefused(c);
+  for (const auto& c : cases) in_place_fixture::expectSaveRefusedWhileTheCopysNameIsTaken(c);
+}
+
+// The temporary file of a copy that a killed save left goes with the next
+// save, whichever way that save writes, and nothing else is left beside it.
+TEST(InPlaceSave, RemovesTheCopysStaleTemporaryFileWhicheverWayItSaves) {
+  for (bool linked : {true, false}) {
+    SCOPED_TRACE(linked ? "hard-linked" : "one name");
+    TempDir dir;
+    const std::filesystem::path file = linked ? hardLinked(dir, "old") : (writeBytes(dir / "a.scn", "old"), dir / "a.scn");
+    const std::vector<std::string> names = namesIn(dir.path());
+    const std::string stale = platform::tempNamePrefix("a.scn.saving", platform::thisHostTag()) +
+                              std::to_string(testing_support::endedProcessId()) + "-AbC123";
+    writeBytes(dir / stale, "half a copy");
+    save(file, "new");
+    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(namesIn(dir.path()), names);
+  }
 }
 
 // A user who may write the file but not its folder cannot have the copy

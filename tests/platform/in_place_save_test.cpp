@@ -36,11 +36,20 @@ const std::string newBytes = std::string(200000, 'n') + "\r\n";
 TEST(InPlaceCopy, IsNamedBesideTheFileWithinTheNameLimit) {
   EXPECT_EQ(platform::inPlaceCopyOf("/d/x.scn"), "/d/x.scn.saving");
   EXPECT_EQ(platform::inPlaceCopyOf("x.scn"), "x.scn.saving");
+  EXPECT_EQ(utf8Of(platform::inPlaceCopyOf("/d/" + std::string(248, 'n')).filename()),
+            std::string(248, 'n') + ".saving");
+  // Longer names are cut at a character boundary and end in a hash of the
+  // whole, so two names that share their first 248 bytes keep two copies.
   std::string accented;
-  for (int i = 0; i < 125; ++i) accented += "\xc3\xa9";  // 250 bytes: cut to 124 characters
-  EXPECT_EQ(utf8Of(platform::inPlaceCopyOf(pathOfUtf8("/d/" + accented)).filename()),
-            accented.substr(0, 248) + ".saving");
-  EXPECT_EQ(utf8Of(platform::inPlaceCopyOf("/d/" + std::string(255, 'n')).filename()), std::string(248, 'n') + ".saving");
+  for (int i = 0; i < 125; ++i) accented += "\xc3\xa9";  // 250 bytes: cut to 119 characters
+  const std::string cutAccented = utf8Of(platform::inPlaceCopyOf(pathOfUtf8("/d/" + accented)).filename());
+  EXPECT_EQ(cutAccented.substr(0, 238), accented.substr(0, 238));
+  EXPECT_THAT(cutAccented.substr(238), testing::MatchesRegex("~[0-9a-f]{8}\\.saving"));
+  const std::string first = utf8Of(platform::inPlaceCopyOf("/d/" + std::string(248, 'n') + "a.scn").filename());
+  const std::string second = utf8Of(platform::inPlaceCopyOf("/d/" + std::string(248, 'n') + "b.scn").filename());
+  EXPECT_EQ(first.size(), 255u);
+  EXPECT_EQ(second.size(), 255u);
+  EXPECT_NE(first, second);
 }
 
 // A leftover is a regular file at the copy's name beside the file a save
@@ -89,10 +98,10 @@ TEST(InPlaceSave, AFaultBetweenTheStepsLeavesTheOldFile) {
   }
 }
 
-TEST(InPlaceSave, TheCopysNameIsReplacedOrTheSaveRefused) {
+TEST(InPlaceSave, ASaveIsRefusedWhileTheCopysNameIsTaken) {
   const in_place_fixture::CopyNameCase cases[] = {
-      {"nothing", [](const TempDir&) {}, true},
-      {"leftoverCopy",
+      {"leftoverCopy", [](const TempDir& d) { writeBytes(d / "a.scn.saving", "an older save's copy"); }, true},
+      {"unreadableLeftover",
        [](const TempDir& d) {
          writeBytes(d / "a.scn.saving", "an older save's copy");
          std::filesystem::permissions(d / "a.scn.saving", std::filesystem::perms::none);
@@ -100,7 +109,7 @@ TEST(InPlaceSave, TheCopysNameIsReplacedOrTheSaveRefused) {
        true},
       {"folder", [](const TempDir& d) { std::filesystem::create_directory(d / "a.scn.saving"); }, false},
   };
-  for (const auto& c : cases) in_place_fixture::expectCopyNameReplacedOrSaveRefused(c);
+  for (const auto& c : cases) in_place_fixture::expectSaveRefusedWhileTheCopysNameIsTaken(c);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // editor's own saves against the change time, linked backups, the file size
 // limit, owners, and names that are pipes or devices.
 
-#include "document/changed_on_disk.h"
 #include "editor_fixture.h"
 #include "folder_entries.h"
 #include "platform/file_error.h"
@@ -62,7 +61,7 @@ TEST(ChangedOnDisk, ASameSizeRewriteWithItsTimeSetBackIsSeen) {
               now.st_mtim.tv_nsec == before.st_mtim.tv_nsec && now.st_ino == before.st_ino);
 
   EXPECT_TRUE(basic.ed.changedOnDisk(file));
-  EXPECT_THROW(basic.ed.SaveScenario(file, true), document::ChangedOnDiskError);
+  EXPECT_THROW(basic.ed.SaveScenario(file, true), platform::ChangedOnDiskError);
   EXPECT_EQ(readBytes(file), text);
   EXPECT_FALSE(std::filesystem::exists(basic.dir / "basic.scn.bak"));
 }

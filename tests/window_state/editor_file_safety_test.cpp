@@ -3,7 +3,6 @@
 // when there is something unsaved, and never writes over a file another
 // program changed or over one it must not replace.
 
-#include "document/changed_on_disk.h"
 #include "editor_fixture.h"
 #include "folder_entries.h"
 #include "platform/file_error.h"
@@ -118,7 +117,7 @@ TEST(ChangedOnDisk, ASaveOverAFileChangedElsewhereIsRefusedUntilConfirmed) {
     try {
       ed.SaveScenario(spelling, true);
       ADD_FAILURE() << "no refusal";
-    } catch (const document::ChangedOnDiskError& e) {
+    } catch (const platform::ChangedOnDiskError& e) {
       EXPECT_THAT(e.what(), HasSubstr("changed on disk since it was opened"));
     }
   }
@@ -143,7 +142,7 @@ TEST(ChangedOnDisk, SaveOobKeepsARenameMadeByAnotherEditor) {
   }
   first.ed.SaveOOBClick();
   EXPECT_TRUE(second.oobChangedOnDisk());
-  EXPECT_THROW(second.SaveOOBClick(), document::ChangedOnDiskError);
+  EXPECT_THROW(second.SaveOOBClick(), platform::ChangedOnDiskError);
   EXPECT_THAT(readBytes(first.dir / "test.oob"), HasSubstr("First Rgt"));
   EXPECT_TRUE(second.oobTextModified());
   second.SaveOOBClick(true);
