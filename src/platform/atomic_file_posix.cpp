@@ -96,6 +96,7 @@ void StagedFile::commitByRename() {
   // Again: a write by a process without the privilege clears the set-ID bits.
   if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) fail(errno);
   if (::fsync(fd_) != 0) fail(errno);
+  if (int err = reached(SaveStep::StagedSynced)) fail(err);
   if (lock_ != nullptr && !lock_->targetExisted()) {
     // No file was there to lock: another save may have made one since.
     if (int err = renameNoReplace(tempPath_, finalPath_); err == EEXIST) {
@@ -142,7 +143,7 @@ void StagedFile::commitInPlace() {
     removeInPlaceCopy(copy, kept);
     fail(err);
   };
-  if (int err = reached(InPlaceStep::CopyKept)) giveUp(err, false);
+  if (int err = reached(SaveStep::CopyKept)) giveUp(err, false);
 
   const off_t size = staged.st_size;
   if (size > 0 && ::fallocate(fd.get(), 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
@@ -168,10 +169,10 @@ void StagedFile::commitInPlace() {
     }
     written += got;
     if (written < size)
-      if (int err = reached(InPlaceStep::NewPartlyWritten)) giveUp(err, true);
+      if (int err = reached(SaveStep::NewPartlyWritten)) giveUp(err, true);
   }
   if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0) giveUp(errno, true);
-  if (int err = reached(InPlaceStep::NewSynced)) giveUp(err, true);
+  if (int err = reached(SaveStep::NewSynced)) giveUp(err, true);
   struct stat written {};
   if (::fstat(fd.get(), &written) == 0) committedStamp_ = stampOf(written);
   removeInPlaceCopy(copy, kept);

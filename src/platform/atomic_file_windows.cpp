@@ -129,6 +129,7 @@ void StagedFile::write(std::string_view bytes) {
 // and the new bytes go with the temporary file.
 void StagedFile::commitByRename() {
   if (!::FlushFileBuffers(handleOf(fd_))) fail(static_cast<int>(::GetLastError()));
+  if (int err = reached(SaveStep::StagedSynced)) fail(err);
   int fd = fd_;
   fd_ = -1;
   if (::_close(fd) != 0) fail(ERROR_WRITE_FAULT);
@@ -191,7 +192,7 @@ void StagedFile::commitInPlace() {
     removeInPlaceCopy(copy, kept);
     fail(static_cast<int>(err));
   };
-  if (int err = reached(InPlaceStep::CopyKept)) giveUp(static_cast<DWORD>(err), false);
+  if (int err = reached(SaveStep::CopyKept)) giveUp(static_cast<DWORD>(err), false);
 
   const std::uint64_t size = static_cast<std::uint64_t>(stagedSize.QuadPart);
   // Reserving less than the file holds would cut it, so only growth is
@@ -222,10 +223,10 @@ void StagedFile::commitInPlace() {
     }
     written += got;
     if (written < size)
-      if (int err = reached(InPlaceStep::NewPartlyWritten)) giveUp(static_cast<DWORD>(err), true);
+      if (int err = reached(SaveStep::NewPartlyWritten)) giveUp(static_cast<DWORD>(err), true);
   }
   if (!setFileSize(file.get(), size) || !::FlushFileBuffers(file.get())) giveUp(::GetLastError(), true);
-  if (int err = reached(InPlaceStep::NewSynced)) giveUp(static_cast<DWORD>(err), true);
+  if (int err = reached(SaveStep::NewSynced)) giveUp(static_cast<DWORD>(err), true);
   if (FileStamp written; stampOf(file.get(), written)) committedStamp_ = written;
   removeInPlaceCopy(copy, kept);
   discard();  // the staged bytes are in the file now

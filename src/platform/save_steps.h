@@ -1,20 +1,21 @@
 #pragma once
-// The steps of a save that must write a file in place, named so that a test
-// can cut the save off between them, as a kill or a failing disk would, and
-// look at what is left.
+// The steps of a save, named so that a test can cut the save off between
+// them, as a kill or a failing disk would, and look at what is left, or run
+// another save while this one holds the file's lock.
 
 namespace platform {
 
-enum class InPlaceStep {
-  CopyKept,          // the old bytes are on disk beside the file
-  NewPartlyWritten,  // some of the new bytes are written, not all
-  NewSynced,         // the new bytes are on disk; the copy is still there
+enum class SaveStep {
+  StagedSynced,      // by rename: the new bytes are on disk beside the file, not yet in its place
+  CopyKept,          // in place: the old bytes are on disk beside the file
+  NewPartlyWritten,  // in place: some of the new bytes are written, not all
+  NewSynced,         // in place: the new bytes are on disk; the copy is still there
 };
 
 // Null except in tests. Called at each step; a nonzero result is taken as
 // the error of that step.
-inline int (*inPlaceStepHook)(InPlaceStep) = nullptr;
+inline int (*saveStepHook)(SaveStep) = nullptr;
 
-inline int reached(InPlaceStep step) { return inPlaceStepHook == nullptr ? 0 : inPlaceStepHook(step); }
+inline int reached(SaveStep step) { return saveStepHook == nullptr ? 0 : saveStepHook(step); }
 
 }  // namespace platform

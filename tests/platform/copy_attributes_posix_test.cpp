@@ -50,8 +50,8 @@ enum class Kind { Backup, KeptCopy };
 
 bool become(const Saver& saver) { return saver.root || testing_support::becomeUser(12345, 12345, saver.groups); }
 
-int killAtCopyKept(platform::InPlaceStep step) {
-  if (step == platform::InPlaceStep::CopyKept) ::raise(SIGKILL);
+int killAtCopyKept(platform::SaveStep step) {
+  if (step == platform::SaveStep::CopyKept) ::raise(SIGKILL);
   return 0;
 }
 
@@ -98,7 +98,7 @@ TEST(CopyAttributes, AreThoseOfTheFileKeptLessWhatCouldNotBeGiven) {
           StagedFile staged(backup, StagedFile::Links::Replace, file);
           ::raise(SIGKILL);
         }
-        platform::inPlaceStepHook = killAtCopyKept;
+        platform::saveStepHook = killAtCopyKept;
         save(file, "new\r\n");
         return false;
       });

@@ -18,7 +18,7 @@
 
 using in_place_fixture::hardLinked;
 using in_place_fixture::save;
-using platform::InPlaceStep;
+using platform::SaveStep;
 using testing::StartsWith;
 using testing_support::namesIn;
 using testing_support::pathOfUtf8;
@@ -65,18 +65,18 @@ TEST(InPlaceCopy, ALeftoverIsARegularFileBesideTheFileSaved) {
   EXPECT_EQ(platform::leftoverInPlaceCopy(dir / "real" / "x.scn"), std::nullopt);
 }
 
-InPlaceStep failAt = InPlaceStep::CopyKept;
-int failAtStep(InPlaceStep step) { return step == failAt ? EIO : 0; }
+SaveStep failAt = SaveStep::CopyKept;
+int failAtStep(SaveStep step) { return step == failAt ? EIO : 0; }
 
 // A failure between the steps puts the old bytes back under every name and
 // leaves nothing beside them.
 TEST(InPlaceSave, AFaultBetweenTheStepsLeavesTheOldFile) {
-  for (InPlaceStep step : {InPlaceStep::CopyKept, InPlaceStep::NewPartlyWritten, InPlaceStep::NewSynced}) {
+  for (SaveStep step : {SaveStep::CopyKept, SaveStep::NewPartlyWritten, SaveStep::NewSynced}) {
     SCOPED_TRACE(static_cast<int>(step));
     TempDir dir;
     const std::filesystem::path file = hardLinked(dir, oldBytes);
     failAt = step;
-    platform::inPlaceStepHook = failAtStep;
+    platform::saveStepHook = failAtStep;
     try {
       save(file, newBytes);
       ADD_FAILURE() << "no error";
@@ -91,7 +91,7 @@ TEST(InPlaceSave, AFaultBetweenTheStepsLeavesTheOldFile) {
         EXPECT_THAT(e.what(), StartsWith(expected));
       }
     }
-    platform::inPlaceStepHook = nullptr;
+    platform::saveStepHook = nullptr;
     EXPECT_TRUE(readBytes(file) == oldBytes);
     EXPECT_EQ(testing_support::linkCount(file), 2u);
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.scn", "b.scn"}));

@@ -1,6 +1,7 @@
 // The command-line tool through its real binary.
 
 #include "pdf_text.h"
+#include "support/folder_names.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
@@ -309,6 +310,65 @@ TEST(ScenarioToolCheck, NamesACopyLeftByACutOffSave) {
   EXPECT_EQ(r.output, (dir / "in" / "clean.scn.saving").string() +
                           ": a copy kept by a save that was cut off: it holds the file as it was before that save; "
                           "compare it with this file, keep the one you want and remove the copy\n");
+}
+
+// A torn file with its old contents in the copy a cut-off save kept, and a
+// file of the user's own at the copy's name: a save refuses both and leaves
+// them, restore puts the copy's bytes back under every name, and says when
+// there is nothing to restore.
+TEST(ScenarioToolRestore, ASaveLeavesTheKeptCopyAndRestorePutsItBack) {
+  TempDir dir;
+  std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
+  const std::filesystem::path file = dir / "in" / "t.scn", copy = dir / "in" / "t.scn.saving";
+  const std::string old = readBytes(basic / "basic.scn");
+  std::filesystem::rename(dir / "in" / "basic.scn", file);
+  std::filesystem::create_hard_link(file, dir / "in" / "second.scn");
+  const std::string torn = old.substr(0, old.size() / 2);
+  testing_support::writeBytes(file, torn);  // the same file under both names
+  testing_support::writeBytes(copy, old);
+
+  const std::string in = "--install-dir " + (dir / "in").string() + " ";
+  Result refused = runTool(in + "roundtrip " + file.string() + " " + file.string());
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_THAT(refused.output, HasSubstr("kept the file as it was in '" + copy.string() + "'"));
+  EXPECT_EQ(readBytes(copy), old);
+  EXPECT_EQ(readBytes(file), torn);
+
+  Result restored = runTool("restore " + file.string());
+  EXPECT_EQ(restored.status, 0) << restored.output;
+  EXPECT_EQ(readBytes(file), old);
+  EXPECT_EQ(readBytes(dir / "in" / "second.scn"), old);
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_EQ(std::filesystem::hard_link_count(file), 2u);
+
+  Result nothing = runTool("restore " + file.string());
+  EXPECT_EQ(nothing.status, 2);
+  EXPECT_THAT(nothing.output, HasSubstr("there is no copy '" + copy.string() + "'"));
+
+  testing_support::writeBytes(copy, "notes\n");
+  EXPECT_EQ(runTool(in + "roundtrip " + file.string() + " " + file.string()).status, 2);
+  EXPECT_EQ(readBytes(copy), "notes\n");
+  EXPECT_EQ(readBytes(file), old);
+}
+
+// A save waits for another program's save of the same file, saying so, and
+// after five seconds gives up with exit status 2 and nothing written. The
+// other program is flock(1), which holds the same kind of lock on the file
+// while the tool runs.
+TEST(ScenarioToolRestore, ASaveGivesUpOnAFileAnotherProgramIsSaving) {
+  if (std::system("command -v flock >/dev/null 2>&1") != 0) GTEST_SKIP() << "no flock(1) on this machine";
+  TempDir dir;
+  std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
+  const std::filesystem::path file = dir / "in" / "basic.scn";
+  const std::string old = readBytes(file);
+  Result r = runTool("--install-dir " + (dir / "in").string() + " roundtrip " + file.string() + " " + file.string(),
+                     "flock " + file.string() + " ");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.output, "scenario-tool: waiting for another program to finish saving '" + file.string() +
+                          "'\nscenario-tool: cannot write '" + file.string() +
+                          "': another program is saving it; try again once that save is done\n");
+  EXPECT_EQ(readBytes(file), old);
+  EXPECT_EQ(testing_support::namesIn(dir / "in"), testing_support::namesIn(basic));
 }
 
 TEST(ScenarioToolExports, CsvPerTableAndHtmlOfTheOrderOfBattle) {
