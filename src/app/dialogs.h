@@ -47,6 +47,13 @@ public:
   virtual bool askOverwriteChanged(const QString& name);
   // A save was refused (`why`: a write-protected file); whether to choose another name.
   virtual bool askSaveElsewhere(const QString& why);
+  enum class KeptCopyChoice { Compare, Restore, Remove, Leave };
+  // A save of the file `name` was cut off and kept the file as it was in
+  // `copyName`, which no save touches: what to do with the copy.
+  virtual KeptCopyChoice askKeptCopy(const QString& name, const QString& copyName);
+  // The comparison of a kept copy with its file (`text`, one difference per
+  // line), under `title`; modal.
+  virtual void showComparison(const QString& title, const QString& text);
   // Edit, Preferences: the game folder, which holds the nation list; whether
   // a save keeps a .bak of the file it replaces; whether an open asks the
   // sort method; how the map lays out its positions. Nothing when cancelled.
@@ -76,6 +83,8 @@ inline std::optional<QString> Dialogs::choosePdtFile(const QString&, const QStri
 inline Dialogs::SaveChoice Dialogs::askSaveChanges(const QString&) { return SaveChoice::Cancel; }
 inline bool Dialogs::askOverwriteChanged(const QString&) { return false; }
 inline bool Dialogs::askSaveElsewhere(const QString&) { return false; }
+inline Dialogs::KeptCopyChoice Dialogs::askKeptCopy(const QString&, const QString&) { return KeptCopyChoice::Leave; }
+inline void Dialogs::showComparison(const QString&, const QString&) {}
 inline std::optional<Dialogs::Preferences> Dialogs::askPreferences(const Preferences&) { return std::nullopt; }
 inline std::optional<QString> Dialogs::chooseTableFolder(const QString&, bool) { return std::nullopt; }
 inline bool Dialogs::askApplyImport(const QStringList&) { return false; }

@@ -20,6 +20,7 @@
 #include "app/up_down.h"
 #include "platform/file_check.h"
 #include "platform/file_error.h"
+#include "platform/in_place_copy.h"
 #include "platform/path_resolve.h"
 #include "print/oob_document.h"
 #include "print/page_printing.h"
@@ -96,6 +97,7 @@ TForm1::TForm1(window_state::EditorOptions options, QWidget* parent) : QMainWind
   buildKeyCommands();
   connect(OpenRecent1, &QMenu::aboutToShow, this, [this] { showRecentFiles(); });
   showRecentFiles();
+  ed_.setSaveWaitNotice([this](const std::filesystem::path& saved) { showSaveWait(saved); });
   findings_ = new FindingsDock(this);
   addDockWidget(Qt::BottomDockWidgetArea, findings_);
   connect(findings_, &FindingsDock::scenarioLineChosen, this,
@@ -436,6 +438,17 @@ void TForm1::openChosenScenario(const std::filesystem::path& file, std::optional
     }
   }
   for (const std::string& problem : problems) dialogs_->showError(QString::fromStdString(problem));
+  // A copy a cut-off save kept: the file may be torn, and no save of it goes
+  // through until the copy is dealt with.
+  if (const std::optional<std::filesystem::path> copy = platform::leftoverInPlaceCopy(file)) {
+    const KeptCopySettled settled = settleKeptCopy(file);
+    if (settled == KeptCopySettled::Restored) {
+      openChosenScenario(file, method);  // the file as it was, read again
+      return;
+    }
+    if (settled == KeptCopySettled::Removed && findings)
+      std::erase_if(*findings, [&copy](const exchange::Finding& finding) { return finding.file == *copy; });
+  }
   if (!findings) return;
   findings_->showFindings(*findings, file);
   // Notes alone leave the tables the room; the status bar says where they are.

@@ -118,6 +118,16 @@ private:
   // an error shown on the way returns false and leaves the edits in place.
   bool saveScenario();
   void writeScenario(const std::filesystem::path& file, bool backup, bool overwriteChanged);
+  // writeScenario, asking again when another program changed or made the
+  // file after the questions were answered; false when the user declines.
+  bool writeAsked(const std::filesystem::path& file, bool backup, bool overwriteChanged);
+  enum class KeptCopySettled { Left, Restored, Removed };
+  // The copy a cut-off save kept beside `file`, which every save of it
+  // refuses: offered to compare until the user restores the file from it,
+  // removes it or leaves it.
+  KeptCopySettled settleKeptCopy(const std::filesystem::path& file);
+  // The status bar while a save waits for another program's save of `file`.
+  void showSaveWait(const std::filesystem::path& file);
   bool saveScenarioAs();
   bool saveOobText();
   bool maySetAside(bool scenario);

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -106,6 +107,41 @@ bool ModalDialogs::askSaveElsewhere(const QString& why) {
   return QMessageBox::warning(&owner_, QApplication::applicationName(),
                               QStringLiteral("%1\n\nSave under another name?").arg(why),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+Dialogs::KeptCopyChoice ModalDialogs::askKeptCopy(const QString& name, const QString& copyName) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
+                  QStringLiteral("A save of %1 was cut off. The file as it was before that save is kept in %2, "
+                                 "and %1 may be incomplete.\n\nCompare the copy with the file, then restore the "
+                                 "file from the copy or remove the copy. Until then %1 cannot be saved.")
+                      .arg(name, copyName),
+                  QMessageBox::NoButton, &owner_);
+  QPushButton* compare = box.addButton(QStringLiteral("&Compare"), QMessageBox::ActionRole);
+  QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
+  QPushButton* remove = box.addButton(QStringLiteral("Re&move Copy"), QMessageBox::DestructiveRole);
+  QPushButton* leave = box.addButton(QStringLiteral("&Leave It"), QMessageBox::RejectRole);
+  box.setDefaultButton(compare);
+  box.setEscapeButton(leave);
+  box.exec();
+  if (box.clickedButton() == compare) return KeptCopyChoice::Compare;
+  if (box.clickedButton() == restore) return KeptCopyChoice::Restore;
+  if (box.clickedButton() == remove) return KeptCopyChoice::Remove;
+  return KeptCopyChoice::Leave;
+}
+
+void ModalDialogs::showComparison(const QString& title, const QString& text) {
+  QDialog dialog(&owner_);
+  dialog.setWindowTitle(title);
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* view = new QPlainTextEdit(text, &dialog);
+  view->setReadOnly(true);
+  view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  layout->addWidget(view);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.resize(720, 420);
+  dialog.exec();
 }
 
 bool ModalDialogs::askPrint(QPrinter& printer) {

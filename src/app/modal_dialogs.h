@@ -22,6 +22,8 @@ public:
   SaveChoice askSaveChanges(const QString& name) override;
   bool askOverwriteChanged(const QString& name) override;
   bool askSaveElsewhere(const QString& why) override;
+  KeptCopyChoice askKeptCopy(const QString& name, const QString& copyName) override;
+  void showComparison(const QString& title, const QString& text) override;
   std::optional<Preferences> askPreferences(const Preferences& current) override;
   std::optional<QString> chooseTableFolder(const QString& folder, bool forImport) override;
   bool askApplyImport(const QStringList& changes) override;

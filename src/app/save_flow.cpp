@@ -11,6 +11,8 @@
 #include <QFile>
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <system_error>
 
 namespace app {
@@ -50,34 +52,56 @@ void TForm1::writeScenario(const std::filesystem::path& file, bool backup, bool 
   showStatus(QStringLiteral("Saved %1").arg(fileName(file)));
 }
 
+bool TForm1::writeAsked(const std::filesystem::path& file, bool backup, bool overwriteChanged) {
+  try {
+    writeScenario(file, backup, overwriteChanged);
+    return true;
+  } catch (const platform::ChangedOnDiskError&) {
+    // Another program saved it, or made it, after the questions.
+    if (!dialogs_->askOverwriteChanged(fileName(file))) return false;
+  }
+  writeScenario(file, backup, true);
+  return true;
+}
+
 // The open file, with the same questions as Save As: a file another program
-// changed asks first, a write-protected one offers another name.
+// changed asks first, a write-protected one offers another name, and a copy
+// a cut-off save kept beside it is dealt with before the file is written.
 bool TForm1::saveScenario() {
   if (!ed_.scenarioLoaded()) return false;
   const std::filesystem::path file = ed_.documentFile();
-  try {
-    ed_.checkSaveTarget(file, keepBackup_);
-    const bool overwrite = ed_.changedOnDisk(file);
-    if (overwrite && !dialogs_->askOverwriteChanged(fileName(file))) return false;
-    writeScenario(file, keepBackup_, overwrite);
-    return true;
-  } catch (const platform::WriteProtectedError& refused) {
-    if (!dialogs_->askSaveElsewhere(QString::fromStdString(refused.what()))) return false;
-    return saveScenarioAs();
+  for (;;) {
+    try {
+      ed_.checkSaveTarget(file, keepBackup_);
+      const bool overwrite = ed_.changedOnDisk(file);
+      if (overwrite && !dialogs_->askOverwriteChanged(fileName(file))) return false;
+      return writeAsked(file, keepBackup_, overwrite);
+    } catch (const platform::KeptCopyError& refused) {
+      if (settleKeptCopy(refused.file()) == KeptCopySettled::Left) return false;
+    } catch (const platform::WriteProtectedError& refused) {
+      if (!dialogs_->askSaveElsewhere(QString::fromStdString(refused.what()))) return false;
+      return saveScenarioAs();
+    }
   }
 }
 
 bool TForm1::saveScenarioAs() {
   if (!ed_.scenarioLoaded()) return false;
+  std::optional<std::filesystem::path> settledFile;  // a kept copy just dealt with: no second file dialog
   for (;;) {
-    // The name tried last (a failed save's too), else the open scenario's, in
-    // the folder a file dialog was used in last.
-    const std::filesystem::path name =
-        (ed_.scenarioFileName().empty() ? ed_.documentFile() : ed_.scenarioFileName()).filename();
-    const std::filesystem::path preset = toPath(dialogFolder()) / name;
-    std::optional<QString> chosen = dialogs_->chooseScenarioToSave(toQString(preset));
-    if (!chosen) return false;
-    const std::filesystem::path file = toPath(*chosen);
+    std::filesystem::path file;
+    if (settledFile) {
+      file = *std::exchange(settledFile, std::nullopt);
+    } else {
+      // The name tried last (a failed save's too), else the open scenario's,
+      // in the folder a file dialog was used in last.
+      const std::filesystem::path name =
+          (ed_.scenarioFileName().empty() ? ed_.documentFile() : ed_.scenarioFileName()).filename();
+      const std::filesystem::path preset = toPath(dialogFolder()) / name;
+      std::optional<QString> chosen = dialogs_->chooseScenarioToSave(toQString(preset));
+      if (!chosen) return false;
+      file = toPath(*chosen);
+    }
     ed_.setScenarioFileName(file);
     chosenIn(file);
     try {
@@ -93,8 +117,10 @@ bool TForm1::saveScenarioAs() {
         if (backup) setKeepBackup(*backup);
       }
       if (!backup) return false;
-      writeScenario(file, *backup, overwrite);
-      return true;
+      return writeAsked(file, *backup, overwrite);
+    } catch (const platform::KeptCopyError& refused) {
+      if (settleKeptCopy(refused.file()) == KeptCopySettled::Left) return false;
+      settledFile = file;
     } catch (const platform::WriteProtectedError& refused) {
       if (!dialogs_->askSaveElsewhere(QString::fromStdString(refused.what()))) return false;
     }

@@ -39,9 +39,9 @@ SaveLock::Attempt SaveLock::tryLock() {
     return err == ERROR_LOCK_VIOLATION || err == ERROR_IO_PENDING ? Attempt::Held : Attempt::Unlockable;
   }
   // The file locked must still be the one at the name.
-  FileStamp opened;
+  FileStamp locked;
   const std::optional<FileStamp> now = currentStamp(file);
-  if (!stampOf(handle.get(), opened) || !now || !now->sameFile(opened)) return Attempt::Moved;
+  if (!stampOf(handle.get(), locked) || !now || !now->sameFile(locked)) return Attempt::Moved;
   handle_ = reinterpret_cast<std::intptr_t>(handle.release());
   return Attempt::Locked;
 }

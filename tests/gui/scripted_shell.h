@@ -26,6 +26,8 @@ public:
   std::deque<SaveChoice> saveChangesAnswers;
   std::deque<bool> overwriteAnswers;
   std::deque<bool> elsewhereAnswers;
+  std::deque<KeptCopyChoice> keptCopyAnswers;
+  QStringList comparisons;  // the texts the comparison of a kept copy showed
   std::deque<std::optional<Preferences>> preferenceAnswers;
   std::deque<std::function<bool(QPrinter&)>> printAnswers;
   std::deque<std::optional<QString>> tableFolderAnswers;
@@ -33,7 +35,7 @@ public:
   QStringList importChanges;  // the changes the last import asked about
 
   // every question, in order ("open <folder>", "save <preset>", "oob <folder> [<name>]", "backup",
-  // "save changes <name>", "overwrite <name>", "elsewhere <why>", ...)
+  // "save changes <name>", "overwrite <name>", "elsewhere <why>", "kept copy <name> <copy>", ...)
   QStringList asked;
   QStringList errors;      // texts shown in the error box
   QStringList unscripted;  // questions that had no answer
@@ -80,6 +82,14 @@ public:
   bool askSaveElsewhere(const QString& why) override {
     asked << QStringLiteral("elsewhere ") + why;
     return next(elsewhereAnswers, "elsewhere", false);
+  }
+  KeptCopyChoice askKeptCopy(const QString& name, const QString& copyName) override {
+    asked << QStringLiteral("kept copy %1 %2").arg(name, copyName);
+    return next(keptCopyAnswers, "kept copy", KeptCopyChoice::Leave);
+  }
+  void showComparison(const QString& title, const QString& text) override {
+    asked << QStringLiteral("comparison ") + title;
+    comparisons << text;
   }
   std::optional<QString> chooseTableFolder(const QString& folder, bool forImport) override {
     asked << (forImport ? QStringLiteral("import tables ") : QStringLiteral("export tables ")) + folder;
