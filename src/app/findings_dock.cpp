@@ -55,7 +55,18 @@ FindingsDock::FindingsDock(QWidget* parent)
   hide();
 }
 
+void FindingsDock::dropFindingsOf(const std::filesystem::path& file) {
+  std::vector<exchange::Finding> kept = findings_;
+  if (std::erase_if(kept, [&file](const exchange::Finding& finding) { return finding.file == file; }) == 0) return;
+  const bool shown = isVisible();
+  const std::filesystem::path scenario = scenario_;
+  showFindings(kept, scenario);
+  if (!shown) hide();  // closed by the user, or notes only: it stays so
+}
+
 void FindingsDock::showFindings(const std::vector<exchange::Finding>& findings, const std::filesystem::path& scenario) {
+  findings_ = findings;
+  scenario_ = scenario;
   list_->clear();
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(findings.size()));

@@ -24,6 +24,8 @@ public:
   // Lists `findings` of `scenario`; shown when any of them is a problem,
   // closed when they are notes only (or none).
   void showFindings(const std::vector<exchange::Finding>& findings, const std::filesystem::path& scenario);
+  // The findings listed, less those of `file` (a kept copy restored or removed).
+  void dropFindingsOf(const std::filesystem::path& file);
   QListWidget* list() const { return list_; }
 
 signals:
@@ -33,6 +35,8 @@ signals:
 
 private:
   QListWidget* list_;
+  std::vector<exchange::Finding> findings_;  // as listed
+  std::filesystem::path scenario_;
 };
 
 }  // namespace app

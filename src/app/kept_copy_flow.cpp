@@ -5,6 +5,7 @@
 #include "app/busy_cursor.h"
 #include "app/dialogs.h"
 #include "app/file_names.h"
+#include "app/findings_dock.h"
 #include "app/kept_copy_comparison.h"
 #include "app/main_window.h"
 #include "platform/in_place_copy.h"
@@ -41,11 +42,13 @@ TForm1::KeptCopySettled TForm1::settleKeptCopy(const std::filesystem::path& file
           const BusyCursor busy;
           platform::restoreKeptCopy(file, [this, &file] { showSaveWait(file); });
         }
+        findings_->dropFindingsOf(*copy);
         showStatus(QStringLiteral("Restored %1 from %2").arg(name, copyName));
         return KeptCopySettled::Restored;
       }
       case Dialogs::KeptCopyChoice::Remove:
         std::filesystem::remove(*copy);
+        findings_->dropFindingsOf(*copy);
         showStatus(QStringLiteral("Removed %1").arg(copyName));
         return KeptCopySettled::Removed;
       case Dialogs::KeptCopyChoice::Leave: return KeptCopySettled::Left;

@@ -299,7 +299,9 @@ void Document::saveOob(bool overwriteChanged) {
 }
 
 void Document::saveOobAs(const std::filesystem::path& file) {
-  oob_.saveAs(file);
+  oob_.saveAs(file, [this, &file] {
+    if (saveWaitNotice_) saveWaitNotice_(file);
+  });
   history_.markOobSaved();
 }
 

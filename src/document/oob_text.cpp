@@ -74,8 +74,11 @@ void OobText::save(bool overwriteChanged, const std::function<void()>& waiting) 
   stamp_ = staged.committedStamp();
 }
 
-void OobText::saveAs(const std::filesystem::path& file) const {
-  platform::replaceFileAtomically(file, oob::oobFileBytes(text()));
+void OobText::saveAs(const std::filesystem::path& file, const std::function<void()>& waiting) const {
+  platform::SaveLock lock(file, waiting);
+  platform::StagedFile staged(lock);
+  staged.write(oob::oobFileBytes(text()));
+  staged.commit();
 }
 
 bool OobText::changedOnDisk() const {

@@ -53,7 +53,7 @@ public:
   // changed that file since, unless `overwriteChanged`; under the lock of a
   // save, calling `waiting` when another save holds it.
   void save(bool overwriteChanged, const std::function<void()>& waiting = {});
-  void saveAs(const std::filesystem::path& file) const;
+  void saveAs(const std::filesystem::path& file, const std::function<void()>& waiting = {}) const;
   bool changedOnDisk() const;
 
 private:

@@ -6,7 +6,10 @@
 #include "platform/save_lock.h"
 #include "window_fixture.h"
 
+#include "app/findings_dock.h"
+
 #include <QAction>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QTest>
 
@@ -68,12 +71,18 @@ void KeptCopyTest::theOpenOffersToCompareThenRestore() {
 void KeptCopyTest::aSaveIsRefusedUntilTheCopyIsRemovedOrLeft() {
   Window w;
   QVERIFY(w.ready());
-  w.open();
-  typeStrength(w, QStringLiteral("77"));
-  const std::string opened = readBytes(w.scenario());
   const std::string old = plantCopy(w);
+  const std::string opened = readBytes(w.scenario());
+  // Left at the open: the findings name the copy.
+  w.dialogs.keptCopyAnswers = {KeptCopyChoice::Leave};
+  w.open();
+  const auto listed = [&w] {
+    return w.form.findingsDock()->list()->findItems(QStringLiteral("basic.scn.saving"), Qt::MatchContains).size();
+  };
+  QCOMPARE(listed(), 1);
+  typeStrength(w, QStringLiteral("77"));
 
-  // Left: nothing is written, the copy stays, the edit is still unsaved.
+  // Left at a save: nothing is written, the copy stays, the edit is still unsaved.
   w.dialogs.keptCopyAnswers = {KeptCopyChoice::Leave};
   w.find<QAction>("Save1")->trigger();
   QVERIFY(readBytes(w.scenario()) == opened);
@@ -86,7 +95,8 @@ void KeptCopyTest::aSaveIsRefusedUntilTheCopyIsRemovedOrLeft() {
   QVERIFY(!std::filesystem::exists(w.dir / "basic.scn.saving"));
   QVERIFY(readBytes(w.scenario()).find("1 10 20 GE1 5 6 77 ") != std::string::npos);
   QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("Saved basic.scn"));
-  QCOMPARE(w.dialogs.asked.filter(QStringLiteral("kept copy")).size(), 2);
+  QCOMPARE(w.dialogs.asked.filter(QStringLiteral("kept copy")).size(), 3);
+  QCOMPARE(listed(), 0);
   QVERIFY(w.dialogs.unscripted.isEmpty() && w.dialogs.errors.isEmpty());
 }
 
