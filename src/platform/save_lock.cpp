@@ -14,12 +14,17 @@ SaveLock::SaveLock(std::filesystem::path target, const std::function<void()>& wa
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + saveLockWait;
   bool told = false;
+  int moves = 0;
   for (;;) {
     switch (tryLock()) {
       case Attempt::Locked:
       case Attempt::Unlockable: existed_ = true; return;
       case Attempt::Absent: existed_ = false; return;
-      case Attempt::Moved: break;  // replaced while we waited: the new file is the one to lock
+      case Attempt::Moved:
+        // Replaced while we waited: the new file is the one to lock, at once
+        // unless files keep replacing each other there.
+        if (++moves < 100) continue;
+        break;
       case Attempt::Held:
         if (!told) {
           told = true;

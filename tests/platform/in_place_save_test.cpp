@@ -12,6 +12,8 @@
 #include "support/system_words.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,7 +46,13 @@ TEST(InPlaceCopy, IsNamedBesideTheFileWithinTheNameLimit) {
   for (int i = 0; i < 125; ++i) accented += "\xc3\xa9";  // 250 bytes: cut to 119 characters
   const std::string cutAccented = utf8Of(platform::inPlaceCopyOf(pathOfUtf8("/d/" + accented)).filename());
   EXPECT_EQ(cutAccented.substr(0, 238), accented.substr(0, 238));
-  EXPECT_THAT(cutAccented.substr(238), testing::MatchesRegex("~[0-9a-f]{8}\\.saving"));
+  const std::string tail = cutAccented.substr(238);  // "~" and eight hex digits, then ".saving"
+  ASSERT_EQ(tail.size(), 16u);
+  EXPECT_EQ(tail.front(), '~');
+  EXPECT_TRUE(std::all_of(tail.begin() + 1, tail.begin() + 9, [](char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(c));
+  }));
+  EXPECT_EQ(tail.substr(9), ".saving");
   const std::string first = utf8Of(platform::inPlaceCopyOf("/d/" + std::string(248, 'n') + "a.scn").filename());
   const std::string second = utf8Of(platform::inPlaceCopyOf("/d/" + std::string(248, 'n') + "b.scn").filename());
   EXPECT_EQ(first.size(), 255u);

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 #include <gtest/gtest.h>
+#include <utility>
 
 using editor_fixture::OpenedBasic;
 using platform::SaveStep;
@@ -41,7 +41,7 @@ bool saved(window_state::Editor& ed, const std::filesystem::path& file, const ch
   } catch (const platform::FileError& e) {
     const bool changed = dynamic_cast<const platform::ChangedOnDiskError*>(&e) != nullptr;
     const bool locked = dynamic_cast<const platform::SaveLockedError*>(&e) != nullptr;
-    EXPECT_TRUE(expectedRefusal != nullptr && (changed ? std::string(expectedRefusal) == "changed"
+    EXPECT_TRUE(expectedRefusal != nullptr && (changed  ? std::string(expectedRefusal) == "changed"
                                                : locked ? std::string(expectedRefusal) == "locked"
                                                         : false))
         << e.what();
@@ -56,7 +56,7 @@ struct Case {
   const char* name;
   Way way;
   Overlap overlap;
-  bool firstWins;  // else the second's bytes are the file's
+  bool firstWins;       // else the second's bytes are the file's
   const char* refusal;  // of the save that lost: "locked" or "changed"
 };
 
