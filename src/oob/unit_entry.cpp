@@ -36,6 +36,7 @@ Plan plan(std::string_view text, std::string_view unitId, std::string_view newNa
           const std::optional<EntryLine>& entry) {
   Plan result;
   const std::string_view name = typeAsRead(nameForBox(newName));
+  const std::string_view rawType = newType;
   newType = typeAsRead(newType);
   if (name.empty()) return {"A unit name cannot be empty", {}, {}};
   if (name.find(',') != std::string_view::npos) return {"A unit name cannot hold a comma", {}, {}};
@@ -57,11 +58,17 @@ Plan plan(std::string_view text, std::string_view unitId, std::string_view newNa
     return {"The order-of-battle line of " + quoted(unitId) + " has no name field: nothing changed", {}, {}};
   // A name or type the file already holds is written back as it stands; only
   // a new one may not bring a control character in.
-  const std::string_view oldType =
-      typeAsRead(piece.typeAfterToken(OobLayout::nameAfter + entry->shift).substr(0, unitTypeLength));
-  if (name != typeAsRead(nameForBox(oldName)) && platform::holdsControlCharacter(name))
+  const std::string_view rawOldType =
+      piece.typeAfterToken(OobLayout::nameAfter + entry->shift).substr(0, unitTypeLength);
+  const std::string_view oldType = typeAsRead(rawOldType);
+  // Blanks after the text are dropped, as the box drops them; a control
+  // character among them is refused all the same, never cut away in silence.
+  const std::string_view rawName = nameForBox(newName);
+  if ((name != typeAsRead(nameForBox(oldName)) && platform::holdsControlCharacter(name)) ||
+      (rawName != nameForBox(oldName) && platform::holdsControlCharacter(rawName.substr(name.size()))))
     return {"A unit name cannot hold a control character", {}, {}};
-  if (newType != oldType && platform::holdsControlCharacter(newType))
+  if ((newType != oldType && platform::holdsControlCharacter(newType)) ||
+      (rawType != rawOldType && platform::holdsControlCharacter(rawType.substr(newType.size()))))
     return {"A unit type cannot hold a control character", {}, {}};
 
   // Offsets within the line: the name from its blank, the comma after it.

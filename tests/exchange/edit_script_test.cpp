@@ -70,6 +70,11 @@ TEST(EditScript, RefusesWhatTheWindowRefusesWithItsLine) {
       {"rename\tGE1\tPanzer\rLehr", "A unit name cannot hold a control character"},
       {std::string("rename\tGE1\tPanzer\0Lehr", 20), "A unit name cannot hold a control character"},
       {"retype\tGE1\tAr\bmor", "A unit type cannot hold a control character"},
+      // At the end too, where the blanks after a name or type are dropped.
+      {"rename\tGE1\tEvil\x07", "A unit name cannot hold a control character"},
+      {"rename\tGE1\tPanzer \x1b", "A unit name cannot hold a control character"},
+      {"retype\tGE1\tInf\x1b", "A unit type cannot hold a control character"},
+      {"retype\tGE1\tArmor\x7f", "A unit type cannot hold a control character"},
       {"cell\tUnit Editor\tGE1\tX Coord\t1\x1b", "A cell cannot hold a control character"},
       {"group\t1\tProtection\t1\x07", "A box cannot hold a control character"},
       {"air\t1\tDay\t1\x7f", "A box cannot hold a control character"},
