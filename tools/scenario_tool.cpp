@@ -328,6 +328,11 @@ std::string shown(std::string_view message) { return platform::shownMessage(mess
 
 void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+// Whether everything printed reached standard output: a write that failed
+// on the way (a full disk) leaves the stream's error set, which a flush of
+// what is left does not tell.
+bool standardOutputWritten() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0; }
+
 void printTables(const window_state::Editor& ed) {
   std::string out;
   for (const tables::TableDescription& table : tables::tableList()) {
@@ -425,7 +430,7 @@ int check(const Arguments& args) {
     print(out);
     if (status == exitFine && exchange::anyProblem(findings)) status = exitFound;
   }
-  return std::fflush(stdout) == 0 ? status : exitTrouble;
+  return standardOutputWritten() ? status : exitTrouble;
 }
 
 // Which nation list the commands that show rows looked for and why it could
@@ -490,7 +495,7 @@ int diff(const Arguments& args) {
   const std::vector<std::string>& f = args.files;
   if (f.size() == 1) {  // git's call for an unmerged path: say so, as git's own diff does
     print("* Unmerged path " + shown(f[0]) + "\n");
-    return std::fflush(stdout) == 0 ? exitFine : exitTrouble;
+    return standardOutputWritten() ? exitFine : exitTrouble;
   }
   const bool git = f.size() != 2;
   const bool renamed = f.size() == gitRenameArguments;
@@ -544,7 +549,7 @@ int diff(const Arguments& args) {
     }
   });
   print(out);
-  if (std::fflush(stdout) != 0) return exitTrouble;
+  if (!standardOutputWritten()) return exitTrouble;
   // git takes any other status of a diff driver for a failure.
   return git || !differ ? exitFine : exitFound;
 }
@@ -560,7 +565,7 @@ int apply(const Arguments& args, window_state::Editor& ed) {
   std::string listed;
   for (const exchange::ImportedCell& cell : plan.cells) listed += shown(exchange::describeImportedCell(cell)) + "\n";
   print(listed);
-  if (args.dryRun) return std::fflush(stdout) == 0 ? exitFine : exitTrouble;
+  if (args.dryRun) return standardOutputWritten() ? exitFine : exitTrouble;
   if (std::optional<exchange::ImportProblem> refused = exchange::applyTableImport(ed, plan.cells)) {
     std::cerr << shown(exchange::describeImportProblem(*refused)) << "\n";
     return exitFound;
@@ -624,7 +629,7 @@ int run(const Arguments& args) {
   else if (args.command == "oob" && args.pdfFile) writeOutput(*args.pdfFile, oobPdfHeadless(ed.printable().lines()));
   else if (args.command == "oob") printOob(ed, args.marks);
   else printLabels(ed);
-  return std::fflush(stdout) == 0 ? exitFine : exitTrouble;
+  return standardOutputWritten() ? exitFine : exitTrouble;
 }
 
 int toolMain(const std::vector<std::string>& argv) {
@@ -634,12 +639,12 @@ int toolMain(const std::vector<std::string>& argv) {
     std::string_view arg = argv[i];
     if (arg == "--") break;  // what follows names files, whatever it looks like
     if (arg == "--help" || arg == "-h") {
-      std::cout << usageText;
-      return 0;
+      print(usageText);
+      return standardOutputWritten() ? exitFine : exitTrouble;
     }
     if (arg == "--version") {
-      std::cout << "scenario-tool " IRONVALE_VERSION "\n";
-      return 0;
+      print("scenario-tool " IRONVALE_VERSION "\n");
+      return standardOutputWritten() ? exitFine : exitTrouble;
     }
   }
   try {

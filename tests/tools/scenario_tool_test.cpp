@@ -371,6 +371,26 @@ TEST(ScenarioToolRestore, ASaveGivesUpOnAFileAnotherProgramIsSaving) {
   EXPECT_EQ(testing_support::namesIn(dir / "in"), testing_support::namesIn(basic));
 }
 
+// Standard output that cannot be written (a full disk) is trouble for every
+// command that writes there, the help and the version included.
+TEST(ScenarioToolStandardOutput, AFailedWriteEndsInTrouble) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+  const std::string scn = (basic / "basic.scn").string();
+  const std::string problems = (checkData / "problems.scn").string();
+  const std::string commands[] = {
+      "--help",
+      "--version",
+      installDir() + "tables " + scn,
+      installDir() + "labels " + scn,
+      installDir() + "oob " + scn,
+      installDir() + "roundtrip " + scn + " -",
+      "--install-dir " + checkData.string() + " check " + problems,
+      installDir() + "diff " + scn + " " + problems,
+  };
+  for (const std::string& command : commands)
+    EXPECT_EQ(runTool(command, "", ">/dev/full 2>/dev/null").status, 2) << command;
+}
+
 TEST(ScenarioToolExports, CsvPerTableAndHtmlOfTheOrderOfBattle) {
   TempDir dir;
   Result csv = runTool(installDir() + "tables " + (basic / "basic.scn").string() + " --csv " + (dir / "csv").string());
