@@ -213,6 +213,10 @@ std::vector<Finding> checkOpenedScenario(const tables::ScenarioTables& ed, const
     checker.note(14, "the order of battle is named by an absolute path: it is read from " +
                          platform::quotedPath(platform::resolveInFolder(file.parent_path(), s.oobPath)) +
                          ", not from the scenario's folder");
+  else if (platform::leavesFolder(s.oobFileName))
+    checker.note(14, "the order of battle is named by a path that leaves the scenario's folder: it is read from " +
+                         platform::quotedPath(
+                             platform::resolveInFolder(file.parent_path(), s.oobPath).lexically_normal()));
 
   checkFormat(checker, s);
   const map::MapSource mapSource = map::mapSourceOf(ed);

@@ -65,6 +65,19 @@ bool namesAbsolutePath(std::string_view name) {
   return hasDriveLetter(name) || (!name.empty() && (name[0] == '\\' || name[0] == '/'));
 }
 
+bool leavesFolder(std::string_view name) {
+  if (namesAbsolutePath(name)) return false;
+  int depth = 0;
+  for (const std::string& part : splitComponents(name)) {
+    if (part == "..") {
+      if (--depth < 0) return true;
+    } else if (part != ".") {
+      ++depth;
+    }
+  }
+  return false;
+}
+
 std::filesystem::path resolveInFolder(const std::filesystem::path& folder, std::string_view name) {
   std::filesystem::path base = folder;
   if (namesAbsolutePath(name)) base = driveRoot(folder);

@@ -22,4 +22,8 @@ std::filesystem::path resolveInFolder(const std::filesystem::path& folder, std::
 // Whether `name` starts at a drive root: a leading separator or a drive letter and colon.
 bool namesAbsolutePath(std::string_view name);
 
+// Whether the relative `name` climbs out of the folder it is resolved in
+// ("../outside/x.oob", "a/../../x.oob").
+bool leavesFolder(std::string_view name);
+
 }  // namespace platform

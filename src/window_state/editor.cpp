@@ -203,8 +203,10 @@ const oob::PrintableOob& Editor::printable() {
 
 std::string Editor::oobLabel() const {
   const std::string& name = scenario().oobFileName;
-  if (!platform::namesAbsolutePath(name)) return name;
-  return platform::resolveInFolder(openFolder_, name).string();
+  if (platform::namesAbsolutePath(name)) return platform::resolveInFolder(openFolder_, name).string();
+  // A file outside the scenario's folder is named where it is.
+  if (platform::leavesFolder(name)) return platform::resolveInFolder(openFolder_, name).lexically_normal().string();
+  return name;
 }
 
 std::filesystem::path Editor::openedOobFile() const {

@@ -69,6 +69,21 @@ TEST(ResolveInFolder, LeadingSeparatorStartsAtTheDriveRoot) {
 #endif
 }
 
+// A relative name that climbs above its folder at any point leaves it; one
+// that comes back down, or starts at a drive root, does not.
+TEST(LeavesFolder, TellsARelativeNameThatClimbsOut) {
+  const struct {
+    const char* name;
+    bool leaves;
+  } cases[] = {
+      {"x.oob", false},        {"sub/x.oob", false},          {"./x.oob", false},
+      {"sub/../x.oob", false}, {"../x.oob", true},            {"..\\outside\\x.oob", true},
+      {"a/../../x.oob", true}, {"./../x.oob", true},          {"/abs/../../x.oob", false},
+      {"C:..\\x.oob", false}, {"sub//..//..//x.oob", true}, {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::leavesFolder(c.name), c.leaves) << c.name;
+}
+
 TEST(DriveRoot, IsTheMountPointHoldingTheFolder) {
   TempDir dir;
   auto root = platform::driveRoot(dir / "not" / "yet");

@@ -255,21 +255,34 @@ TEST(ScenarioToolCheck, NotesProblemsAndTroubleHaveTheirOwnStatus) {
   EXPECT_EQ(runTool("--install-dir " + checkData.string() + " check " + clean + " " + problems).status, 1);
 }
 
-// A line 14 naming an absolute path is read from there; the header shows the
-// full path and check notes it.
-TEST(ScenarioToolCheck, AnAbsoluteOrderOfBattlePathIsANote) {
+// A line 14 naming an absolute path, or a relative one that leaves the
+// scenario's folder, is read from there; the header shows the full path and
+// check notes it, naming the file read.
+TEST(ScenarioToolCheck, AnOrderOfBattleOutsideTheScenariosFolderIsANote) {
   TempDir dir;
   std::filesystem::copy(basic, dir / "in", std::filesystem::copy_options::recursive);
-  std::string text = readBytes(dir / "in" / "basic.scn");
-  const std::string oob = (dir / "in" / "test.oob").string();
-  text.replace(text.find("test.oob"), 8, oob);
-  testing_support::writeBytes(dir / "in" / "abs.scn", text);
-  const std::string in = (dir / "in" / "abs.scn").string();
-
-  EXPECT_THAT(runTool(installDir() + "labels " + in).output, HasSubstr("\nLastData=" + oob + "\n"));
-  Result checked = runTool(installDir() + "check " + in);
-  EXPECT_THAT(checked.output, HasSubstr(in + ":14: note: the order of battle is named by an absolute path: it is "
-                                              "read from '" + oob + "'"));
+  std::filesystem::create_directory(dir / "outside");
+  std::filesystem::copy_file(dir / "in" / "test.oob", dir / "outside" / "test.oob");
+  const std::string oob = (dir / "outside" / "test.oob").string();
+  const struct {
+    const char* name;
+    std::string line14;
+    std::string note;
+  } cases[] = {
+      {"absolute", oob, "the order of battle is named by an absolute path: it is read from '" + oob + "'"},
+      {"climbingOut", "../outside/test.oob",
+       "the order of battle is named by a path that leaves the scenario's folder: it is read from '" + oob + "'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = readBytes(dir / "in" / "basic.scn");
+    text.replace(text.find("test.oob"), 8, c.line14);
+    testing_support::writeBytes(dir / "in" / "out.scn", text);
+    const std::string in = (dir / "in" / "out.scn").string();
+    EXPECT_THAT(runTool(installDir() + "labels " + in).output, HasSubstr("\nLastData=" + oob + "\n"));
+    Result checked = runTool(installDir() + "check " + in);
+    EXPECT_THAT(checked.output, HasSubstr(in + ":14: note: " + c.note));
+  }
 }
 
 // Without the nation list the commands still run and say which file they
