@@ -30,13 +30,24 @@ void appendCsvField(std::string& out, std::string_view bytes) {
   out += '"';
 }
 
+// Markup characters as references; a control byte, which an HTML page may
+// not hold, as \xHH text, as the text outputs write it.
 void appendHtmlText(std::string& out, std::string_view bytes) {
-  for (char c : platform::windows1252ToUtf8(bytes)) {
+  std::string shown;
+  shown.reserve(bytes.size());
+  for (char c : bytes) {
+    if (platform::isShownAsEscape(static_cast<unsigned char>(c)))
+      platform::appendByteEscape(shown, static_cast<unsigned char>(c));
+    else
+      shown += c;
+  }
+  for (char c : platform::windows1252ToUtf8(shown)) {
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
       default: out += c;
     }
   }

@@ -34,7 +34,8 @@ std::vector<LegendRow> legendRows(const map::ScenarioMap& map, const map::MapLay
   for (std::size_t n = 0; n < map.nations.size(); ++n) {
     if (!layers.showsNation(map.nations[n])) continue;
     if (listed++ < shownNations)
-      rows.push_back({QString::fromStdString(map::nationLayerName(map.nations[n])), LegendMark::Nation, nationColor(n)});
+      rows.push_back(
+          {drawnText(QString::fromStdString(map::nationLayerName(map.nations[n]))), LegendMark::Nation, nationColor(n)});
     else
       ++unlisted;
   }
@@ -92,8 +93,8 @@ double drawCaption(QPainter& painter, const MapCaption& caption, double width) {
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, box.width()));
     y += metrics.height() + 2;
   };
-  line(caption.title, pixelFont(painter.font(), 16, true), Qt::black);
-  line(caption.file, pixelFont(painter.font(), 11), style::edge);
+  line(drawnText(caption.title), pixelFont(painter.font(), 16, true), Qt::black);
+  line(drawnText(caption.file), pixelFont(painter.font(), 11), style::edge);
   return y;
 }
 
@@ -165,7 +166,10 @@ std::string mapSvg(const MapPicture& picture) {
   svg.setOutputDevice(&buffer);
   svg.setSize(QSize(picture.pixels, picture.pixels));
   svg.setViewBox(QRect(0, 0, picture.pixels, picture.pixels));
-  svg.setTitle(picture.caption.title.isEmpty() ? QStringLiteral("Scenario map") : picture.caption.title);
+  // The generator writes the title as it is given: escaped here, as the
+  // texts it draws are escaped by it.
+  svg.setTitle(picture.caption.title.isEmpty() ? QStringLiteral("Scenario map")
+                                               : drawnText(picture.caption.title).toHtmlEscaped());
   {
     QPainter painter(&svg);
     paintWhole(picture, painter);

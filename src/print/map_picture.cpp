@@ -18,6 +18,23 @@
 
 namespace printing {
 
+QString drawnText(const QString& text) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  QString shown;
+  shown.reserve(text.size());
+  for (const QChar c : text) {
+    const char16_t code = c.unicode();
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+      shown += QLatin1String("\\x");
+      shown += QLatin1Char(digits[code >> 4]);
+      shown += QLatin1Char(digits[code & 0xF]);
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 namespace {
 
 using map::MapPosition;
@@ -283,7 +300,7 @@ void drawUnitIds(QPainter& painter, const map::ScenarioMap& map, const std::vect
     }
     const QPointF centre = frame.centreOf(at);
     if (!first || !area.contains(centre)) continue;
-    QString text = fromCodePage(map.unitId(*first));
+    QString text = drawnText(fromCodePage(map.unitId(*first)));
     if (more > 0) text += QStringLiteral(" +%1").arg(more);
     const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
     const QPointF corner = keptInside(QPointF(centre.x() - size.width() / 2, centre.y() + radius), size, area);
@@ -306,7 +323,8 @@ void drawArrivals(QPainter& painter, const map::ScenarioMap& map, const MapFrame
     painter.drawPolygon(style::diamond(centre, radius + 3));
     if (!labelled) continue;
     // Right of the diamond, or left of it where the area ends first.
-    const QString text = QStringLiteral("%1: %2").arg(arrival.group).arg(QString::fromStdString(arrival.when));
+    const QString text =
+        QStringLiteral("%1: %2").arg(arrival.group).arg(drawnText(QString::fromStdString(arrival.when)));
     const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.height());
     QPointF corner(centre.x() + radius + 6, centre.y() - size.height() / 2);
     if (corner.x() + size.width() > area.right() - 1) corner.setX(centre.x() - radius - 6 - size.width());

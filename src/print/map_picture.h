@@ -41,6 +41,11 @@ double unitRadius(double cell);
 // From this cell width on, unit IDs are written beside their points.
 inline constexpr double unitIdCell = 20;
 
+// A text from the scenario as the picture writes it: a control character
+// (C0, DEL or C1), which no XML 1.0 file may hold raw and no font draws, as
+// \xHH, as the tool's text outputs write it.
+QString drawnText(const QString& text);
+
 // One colour per nation of the legend, told apart at a glance.
 QColor nationColor(std::size_t index);
 
