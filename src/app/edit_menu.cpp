@@ -4,6 +4,7 @@
 
 #include "app/grid_view.h"
 #include "app/main_window.h"
+#include "document/history.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +75,10 @@ void TForm1::buildEditMenu(QAction* preferences) {
       else if (keyInTable != Qt::Key_unknown) pressIn(table, keyInTable);
     });
   }
+  // The history is bounded: the oldest changes go past its limit.
+  edit->findChild<QAction*>(QStringLiteral("Undo1"))
+      ->setStatusTip(QStringLiteral("Take back the last change; the changes of the last %1 MiB are kept")
+                         .arg(document::historyMemoryLimit >> 20));
   edit->addSeparator();
   edit->addAction(preferences);
 }

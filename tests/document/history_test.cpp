@@ -94,4 +94,57 @@ TEST(HistorySavedPoints, ModifiedFollowsTheStepsBetweenTheSaveAndNow) {
   }
 }
 
+// The memory limit, set here to what three cell steps hold.
+class SmallHistory : public testing::Test {
+protected:
+  void SetUp() override { document::historyMemoryLimit = 3 * document::stepBytes(cellStep(1)); }
+  void TearDown() override { document::historyMemoryLimit = before_; }
+
+private:
+  std::size_t before_ = document::historyMemoryLimit;
+};
+
+// Past the limit the oldest steps go: undo stops where they went, and a
+// saved point among them stays modified until the next save.
+TEST_F(SmallHistory, DropsTheOldestStepsAndTheirSavedPoint) {
+  History h;
+  h.record(cellStep(1));
+  h.markScenarioSaved();
+  for (int row = 2; row <= 6; ++row) h.record(cellStep(row));
+  EXPECT_LE(h.bytes(), document::historyMemoryLimit);
+  EXPECT_EQ(h.now(), 6u);
+  int undone = 0;
+  while (h.takeUndo() != nullptr) ++undone;
+  EXPECT_EQ(undone, 3);
+  EXPECT_TRUE(h.scenarioModified());  // the saved point went with the dropped steps
+  while (h.takeRedo() != nullptr) {
+  }
+  h.markScenarioSaved();
+  EXPECT_FALSE(h.scenarioModified());
+  h.takeUndo();
+  EXPECT_TRUE(h.scenarioModified());
+  h.takeRedo();
+  EXPECT_FALSE(h.scenarioModified());
+}
+
+// Steps waiting to be joined (an import) are all kept, so the joined step
+// takes every one of them back; the newest step stays whatever it holds.
+TEST_F(SmallHistory, KeepsStepsToBeJoinedAndTheNewestStep) {
+  History h;
+  h.record(cellStep(1));
+  const std::size_t mark = h.mark();
+  for (int row = 2; row <= 8; ++row) h.record(cellStep(row));
+  EXPECT_TRUE(h.joinSince(mark));
+  HistoryStep* joined = h.takeUndo();
+  ASSERT_NE(joined, nullptr);
+  EXPECT_EQ(joined->fields.size(), 7u);
+  EXPECT_EQ(h.takeUndo(), nullptr);  // the step before the import went for it
+
+  History big;
+  HistoryStep huge;
+  huge.text.push_back({0, std::string(document::historyMemoryLimit, 'a'), "b"});
+  big.record(std::move(huge));
+  EXPECT_TRUE(big.canUndo());
+}
+
 }  // namespace
