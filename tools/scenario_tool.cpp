@@ -440,11 +440,28 @@ void warnNationList(const window_state::Editor& ed) {
     printError(ed.nationListProblem() + "; AI orders, releases and air units get no rows");
 }
 
-std::string readAll(std::FILE* stream) {
-  std::string bytes;
-  char buffer[1 << 16];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;) bytes.append(buffer, got);
-  return bytes;
+// The edit list from standard input, a block at a time: its first block is
+// looked at for UTF-16 before any edit is made, and memory never holds more
+// than a line of it.
+std::optional<exchange::ScriptRefusal> applyEditsFromInput(window_state::Editor& ed) {
+  std::string first(std::size_t{1} << 16, '\0');
+  first.resize(std::fread(first.data(), 1, first.size(), stdin));
+  if (platform::isUtf16(first)) throw std::runtime_error(platform::utf16Message("-"));
+  std::size_t firstLeft = first.size();
+  return exchange::applyEditScript(
+      ed,
+      [&](char* into, std::size_t room) -> std::size_t {
+        if (firstLeft > 0) {
+          const std::size_t length = std::min(room, firstLeft);
+          first.copy(into, length, first.size() - firstLeft);
+          firstLeft -= length;
+          return length;
+        }
+        const std::size_t got = std::fread(into, 1, room, stdin);
+        if (got == 0 && std::ferror(stdin)) throw std::runtime_error("cannot read the edit list from standard input");
+        return got;
+      },
+      std::filesystem::current_path());
 }
 
 int saveEdited(const Arguments& args, window_state::Editor& ed, const std::string& outName);
@@ -454,10 +471,15 @@ int saveEdited(const Arguments& args, window_state::Editor& ed, const std::strin
 int edit(const Arguments& args, window_state::Editor& ed) {
   const bool fromInput = args.files.size() == 2 || args.files[2] == "-";
   const std::string scriptName = fromInput ? "-" : args.files[2];
-  const std::string script = fromInput ? readAll(stdin) : platform::readFileBytes(fileNamed(args.files[2]), "edit list");
-  if (platform::isUtf16(script)) throw std::runtime_error(platform::utf16Message(scriptName));
-  if (std::optional<exchange::ScriptRefusal> refused =
-          exchange::applyEditScript(ed, script, std::filesystem::current_path())) {
+  std::optional<exchange::ScriptRefusal> refused;
+  if (fromInput) {
+    refused = applyEditsFromInput(ed);
+  } else {
+    const std::string script = platform::readFileBytes(fileNamed(args.files[2]), "edit list");
+    if (platform::isUtf16(script)) throw std::runtime_error(platform::utf16Message(scriptName));
+    refused = exchange::applyEditScript(ed, script, std::filesystem::current_path());
+  }
+  if (refused) {
     std::cerr << shown(scriptName) << ":" << refused->line << ": refused: " << shown(refused->why) << "\n";
     return exitFound;
   }

@@ -9,7 +9,10 @@
 #include "tables/reinf_grid.h"
 #include "tables/table_list.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace exchange {
@@ -200,26 +203,63 @@ void applyEdit(Edits& ed, const std::vector<std::string>& f, const std::vector<s
 
 }  // namespace
 
+std::optional<ScriptRefusal> applyEditScript(tables::ScenarioEdits& ed, const ReadEditBytes& read,
+                                             const std::filesystem::path& folder) {
+  std::vector<char> block(std::size_t{1} << 16);
+  std::size_t at = 0, got = 0;
+  std::uint64_t total = 0;
+  std::string line;
+  for (int number = 1;; ++number) {
+    // One line, up to its LF or the end of the list.
+    line.clear();
+    bool ended = false;
+    for (bool whole = false; !whole;) {
+      if (at == got) {
+        at = 0;
+        got = read(block.data(), block.size());
+        total += got;
+        if (total > maxEditListBytes) return ScriptRefusal{number, "the edit list is longer than 1 GiB"};
+        if (got == 0) {
+          ended = true;
+          break;
+        }
+      }
+      const char* start = block.data() + at;
+      const void* lineEnd = std::memchr(start, '\n', got - at);
+      const std::size_t length =
+          lineEnd != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start) : got - at;
+      if (line.size() + length > maxEditLineBytes) return ScriptRefusal{number, "the line is longer than 1 MiB"};
+      line.append(start, length);
+      at += length + (lineEnd != nullptr ? 1 : 0);
+      whole = lineEnd != nullptr;
+    }
+    if (ended && line.empty()) return std::nullopt;
+    std::string_view text = number == 1 ? platform::withoutByteOrderMark(line) : std::string_view(line);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (!text.empty() && text.front() != '#') {
+      try {
+        std::optional<std::string> bytes = platform::typedTextToWindows1252(text);
+        if (!bytes) refuse("the line holds a character the scenario files cannot store (they are Windows-1252 text)");
+        applyEdit(ed, fieldsOf(*bytes), fieldsOf(text), folder);
+      } catch (const EditRefused& refused) {
+        return ScriptRefusal{number, refused.why};
+      }
+    }
+    if (ended) return std::nullopt;
+  }
+}
+
 std::optional<ScriptRefusal> applyEditScript(tables::ScenarioEdits& ed, std::string_view script,
                                              const std::filesystem::path& folder) {
-  script = platform::withoutByteOrderMark(script);
-  int number = 0;
-  while (!script.empty()) {
-    ++number;
-    std::size_t end = script.find('\n');
-    std::string_view line = script.substr(0, end);
-    script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-    try {
-      std::optional<std::string> bytes = platform::typedTextToWindows1252(line);
-      if (!bytes) refuse("the line holds a character the scenario files cannot store (they are Windows-1252 text)");
-      applyEdit(ed, fieldsOf(*bytes), fieldsOf(line), folder);
-    } catch (const EditRefused& refused) {
-      return ScriptRefusal{number, refused.why};
-    }
-  }
-  return std::nullopt;
+  return applyEditScript(
+      ed,
+      [&script](char* into, std::size_t room) {
+        const std::size_t length = std::min(room, script.size());
+        script.copy(into, length);
+        script.remove_prefix(length);
+        return length;
+      },
+      folder);
 }
 
 }  // namespace exchange

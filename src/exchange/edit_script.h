@@ -20,11 +20,15 @@
 // box. Empty lines and lines starting with '#' are passed over. A line of
 // UTF-8 is converted to the scenario files' Windows-1252; other bytes are
 // taken as they stand. A UTF-8 byte order mark before the first line is
-// passed over. A value a line changes may hold no control character.
+// passed over. A value a line changes may hold no control character. A line
+// may hold 1 MiB, the list 1 GiB.
 
 #include "tables/scenario_edits.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +40,19 @@ struct ScriptRefusal {
   std::string why;
 };
 
-// Applies every line of `script`; stops at the first edit the window would
+// An edit list is read a line at a time, so memory holds one line of it
+// whatever its length: a longer line, or a list past the whole, is refused
+// with the number of the line it reached.
+inline constexpr std::size_t maxEditLineBytes = std::size_t{1} << 20;
+inline constexpr std::uint64_t maxEditListBytes = std::uint64_t{1} << 30;
+
+// Fills `into` with up to `room` bytes of the list; 0 at its end.
+using ReadEditBytes = std::function<std::size_t(char* into, std::size_t room)>;
+
+// Applies every line of the list; stops at the first edit the window would
 // refuse and says why.
+std::optional<ScriptRefusal> applyEditScript(tables::ScenarioEdits& ed, const ReadEditBytes& read,
+                                             const std::filesystem::path& folder = {});
 std::optional<ScriptRefusal> applyEditScript(tables::ScenarioEdits& ed, std::string_view script,
                                              const std::filesystem::path& folder = {});
 

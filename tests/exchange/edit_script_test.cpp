@@ -180,4 +180,64 @@ TEST(EditScript, PassesOverAByteOrderMark) {
   EXPECT_EQ(second->line, 2);
 }
 
+// The list is read a line at a time: a line past 1 MiB, or a list past
+// 1 GiB, is refused at the line it reached, after the lines before it were
+// made, however the list ends; lines split across the blocks read are whole.
+TEST(EditScript, RefusesALineOrAListPastItsLimit) {
+  const std::string edit = "cell\tUnit Editor\tGE1\tCurrent Strength\t77\n";
+  const struct {
+    const char* name;
+    std::string start;  // then endless bytes of `fill`
+    char fill;
+    int line;
+    const char* why;
+  } cases[] = {
+      {"zeros", "", '\0', 1, "the line is longer than 1 MiB"},
+      {"aLongLineAfterAnEdit", edit, 'x', 2, "the line is longer than 1 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenedBasic basic;
+    std::size_t given = 0;
+    const auto endless = [&](char* into, std::size_t room) {
+      for (std::size_t i = 0; i < room; ++i, ++given) into[i] = given < c.start.size() ? c.start[given] : c.fill;
+      return room;
+    };
+    const std::optional<exchange::ScriptRefusal> refused = exchange::applyEditScript(basic.ed, endless);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->line, c.line);
+    EXPECT_EQ(refused->why, c.why);
+    EXPECT_LE(given, exchange::maxEditLineBytes + c.start.size() + (std::size_t{1} << 16));
+  }
+
+  // Comment lines of 60,000 bytes up to the list's limit, then one more.
+  OpenedBasic basic;
+  const std::string comment = "#" + std::string(59998, 'c') + "\n";
+  std::uint64_t given = 0;
+  const std::optional<exchange::ScriptRefusal> refused =
+      exchange::applyEditScript(basic.ed, [&](char* into, std::size_t room) {
+        const std::size_t from = static_cast<std::size_t>(given % comment.size());
+        const std::size_t length = std::min(room, comment.size() - from);
+        comment.copy(into, length, from);
+        given += length;
+        return length;
+      });
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->why, "the edit list is longer than 1 GiB");
+  EXPECT_EQ(refused->line, static_cast<int>(exchange::maxEditListBytes / comment.size()) + 1);
+
+  // An edit split across two blocks is read whole.
+  OpenedBasic split;
+  std::size_t at = 0;
+  EXPECT_EQ(exchange::applyEditScript(split.ed,
+                                      [&](char* into, std::size_t room) {
+                                        const std::size_t length = std::min<std::size_t>({room, 7, edit.size() - at});
+                                        edit.copy(into, length, at);
+                                        at += length;
+                                        return length;
+                                      }),
+            std::nullopt);
+  EXPECT_EQ(split.saved(), expectedWith("1 10 20 GE1 5 6 90 0", "1 10 20 GE1 5 6 77 0"));
+}
+
 }  // namespace

@@ -404,6 +404,17 @@ TEST(ScenarioToolStandardOutput, AFailedWriteEndsInTrouble) {
     EXPECT_EQ(runTool(command, "", ">/dev/full 2>/dev/null").status, 2) << command;
 }
 
+// An endless edit list on standard input is refused at its first line, as
+// soon as the line passes 1 MiB, with nothing written.
+TEST(ScenarioTool, AnEndlessEditListIsRefusedAtItsLine) {
+  TempDir dir;
+  Result r = runTool(installDir() + "edit " + (basic / "basic.scn").string() + " " + (dir / "out.scn").string() +
+                     " - </dev/zero");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output, "-:1: refused: the line is longer than 1 MiB\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.scn"));
+}
+
 TEST(ScenarioToolExports, CsvPerTableAndHtmlOfTheOrderOfBattle) {
   TempDir dir;
   Result csv = runTool(installDir() + "tables " + (basic / "basic.scn").string() + " --csv " + (dir / "csv").string());
