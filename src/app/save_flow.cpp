@@ -12,8 +12,8 @@
 
 #include <filesystem>
 #include <optional>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 namespace app {
 
