@@ -68,17 +68,19 @@ void OobText::save(bool overwriteChanged, const std::function<void()>& waiting) 
   if (!file_) throw platform::FileError("cannot save the order of battle: no file of the scenario's folder holds it");
   platform::SaveLock lock(*file_, waiting);
   if (!overwriteChanged && changedOnDisk()) throw platform::ChangedOnDiskError(*file_);
-  platform::StagedFile staged(lock);
-  staged.write(oob::oobFileBytes(text()));
-  staged.commit();
-  stamp_ = staged.committedStamp();
+  stamp_ = writeLocked(lock);
 }
 
 void OobText::saveAs(const std::filesystem::path& file, const std::function<void()>& waiting) const {
   platform::SaveLock lock(file, waiting);
+  writeLocked(lock);
+}
+
+std::optional<platform::FileStamp> OobText::writeLocked(platform::SaveLock& lock) const {
   platform::StagedFile staged(lock);
   staged.write(oob::oobFileBytes(text()));
   staged.commit();
+  return staged.committedStamp();
 }
 
 bool OobText::changedOnDisk() const {

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class SaveLock;
+}
+
 namespace document {
 
 // The file's lines, each followed by one '\n' (so offsets count one
@@ -57,6 +61,9 @@ public:
   bool changedOnDisk() const;
 
 private:
+  // The text written over the file `lock` holds; the stamp it left.
+  std::optional<platform::FileStamp> writeLocked(platform::SaveLock& lock) const;
+
   mutable std::string text_;
   mutable bool joined_ = true;
   mutable oob::EntryIndex index_;  // of text_ once joined, or following nothing

@@ -24,9 +24,6 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
     : target_(target) {
   ReplaceTarget checked = inspectReplaceTarget(target, links);
   finalPath_ = std::move(checked.finalPath);
-  // What a save cut off while it kept its copy left: the copy's own
-  // temporary files, which a save by rename would never meet otherwise.
-  if (links == Links::Follow) removeStaleTempFiles(inPlaceCopyOf(finalPath_));
   if (checked.writeInPlace) {
     // The new bytes wait in a temporary file open to its owner alone, until
     // commit() copies them over the target a block at a time.
@@ -36,6 +33,10 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
     way_ = Way::InPlace;
     return;
   }
+  // What a save cut off while it kept its copy left: the copy's own
+  // temporary files, which an in-place save removes as it keeps its copy
+  // and a save by rename would never meet otherwise.
+  if (links == Links::Follow) removeStaleTempFiles(inPlaceCopyOf(finalPath_));
   struct stat from {};
   const bool copying = !attributesOf.empty();
   if (copying && ::stat(attributesOf.c_str(), &from) != 0) throwFileError("read", attributesOf, errno);

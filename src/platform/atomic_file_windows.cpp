@@ -48,9 +48,6 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
     : target_(target) {
   ReplaceTarget checked = inspectReplaceTarget(target, links);
   finalPath_ = std::move(checked.finalPath);
-  // What a save cut off while it kept its copy left: the copy's own
-  // temporary files, which a save by move would never meet otherwise.
-  if (links == Links::Follow) removeStaleTempFiles(inPlaceCopyOf(finalPath_));
   if (checked.writeInPlace) {
     // The new bytes wait in a temporary file open to those who may read the
     // target, until commit() copies them over the target a block at a time.
@@ -61,6 +58,10 @@ StagedFile::StagedFile(const std::filesystem::path& target, Links links, const s
     way_ = Way::InPlace;
     return;
   }
+  // What a save cut off while it kept its copy left: the copy's own
+  // temporary files, which an in-place save removes as it keeps its copy
+  // and a save by move would never meet otherwise.
+  if (links == Links::Follow) removeStaleTempFiles(inPlaceCopyOf(finalPath_));
   const bool copying = !attributesOf.empty();
   WIN32_FILE_ATTRIBUTE_DATA from{};
   if (copying && !::GetFileAttributesExW(systemPath(attributesOf).c_str(), GetFileExInfoStandard, &from))
